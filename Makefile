@@ -1,0 +1,50 @@
+# Velmaris: the two set-up commands are `make test` and `make run`.
+BUILD    ?= build
+JOBS     ?= $(shell nproc)
+PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev \
+            libgtest-dev libbenchmark-dev console-setup-linux
+SAMPLES  := samples
+
+.PHONY: all deps build test run bench demo clean
+
+all: build
+
+# Installs the missing Debian build packages when run as root; otherwise
+# prints the one line that installs them and stops.
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:" $$missing; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "Missing build packages. Run:"; \
+	    echo "  sudo apt-get install -y" $$missing; \
+	    exit 1; \
+	  fi; \
+	fi
+
+$(BUILD)/CMakeCache.txt: CMakeLists.txt
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	mkdir -p $(SAMPLES)
+	cd $(SAMPLES) && ../$(BUILD)/zyl
+
+bench: build
+	@if [ -x $(BUILD)/zyl_bench ]; then $(BUILD)/zyl_bench; else echo "Google Benchmark not found"; exit 1; fi
+
+demo: build
+	cd $(SAMPLES) && ../$(BUILD)/zyl plot RAW --png ../$(BUILD)/demo.png
+	@echo "The plot is in $(BUILD)/demo.png"
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,39 @@
+#pragma once
+// The working directory as a DOS drive. Names are given upper case as the
+// user types them; a lookup that misses falls back to a case-insensitive
+// match, so demo.zyl on disk is found as DEMO.ZYL.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zyl {
+
+struct DiskFree {
+    std::uint32_t sectorsPerCluster = 0;
+    std::uint32_t freeClusters = 0;  // the old interface held 16 bits; we keep the full count
+    std::uint32_t bytesPerSector = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Any entry (file, directory, hidden ...) matching the pattern; * and ? are wildcards.
+    virtual bool fileExists(const std::string& pattern) = 0;
+    // Names of regular files matching the pattern, in directory order, as stored on disk.
+    virtual std::vector<std::string> list(const std::string& pattern) = 0;
+    // Whole file contents; Failure 53 when missing.
+    virtual std::string readFile(const std::string& name) = 0;
+    // Replaces the file: written to a temporary file in the same folder and
+    // renamed over the old one, so a failure half-way leaves the old file whole.
+    virtual void replaceFile(const std::string& name, const std::string& contents) = 0;
+    virtual void appendFile(const std::string& name, const std::string& contents) = 0;
+    virtual void remove(const std::string& name) = 0;
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    virtual char currentDrive() = 0;                  // 'A' for the first
+    virtual std::string currentDirectory() = 0;
+    virtual void changeDirectory(const std::string& path) = 0;
+    virtual DiskFree freeSpace() = 0;
+    virtual std::uint64_t freeMemory() = 0;           // bytes
+};
+
+}  // namespace zyl

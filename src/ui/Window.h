@@ -1,0 +1,35 @@
+#pragma once
+// Text-screen primitives shared by every screen.
+#include <initializer_list>
+#include <string>
+
+#include "platform/Machine.h"
+
+namespace zyl {
+
+// Window with a double-line frame at (row, col), height inner rows and width
+// inner columns, cleared to bg, with its two-column shadow. Leaves the
+// colours at (fg, bg).
+void drawWindow(TextScreen& text, int row, int col, int height, int width, int fg, int bg);
+// The same frame and cleared interior in the current colours, without shadow.
+void drawFrame(TextScreen& text, int row, int col, int height, int width);
+// Beeps and waits for one key, which is discarded (the message-box convention:
+// the caller has drawn the window and its lines).
+void waitForKeyAfterBeep(Machine& machine);
+// The forms' message box: drawWindow at (5, 49), width 27, colours 15 on 1,
+// the lines from row 6 at column 51, "Press any key to continue" on the row
+// after them, then a beep and one key. Height is the number of lines + 1.
+void formMessageBox(Machine& machine, std::initializer_list<const char*> lines);
+
+// The progress bar over a plot: step 0 starts a new bar, any other step adds
+// a segment (at most 46); highlight chooses colour 11 over 1.
+class ProgressBar {
+public:
+    void show(GraphicsScreen& graphics, int step, int highlight);
+    int filled() const { return counter_; }
+
+private:
+    int counter_ = 0;
+};
+
+}  // namespace zyl
