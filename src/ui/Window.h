@@ -1,7 +1,7 @@
 #pragma once
 // Text-screen primitives shared by every screen.
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/Machine.h"
 
@@ -16,10 +16,10 @@ void drawFrame(TextScreen& text, int row, int col, int height, int width);
 // Beeps and waits for one key, which is discarded (the message-box convention:
 // the caller has drawn the window and its lines).
 void waitForKeyAfterBeep(Machine& machine);
-// The forms' message box: drawWindow at (5, 49), width 27, colours 15 on 1,
-// the lines from row 6 at column 51, "Press any key to continue" on the row
-// after them, then a beep and one key. Height is the number of lines + 1.
-void formMessageBox(Machine& machine, std::initializer_list<const char*> lines);
+// The forms' message box: drawWindow at (5, 49) with the given inner height,
+// width 27, colours 15 on 1; the lines from row 6 at column 51 and "Press any
+// key to continue" on the last inner row; then a beep and one key.
+void formMessageBox(Machine& machine, int height, const std::vector<std::string>& lines);
 
 // The progress bar over a plot: step 0 starts a new bar, any other step adds
 // a segment (at most 46); highlight chooses colour 11 over 1.
