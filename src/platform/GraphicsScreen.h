@@ -68,7 +68,10 @@ public:
     // A CP437 character at text row and column (1-based), in fg on bg.
     void drawChar(int row, int col, std::uint8_t code, int fg, int bg);
 
-    // Logical coordinates to screen pixels under the current window.
+    // Logical coordinates to screen pixels under the current window: the
+    // window maps x1..x2 onto pixel columns 0..639 and y2..y1 onto rows
+    // 0..height-1; the result is rounded to the nearest pixel, halves to even,
+    // and held within -32767..32767 so that wild values stay off the screen.
     int toPixelX(double x) const;
     int toPixelY(double y) const;
 
@@ -78,6 +81,9 @@ public:
 private:
     void plotPixel(int px, int py, int colour);
     void linePixels(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern);
+    // One move of the stroke language by (dx, dy) units before scale and turn.
+    void strokeMove(double dx, double dy, bool draw);
+    void setCurrent(int px, int py);
 
     int height_ = 480;
     std::vector<std::uint8_t> pixels_;

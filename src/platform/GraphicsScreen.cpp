@@ -1,0 +1,414 @@
+#include "platform/GraphicsScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "platform/Cp437Font.h"
+#include "platform/Failure.h"
+
+namespace zyl {
+
+const std::array<Rgb, 16> egaPalette = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+namespace {
+
+constexpr int screenWidth = 640;
+// Coordinates are held within 16 bits, as the adapter's own arithmetic was:
+// a line towards a far-away point then costs at most 65535 steps.
+constexpr double coordinateLimit = 32767.0;
+
+// Nearest pixel, halves to even; NaN and huge values land far off the screen.
+int roundPixel(double v)
+{
+    if (!(v > -coordinateLimit))
+        return -static_cast<int>(coordinateLimit);
+    if (!(v < coordinateLimit))
+        return static_cast<int>(coordinateLimit);
+    return static_cast<int>(std::nearbyint(v));
+}
+
+std::uint8_t colourIndex(int colour)
+{
+    return static_cast<std::uint8_t>(colour & 15);
+}
+
+char upper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// An inclusive pixel rectangle cut to the screen; empty when x1 > x2 or y1 > y2.
+struct PixelRect {
+    int x1, y1, x2, y2;
+};
+
+PixelRect clipped(int ax, int ay, int bx, int by, int height)
+{
+    return {std::max(std::min(ax, bx), 0), std::max(std::min(ay, by), 0),
+            std::min(std::max(ax, bx), screenWidth - 1), std::min(std::max(ay, by), height - 1)};
+}
+
+}  // namespace
+
+GraphicsScreen::GraphicsScreen()
+{
+    setMode(480);
+}
+
+void GraphicsScreen::setMode(int height)
+{
+    if (height != 480 && height != 350)
+        throw Failure(FailureCode::Unexpected, "no graphics mode of " + std::to_string(height) + " lines");
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(screenWidth * height_), 0);
+    resetWindow();
+    curX_ = screenWidth / 2;
+    curY_ = height_ / 2;
+    strokeColour_ = 15;
+    strokeScale_ = 4;
+    strokeAngle_ = 0;
+    ++revision_;
+}
+
+void GraphicsScreen::clear()
+{
+    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    ++revision_;
+}
+
+void GraphicsScreen::setWindow(double x1, double y1, double x2, double y2)
+{
+    if (x1 == x2 || y1 == y2)
+        throw Failure(FailureCode::Unexpected, "empty graphics window");
+    windowSet_ = true;
+    wx1_ = x1;
+    wy1_ = y1;
+    wx2_ = x2;
+    wy2_ = y2;
+}
+
+void GraphicsScreen::resetWindow()
+{
+    windowSet_ = false;
+    wx1_ = 0;
+    wy1_ = 0;
+    wx2_ = screenWidth - 1;
+    wy2_ = height_ - 1;
+}
+
+int GraphicsScreen::toPixelX(double x) const
+{
+    if (!windowSet_)
+        return roundPixel(x);
+    return roundPixel((x - wx1_) * (screenWidth - 1) / (wx2_ - wx1_));
+}
+
+int GraphicsScreen::toPixelY(double y) const
+{
+    if (!windowSet_)
+        return roundPixel(y);
+    return roundPixel((wy2_ - y) * (height_ - 1) / (wy2_ - wy1_));
+}
+
+void GraphicsScreen::setCurrent(int px, int py)
+{
+    curX_ = px;
+    curY_ = py;
+}
+
+void GraphicsScreen::plotPixel(int px, int py, int colour)
+{
+    if (static_cast<unsigned>(px) < static_cast<unsigned>(screenWidth) &&
+        static_cast<unsigned>(py) < static_cast<unsigned>(height_))
+        pixels_[static_cast<std::size_t>(py * screenWidth + px)] = colourIndex(colour);
+}
+
+std::uint8_t GraphicsScreen::pixel(int px, int py) const
+{
+    if (static_cast<unsigned>(px) < static_cast<unsigned>(screenWidth) &&
+        static_cast<unsigned>(py) < static_cast<unsigned>(height_))
+        return pixels_[static_cast<std::size_t>(py * screenWidth + px)];
+    return 0;
+}
+
+void GraphicsScreen::setPixel(int px, int py, int colour)
+{
+    plotPixel(px, py, colour);
+    ++revision_;
+}
+
+// Bresenham from the first point to the second, both end points included.
+// The pattern is read from bit 15 down, one bit per pixel, and starts over
+// every 16 pixels; a 0 bit leaves the pixel as it is.
+void GraphicsScreen::linePixels(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern)
+{
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    unsigned bit = 0;
+    for (;;) {
+        if (pattern & (0x8000u >> (bit & 15u)))
+            plotPixel(x1, y1, colour);
+        ++bit;
+        if (x1 == x2 && y1 == y2)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void GraphicsScreen::pset(double x, double y, int colour)
+{
+    const int px = toPixelX(x), py = toPixelY(y);
+    plotPixel(px, py, colour);
+    setCurrent(px, py);
+    ++revision_;
+}
+
+void GraphicsScreen::line(double x1, double y1, double x2, double y2, int colour, std::uint16_t pattern)
+{
+    const int px2 = toPixelX(x2), py2 = toPixelY(y2);
+    linePixels(toPixelX(x1), toPixelY(y1), px2, py2, colour, pattern);
+    setCurrent(px2, py2);
+    ++revision_;
+}
+
+void GraphicsScreen::box(double x1, double y1, double x2, double y2, int colour)
+{
+    const int ax = toPixelX(x1), ay = toPixelY(y1);
+    const int bx = toPixelX(x2), by = toPixelY(y2);
+    linePixels(ax, ay, bx, ay, colour, 0xFFFF);
+    linePixels(bx, ay, bx, by, colour, 0xFFFF);
+    linePixels(bx, by, ax, by, colour, 0xFFFF);
+    linePixels(ax, by, ax, ay, colour, 0xFFFF);
+    setCurrent(bx, by);
+    ++revision_;
+}
+
+void GraphicsScreen::fillBox(double x1, double y1, double x2, double y2, int colour)
+{
+    const int bx = toPixelX(x2), by = toPixelY(y2);
+    const PixelRect r = clipped(toPixelX(x1), toPixelY(y1), bx, by, height_);
+    for (int py = r.y1; py <= r.y2 && r.x1 <= r.x2; ++py) {
+        const auto row = pixels_.begin() + py * screenWidth;
+        std::fill(row + r.x1, row + r.x2 + 1, colourIndex(colour));
+    }
+    setCurrent(bx, by);
+    ++revision_;
+}
+
+// Scan-line flood fill, 4-connected, with an explicit stack of seeds so that
+// even a fill of the whole screen never recurses. A pixel is open while it is
+// neither of the border colour nor already filled; the separate record of
+// filled pixels keeps the fill from stopping at pixels that happen to have
+// the fill colour already.
+void GraphicsScreen::paint(double x, double y, int fill, int border)
+{
+    const int px = toPixelX(x), py = toPixelY(y);
+    setCurrent(px, py);
+    ++revision_;
+    if (static_cast<unsigned>(px) >= static_cast<unsigned>(screenWidth) ||
+        static_cast<unsigned>(py) >= static_cast<unsigned>(height_))
+        return;
+    const std::uint8_t fillColour = colourIndex(fill);
+    const std::uint8_t borderColour = colourIndex(border);
+    std::vector<std::uint8_t> done(pixels_.size(), 0);
+    auto open = [&](std::size_t k) { return !done[k] && pixels_[k] != borderColour; };
+
+    std::vector<std::size_t> seeds;
+    seeds.push_back(static_cast<std::size_t>(py * screenWidth + px));
+    while (!seeds.empty()) {
+        const std::size_t k = seeds.back();
+        seeds.pop_back();
+        if (!open(k))
+            continue;
+        const std::size_t rowStart = k - k % screenWidth;
+        const std::size_t rowEnd = rowStart + screenWidth;  // one past the row
+        std::size_t left = k, right = k + 1;
+        while (left > rowStart && open(left - 1))
+            --left;
+        while (right < rowEnd && open(right))
+            ++right;
+        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(left),
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(right), fillColour);
+        std::fill(done.begin() + static_cast<std::ptrdiff_t>(left),
+                  done.begin() + static_cast<std::ptrdiff_t>(right), std::uint8_t{1});
+        // One seed per open run in the rows above and below the span.
+        auto seedRow = [&](std::size_t from, std::size_t to) {
+            bool inRun = false;
+            for (std::size_t j = from; j < to; ++j) {
+                const bool o = open(j);
+                if (o && !inRun)
+                    seeds.push_back(j);
+                inRun = o;
+            }
+        };
+        if (rowStart >= screenWidth)
+            seedRow(left - screenWidth, right - screenWidth);
+        if (rowEnd < pixels_.size())
+            seedRow(left + screenWidth, right + screenWidth);
+    }
+}
+
+void GraphicsScreen::strokeMove(double dx, double dy, bool draw)
+{
+    const double unit = strokeScale_ / 4.0;
+    double mx = dx * unit, my = dy * unit;
+    if (strokeAngle_ != 0) {
+        // Turned anticlockwise as seen on the screen (y grows downwards).
+        const double a = strokeAngle_ * 3.14159265358979323846 / 180.0;
+        const double c = std::cos(a), s = std::sin(a);
+        const double rx = mx * c + my * s;
+        my = my * c - mx * s;
+        mx = rx;
+    }
+    const double nx = curX_ + mx, ny = curY_ + my;
+    if (draw)
+        linePixels(roundPixel(curX_), roundPixel(curY_), roundPixel(nx), roundPixel(ny), strokeColour_, 0xFFFF);
+    curX_ = nx;
+    curY_ = ny;
+}
+
+void GraphicsScreen::strokes(std::string_view commands)
+{
+    std::size_t i = 0;
+    const std::size_t n = commands.size();
+    // An optional signed decimal number after blanks; false when there is none.
+    // Counts beyond a million are held there: no stroke goes that far.
+    auto readNumber = [&](long& value) {
+        while (i < n && commands[i] == ' ')
+            ++i;
+        bool negative = false;
+        if (i < n && (commands[i] == '-' || commands[i] == '+')) {
+            negative = commands[i] == '-';
+            ++i;
+        }
+        bool any = false;
+        long v = 0;
+        while (i < n && commands[i] >= '0' && commands[i] <= '9') {
+            v = std::min(v * 10 + (commands[i] - '0'), 1000000L);
+            any = true;
+            ++i;
+        }
+        if (any)
+            value = negative ? -v : v;
+        return any;
+    };
+
+    bool blind = false;
+    while (i < n) {
+        const char c = upper(commands[i++]);
+        int dx = 0, dy = 0;
+        switch (c) {
+        case 'U': dy = -1; break;
+        case 'D': dy = 1; break;
+        case 'L': dx = -1; break;
+        case 'R': dx = 1; break;
+        case 'E': dx = 1; dy = -1; break;
+        case 'F': dx = 1; dy = 1; break;
+        case 'G': dx = -1; dy = 1; break;
+        case 'H': dx = -1; dy = -1; break;
+        case 'B':
+            blind = true;
+            continue;
+        case 'C': {
+            long v = 0;
+            if (readNumber(v))
+                strokeColour_ = static_cast<int>(v & 15);
+            continue;
+        }
+        case 'S': {
+            long v = 0;
+            if (readNumber(v))
+                strokeScale_ = static_cast<int>(std::clamp(v, 0L, 255L));
+            continue;
+        }
+        case 'T': {
+            std::size_t j = i;
+            while (j < n && commands[j] == ' ')
+                ++j;
+            if (j < n && upper(commands[j]) == 'A') {
+                i = j + 1;
+                long v = 0;
+                if (readNumber(v))
+                    strokeAngle_ = static_cast<int>(v % 360);
+            }
+            continue;
+        }
+        default:  // blanks and letters the language does not have
+            continue;
+        }
+        long count = 1;
+        readNumber(count);
+        strokeMove(static_cast<double>(dx * count), static_cast<double>(dy * count), !blind);
+        blind = false;
+    }
+    ++revision_;
+}
+
+Sprite GraphicsScreen::capture(double x1, double y1, double x2, double y2) const
+{
+    const int ax = toPixelX(x1), ay = toPixelY(y1), bx = toPixelX(x2), by = toPixelY(y2);
+    const int left = std::min(ax, bx), top = std::min(ay, by);
+    Sprite sprite;
+    sprite.width = std::max(ax, bx) - left + 1;
+    sprite.height = std::max(ay, by) - top + 1;
+    sprite.pixels.reserve(static_cast<std::size_t>(sprite.width * sprite.height));
+    for (int row = 0; row < sprite.height; ++row)
+        for (int col = 0; col < sprite.width; ++col)
+            sprite.pixels.push_back(pixel(left + col, top + row));
+    return sprite;
+}
+
+void GraphicsScreen::stampOr(double x, double y, const Sprite& sprite)
+{
+    if (sprite.width <= 0 || sprite.height <= 0 ||
+        sprite.pixels.size() < static_cast<std::size_t>(sprite.width * sprite.height))
+        return;
+    const int left = toPixelX(x), top = toPixelY(y);
+    const PixelRect r = clipped(left, top, left + sprite.width - 1, top + sprite.height - 1, height_);
+    for (int py = r.y1; py <= r.y2; ++py)
+        for (int px = r.x1; px <= r.x2; ++px)
+            pixels_[static_cast<std::size_t>(py * screenWidth + px)] |=
+                colourIndex(sprite.pixels[static_cast<std::size_t>((py - top) * sprite.width + (px - left))]);
+    ++revision_;
+}
+
+std::uint8_t GraphicsScreen::readPlaneByte(int plane, int x, int y) const
+{
+    if (plane < 0 || plane > 3)
+        return 0;
+    unsigned bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits = (bits << 1) | ((pixel(x + i, y) >> plane) & 1u);
+    return static_cast<std::uint8_t>(bits);
+}
+
+void GraphicsScreen::drawChar(int row, int col, std::uint8_t code, int fg, int bg)
+{
+    const int cell = cellHeight();
+    const std::uint8_t* glyph = cp437Glyph(cell, code);
+    const int left = 8 * (col - 1), top = cell * (row - 1);
+    for (int r = 0; r < cell; ++r)
+        for (int b = 0; b < 8; ++b)
+            plotPixel(left + b, top + r, (glyph[r] & (0x80 >> b)) ? fg : bg);
+    ++revision_;
+}
+
+}  // namespace zyl
