@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Cp437.h"
+
 namespace zyl {
 
 class GraphicsScreen;
@@ -82,9 +84,5 @@ private:
     int border_ = 0;
     std::uint64_t revision_ = 0;
 };
-
-// CP437 code to Unicode code point, and a code point to UTF-8.
-char32_t cp437ToUnicode(std::uint8_t code);
-std::string utf8(char32_t codePoint);
 
 }  // namespace zyl
