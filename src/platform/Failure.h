@@ -20,6 +20,7 @@ private:
 // Failure codes raised by the system itself.
 namespace FailureCode {
 inline constexpr int OutOfMemory = 7;
+inline constexpr int Overflow = 6;
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int DeviceTimeout = 24;
