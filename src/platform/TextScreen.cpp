@@ -85,6 +85,14 @@ void TextScreen::attach(GraphicsScreen* graphics, int rows)
     touch();
 }
 
+std::string TextScreen::textAt(int row, int col, int length) const
+{
+    std::string out;
+    for (int c = col; c < col + length && c <= columns; ++c)
+        out += static_cast<char>(cell(row, c).code);
+    return out;
+}
+
 std::string TextScreen::rowText(int row) const
 {
     std::string out;

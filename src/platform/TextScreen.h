@@ -60,6 +60,8 @@ public:
     int border() const { return border_; }
 
     const Cell& cell(int row, int col) const { return cells_[static_cast<std::size_t>((row - 1) * columns + (col - 1))]; }
+    // length CP437 characters from (row, col).
+    std::string textAt(int row, int col, int length) const;
     // The characters of one row as UTF-8 (CP437 mapped to Unicode).
     std::string rowText(int row) const;
 

@@ -1,0 +1,96 @@
+#pragma once
+// An in-memory machine for unit tests: scripted keys, recorded tones, a
+// virtual clock and the files of a temporary folder.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Failure.h"
+#include "platform/Machine.h"
+
+namespace zyl::test {
+
+// Keys are taken from the queue by wait() and poll(); wait() on an empty
+// queue fails the test instead of hanging.
+class QueueKeyboard : public Keyboard {
+public:
+    std::deque<std::string> keys;
+    std::string poll() override
+    {
+        if (keys.empty())
+            return {};
+        std::string k = keys.front();
+        keys.pop_front();
+        return k;
+    }
+    std::string wait() override
+    {
+        if (keys.empty())
+            throw std::logic_error("test keyboard: wait() with no keys left");
+        return poll();
+    }
+    void flush() override { keys.clear(); }
+    // Each character of text as one key.
+    void type(const std::string& text)
+    {
+        for (char c : text)
+            keys.emplace_back(1, c);
+    }
+};
+
+class RecordingTones : public Tones {
+public:
+    std::vector<std::pair<int, double>> played;
+    void tone(int hz, double ticks) override { played.emplace_back(hz, ticks); }
+};
+
+class FixedClock : public Clock {
+public:
+    double now = 0;
+    std::string date() override { return "12-22-2026"; }
+    std::string time() override { return "10:00:00"; }
+    double seconds() override { return now; }
+    void sleep(double s) override { now += s; }
+};
+
+class NoPorts : public OutputPorts, public CommandProcessor {
+public:
+    std::unique_ptr<OutputPort> open(const std::string&, bool) override { throw Failure(FailureCode::DeviceUnavailable); }
+    void runInteractive() override { throw Failure(FailureCode::DeviceUnavailable); }
+};
+
+// A drive with no files on it, for tests that never touch files.
+class EmptyDrive : public FileSystem {
+public:
+    bool fileExists(const std::string&) override { return false; }
+    std::vector<std::string> list(const std::string&) override { return {}; }
+    std::string readFile(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
+    void replaceFile(const std::string&, const std::string&) override { throw Failure(FailureCode::PermissionDenied); }
+    void appendFile(const std::string&, const std::string&) override { throw Failure(FailureCode::PermissionDenied); }
+    void remove(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
+    void rename(const std::string&, const std::string&) override { throw Failure(FailureCode::FileNotFound); }
+    char currentDrive() override { return 'C'; }
+    std::string currentDirectory() override { return "\\"; }
+    void changeDirectory(const std::string&) override { throw Failure(FailureCode::PathNotFound); }
+    DiskFree freeSpace() override { return {}; }
+    std::uint64_t freeMemory() override { return 0; }
+};
+
+// A Machine over the fakes above. Files go through the FileSystem given, if any.
+struct TestMachine {
+    explicit TestMachine(Adapter adapter = Adapter::Vga) : TestMachine(emptyDrive, adapter) {}
+    explicit TestMachine(FileSystem& fs, Adapter adapter = Adapter::Vga) : screen(adapter), files(fs) {}
+    EmptyDrive emptyDrive;
+    Screen screen;
+    QueueKeyboard keyboard;
+    RecordingTones tones;
+    FixedClock clock;
+    NoPorts ports;
+    FileSystem& files;
+    Machine machine{screen, keyboard, tones, clock, files, ports, ports};
+};
+
+}  // namespace zyl::test
