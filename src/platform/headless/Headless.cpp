@@ -1,0 +1,132 @@
+#include "platform/headless/Headless.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/ScreenImage.h"
+
+namespace zyl {
+
+namespace {
+std::int64_t parseClock(const std::string& s)
+{
+    std::tm tm{};
+    int mon = 0, day = 0, year = 0, h = 0, m = 0, sec = 0;
+    char tail = 0;
+    if (std::sscanf(s.c_str(), "%2d-%2d-%4d %2d:%2d:%2d%c", &mon, &day, &year, &h, &m, &sec, &tail) != 6 ||
+        mon < 1 || mon > 12 || day < 1 || day > 31 || h > 23 || m > 59 || sec > 59 || year < 1980)
+        throw std::invalid_argument("--clock must be \"MM-DD-YYYY HH:MM:SS\", not \"" + s + "\"");
+    tm.tm_year = year - 1900;
+    tm.tm_mon = mon - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = h;
+    tm.tm_min = m;
+    tm.tm_sec = sec;
+    return static_cast<std::int64_t>(timegm(&tm));
+}
+
+std::tm calendar(std::int64_t epoch)
+{
+    const std::time_t t = static_cast<std::time_t>(epoch);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return tm;
+}
+}  // namespace
+
+VirtualClock::VirtualClock(const std::optional<std::string>& start)
+{
+    if (start) {
+        startEpoch_ = parseClock(*start);
+    } else {
+        // Local wall time, kept in the calendar of gmtime so that both paths agree.
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        startEpoch_ = static_cast<std::int64_t>(timegm(&local));
+    }
+}
+
+std::string VirtualClock::date()
+{
+    const std::tm tm = calendar(startEpoch_ + static_cast<std::int64_t>(elapsed_));
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900);
+    return buf;
+}
+
+std::string VirtualClock::time()
+{
+    const std::tm tm = calendar(startEpoch_ + static_cast<std::int64_t>(elapsed_));
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+SoundLog::SoundLog(VirtualClock& clock, std::string path) : clock_(clock), path_(std::move(path))
+{
+    if (!path_.empty())
+        std::ofstream(path_, std::ios::trunc);
+}
+
+void SoundLog::tone(int hz, double ticks)
+{
+    if (!path_.empty()) {
+        std::ofstream log(path_, std::ios::app);
+        log << "tone " << hz << ' ' << ticks << '\n';
+    }
+    clock_.sleep(ticks * secondsPerTick);
+}
+
+void writeSnapshot(const Screen& screen, const std::string& dir, const std::string& name)
+{
+    std::ofstream txt(dir + "/" + name + ".txt", std::ios::binary);
+    for (int row = 1; row <= screen.text.rows(); ++row)
+        txt << screen.text.rowText(row) << '\n';
+    writePng(dir + "/" + name + ".png", renderScreen(screen, true));
+}
+
+ScriptKeyboard::ScriptKeyboard(std::vector<ScriptStep> steps, const Screen& screen, std::string snapDir)
+    : steps_(std::move(steps)), screen_(screen), snapDir_(std::move(snapDir))
+{
+}
+
+std::string ScriptKeyboard::poll()
+{
+    if (buffer_.empty())
+        return {};
+    std::string k = std::move(buffer_.front());
+    buffer_.pop_front();
+    return k;
+}
+
+std::string ScriptKeyboard::wait()
+{
+    if (!buffer_.empty())
+        return poll();
+    while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Snap) {
+        if (!snapDir_.empty())
+            writeSnapshot(screen_, snapDir_, steps_[next_].value);
+        ++next_;
+    }
+    if (next_ >= steps_.size()) {
+        writeEndSnapshot();
+        std::exit(scriptExhaustedStatus);
+    }
+    std::string k = steps_[next_++].value;
+    while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Ahead)
+        buffer_.push_back(steps_[next_++].value);
+    return k;
+}
+
+void ScriptKeyboard::writeEndSnapshot()
+{
+    if (!snapDir_.empty())
+        writeSnapshot(screen_, snapDir_, "end");
+}
+
+}  // namespace zyl

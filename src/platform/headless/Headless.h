@@ -1,0 +1,70 @@
+#pragma once
+// The headless front-end: keys from a script, a virtual clock, tones to
+// sound.log and snapshots of the screen, for tests and automation.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Keyboard.h"
+#include "platform/Screen.h"
+#include "platform/Tones.h"
+#include "platform/headless/KeyScript.h"
+
+namespace zyl {
+
+// Exit status when the script runs out while the program waits for a key.
+inline constexpr int scriptExhaustedStatus = 3;
+
+// Date and time at the start ("MM-DD-YYYY HH:MM:SS") plus the virtual seconds
+// that pauses and tones have taken.
+class VirtualClock : public Clock {
+public:
+    // Throws std::invalid_argument for a malformed start.
+    explicit VirtualClock(const std::optional<std::string>& start);
+    std::string date() override;
+    std::string time() override;
+    double seconds() override { return elapsed_; }
+    void sleep(double s) override { if (s > 0) elapsed_ += s; }
+
+private:
+    std::int64_t startEpoch_ = 0;  // seconds since 1970, local calendar
+    double elapsed_ = 0;
+};
+
+class SoundLog : public Tones {
+public:
+    // Starts a fresh log at path (empty: no log).
+    SoundLog(VirtualClock& clock, std::string path);
+    void tone(int hz, double ticks) override;
+
+private:
+    VirtualClock& clock_;
+    std::string path_;  // empty: no log
+};
+
+// Writes DIR/name.txt and DIR/name.png of the visible screen.
+void writeSnapshot(const Screen& screen, const std::string& dir, const std::string& name);
+
+class ScriptKeyboard : public Keyboard {
+public:
+    ScriptKeyboard(std::vector<ScriptStep> steps, const Screen& screen, std::string snapDir);
+    std::string poll() override;
+    // When the script has run out: writes the end snapshot and ends the
+    // process with status 3 (the program is left waiting for a key).
+    std::string wait() override;
+    void flush() override { buffer_.clear(); }
+    // The end snapshot, written when the program ends.
+    void writeEndSnapshot();
+
+private:
+    std::vector<ScriptStep> steps_;
+    std::size_t next_ = 0;
+    std::deque<std::string> buffer_;
+    const Screen& screen_;
+    std::string snapDir_;
+};
+
+}  // namespace zyl

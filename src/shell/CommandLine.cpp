@@ -1,0 +1,83 @@
+#include "shell/CommandLine.h"
+
+#include <stdexcept>
+
+namespace zyl {
+
+namespace {
+Adapter parseAdapter(const std::string& name)
+{
+    if (name == "vga") return Adapter::Vga;
+    if (name == "ega") return Adapter::Ega;
+    if (name == "mono") return Adapter::Mono;
+    if (name == "none") return Adapter::None;
+    throw std::invalid_argument("--adapter must be vga, ega, mono or none, not \"" + name + "\"");
+}
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args)
+{
+    CommandLine cl;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            cl.mode = CommandLine::Mode::Help;
+            return cl;
+        } else if (a == "--headless") {
+            if (cl.mode == CommandLine::Mode::Window)
+                cl.mode = CommandLine::Mode::Headless;
+        } else if (a == "--keys") {
+            cl.keysFile = value();
+        } else if (a == "--snap-dir") {
+            cl.snapDir = value();
+        } else if (a == "--clock") {
+            cl.clock = value();
+        } else if (a == "--adapter") {
+            cl.adapter = parseAdapter(value());
+        } else if (a == "--png") {
+            cl.pngFile = value();
+        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            throw std::invalid_argument("unknown option " + a + " (see zyl --help)");
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (!positional.empty() && positional[0] == "plot") {
+        if (positional.size() != 2)
+            throw std::invalid_argument("zyl plot needs exactly one datafile name");
+        cl.mode = CommandLine::Mode::Plot;
+        cl.plotName = positional[1];
+        return cl;
+    }
+    if (cl.pngFile)
+        throw std::invalid_argument("--png belongs to zyl plot");
+    if (cl.mode == CommandLine::Mode::Headless && !cl.keysFile)
+        throw std::invalid_argument("--headless needs --keys FILE (or --keys - for standard input)");
+    if (cl.mode != CommandLine::Mode::Headless && (cl.keysFile || cl.snapDir))
+        throw std::invalid_argument("--keys and --snap-dir belong to --headless");
+    for (std::size_t i = 0; i < positional.size(); ++i)
+        cl.programArgument += (i ? " " : "") + positional[i];
+    return cl;
+}
+
+const char* usageText()
+{
+    return "usage:\n"
+           "  zyl [EGA] [--adapter vga|ega|mono|none]\n"
+           "      the program in a window; EGA chooses the 640 x 350 graphics mode\n"
+           "  zyl [EGA] --headless --keys FILE|- [--snap-dir DIR] [--clock \"MM-DD-YYYY HH:MM:SS\"]\n"
+           "          [--adapter vga|ega|mono|none]\n"
+           "      the program without a window, its keys read from a key script\n"
+           "  zyl plot NAME [--png FILE] [--adapter ...] [--clock ...]\n"
+           "      plots datafile NAME of the working directory to a PNG (default NAME.png)\n"
+           "      and prints the statistics block\n"
+           "  zyl --help\n";
+}
+
+}  // namespace zyl

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of zyl: the interactive program (window or headless) and
+// the batch commands.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Screen.h"
+
+namespace zyl {
+
+struct CommandLine {
+    enum class Mode { Window, Headless, Plot, Help } mode = Mode::Window;
+    std::string programArgument;        // the old command-line text ("EGA")
+    std::optional<std::string> keysFile;  // "-" for standard input
+    std::optional<std::string> snapDir;
+    std::optional<std::string> clock;
+    Adapter adapter = Adapter::Vga;
+    std::string plotName;
+    std::optional<std::string> pngFile;
+};
+
+// Throws std::invalid_argument with a one-line message naming what is wrong.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+const char* usageText();
+
+}  // namespace zyl

@@ -1,0 +1,19 @@
+#pragma once
+// The one place where unexpected failures end: the error box.
+#include <string>
+
+#include "platform/Machine.h"
+
+namespace zyl {
+
+// The text the box shows for a failure code; "UNEXPECTED ERROR" for codes outside the table.
+const char* failureText(int code);
+// "ERROR # 53 : FILE NOT FOUND".
+std::string failureLine(int code);
+
+enum class AfterFailure { Restart, Abort };
+// Shows the box on the text screen, sounds it and waits for a key: Escape
+// aborts (the screen is cleared to 7 on 0), any other key restarts.
+AfterFailure reportFailure(Machine& machine, int code);
+
+}  // namespace zyl
