@@ -1,0 +1,46 @@
+#include "shell/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace zyl {
+namespace {
+
+TEST(CommandLine, HeadlessWithEverything)
+{
+    const auto cl = parseCommandLine({" ega ", "--headless", "--keys", "-", "--snap-dir", "out", "--clock",
+                                      "12-22-2026 10:00:00", "--adapter", "mono"});
+    EXPECT_EQ(cl.mode, CommandLine::Mode::Headless);
+    EXPECT_EQ(cl.programArgument, " ega ");
+    EXPECT_EQ(*cl.keysFile, "-");
+    EXPECT_EQ(*cl.snapDir, "out");
+    EXPECT_EQ(cl.adapter, Adapter::Mono);
+}
+
+TEST(CommandLine, PlotVerb)
+{
+    const auto cl = parseCommandLine({"plot", "RAW", "--png", "r.png", "--adapter", "ega"});
+    EXPECT_EQ(cl.mode, CommandLine::Mode::Plot);
+    EXPECT_EQ(cl.plotName, "RAW");
+    EXPECT_EQ(*cl.pngFile, "r.png");
+    EXPECT_EQ(cl.adapter, Adapter::Ega);
+}
+
+TEST(CommandLine, RefusalsAreOneLine)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frobnicate"}, {"--headless"}, {"--adapter", "cga"}, {"--keys"}, {"plot"}, {"--png", "x.png"},
+        {"--keys", "k"}};
+    for (const auto& args : bad) {
+        try {
+            parseCommandLine(args);
+            ADD_FAILURE() << args[0] << " accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zyl
