@@ -42,6 +42,9 @@ public:
     void setWindow(double x1, double y1, double x2, double y2);
     void resetWindow();
 
+    // Colours are taken modulo 16, as the four planes hold them. Both end
+    // points of a line are drawn; its pattern is read from bit 15 down, one
+    // bit per pixel from the first point, and a 0 bit leaves the pixel alone.
     void pset(double x, double y, int colour);
     void line(double x1, double y1, double x2, double y2, int colour, std::uint16_t pattern = 0xFFFF);
     void box(double x1, double y1, double x2, double y2, int colour);       // outline
