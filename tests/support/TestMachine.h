@@ -10,6 +10,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Machine.h"
+#include "platform/posix/UnavailableDevices.h"
 
 namespace zyl::test {
 
@@ -56,12 +57,6 @@ public:
     void sleep(double s) override { now += s; }
 };
 
-class NoPorts : public OutputPorts, public CommandProcessor {
-public:
-    std::unique_ptr<OutputPort> open(const std::string&, bool) override { throw Failure(FailureCode::DeviceUnavailable); }
-    void runInteractive() override { throw Failure(FailureCode::DeviceUnavailable); }
-};
-
 // A drive with no files on it, for tests that never touch files.
 class EmptyDrive : public FileSystem {
 public:
@@ -88,7 +83,7 @@ struct TestMachine {
     QueueKeyboard keyboard;
     RecordingTones tones;
     FixedClock clock;
-    NoPorts ports;
+    UnavailableDevices ports;
     FileSystem& files;
     Machine machine{screen, keyboard, tones, clock, files, ports, ports};
 };
