@@ -1,0 +1,75 @@
+// %UNDER, %OVER, Cp and Cpk of one dataset from its normal line and the
+// specification limits.
+#include <algorithm>
+
+#include "stats/NormalModel.h"
+#include "stats/ScaleTransform.h"
+
+namespace zyl {
+
+bool limitsFlag(float lslValue, float uslValue) { return !(lslValue == 0 && uslValue == 0); }
+
+SpecificationLimits specificationLimits(const Datafile& datafile, const ScaleSettings& scale) {
+    SpecificationLimits limits;
+    const std::string& scaleType = datafile.text(line::scaleType);
+    limits.lowerGiven = datafile.text(line::lsl) != "NONE";
+    limits.upperGiven = datafile.text(line::usl) != "NONE";
+    if (limits.lowerGiven) limits.lower = static_cast<float>(scaleTransform(scale.lslValue, scaleType, 0));
+    if (limits.upperGiven) limits.upper = static_cast<float>(scaleTransform(scale.uslValue, scaleType, 0));
+    limits.limitsFlag = limitsFlag(scale.lslValue, scale.uslValue);
+    return limits;
+}
+
+float cpBetween(const SpecificationLimits& limits, double sigma) {
+    return static_cast<float>((limits.upper - limits.lower) / (6 * sigma));
+}
+
+float cpkToUpper(double centre, double sigma, const SpecificationLimits& limits) {
+    return static_cast<float>((limits.upper - centre) / (3 * sigma));
+}
+
+float cpkToLower(double centre, double sigma, const SpecificationLimits& limits) {
+    return static_cast<float>((centre - limits.lower) / (3 * sigma));
+}
+
+float cpkToNearer(double centre, double sigma, const SpecificationLimits& limits) {
+    const float d1 = static_cast<float>(centre - limits.lower);
+    const float d2 = static_cast<float>(limits.upper - centre);
+    const float nearer = d1 < d2 ? d1 : d2;
+    return static_cast<float>(nearer / 3.0 / sigma);
+}
+
+float clampCapability(float value) { return std::clamp(value, 0.0f, maxCapability); }
+
+void zeroDeviationFigures(const NormalFit& fit, const SpecificationLimits& limits, int k,
+                          CapabilityFigures& figures) {
+    const bool aboveLower = fit.mean >= limits.lower;
+    const bool belowUpper = fit.mean <= limits.upper;
+    figures.percentUnder = aboveLower ? 0.0f : 100.0f;
+    figures.percentOver = belowUpper ? 0.0f : 100.0f;
+    figures.cpOf(k) = maxCapability;
+    const bool within = (aboveLower || !limits.lowerGiven) && (belowUpper || !limits.upperGiven);
+    figures.cpkOf(k) = within ? maxCapability : 0.0f;
+}
+
+void capabilityFigures(const NormalFit& fit, const SpecificationLimits& limits, bool normalLine,
+                       int k, CapabilityFigures& figures) {
+    if (!(fit.sigma > 0) || !normalLine || !limits.limitsFlag) return;
+    const double mean = fit.mean;
+    const double sigma = fit.sigma;
+    if (limits.lowerGiven) figures.percentUnder = percentBelow((limits.lower - mean) / sigma);
+    if (limits.upperGiven) figures.percentOver = percentAbove((limits.upper - mean) / sigma);
+
+    if (!limits.lowerGiven) {
+        figures.cpkOf(k) = cpkToUpper(mean, sigma, limits);
+    } else if (!limits.upperGiven) {
+        figures.cpkOf(k) = cpkToLower(mean, sigma, limits);
+    } else {
+        figures.cpOf(k) = cpBetween(limits, sigma);
+        figures.cpkOf(k) = cpkToNearer(mean, sigma, limits);
+    }
+    figures.cpOf(k) = clampCapability(figures.cpOf(k));
+    figures.cpkOf(k) = clampCapability(figures.cpkOf(k));
+}
+
+}  // namespace zyl

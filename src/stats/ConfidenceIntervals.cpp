@@ -1,0 +1,191 @@
+// Interval bounds of dataset #1 and the least and greatest capability
+// figures they allow.
+#include "stats/ConfidenceIntervals.h"
+
+#include <cmath>
+#include <optional>
+
+namespace zyl {
+
+namespace {
+
+// %UNDER bounds: the mean bound nearer the limit with the spread that pushes
+// most (or least) of the distribution past it.
+void underBounds(const SpecificationLimits& limits, IntervalBounds& b) {
+    const double lsl = limits.lower;
+    const double dMin = b.maxAverage > lsl ? b.minSigma : b.maxSigma;
+    b.minUnder = percentBelow((lsl - b.maxAverage) / dMin);
+    const double dMax = b.minAverage > lsl ? b.maxSigma : b.minSigma;
+    b.maxUnder = percentBelow((lsl - b.minAverage) / dMax);
+}
+
+void overBounds(const SpecificationLimits& limits, IntervalBounds& b) {
+    const double usl = limits.upper;
+    const double dMin = b.minAverage > usl ? b.maxSigma : b.minSigma;
+    b.minOver = percentAbove((usl - b.minAverage) / dMin);
+    const double dMax = b.maxAverage > usl ? b.minSigma : b.maxSigma;
+    b.maxOver = percentAbove((usl - b.maxAverage) / dMax);
+}
+
+// Both limits given: the least Cpk puts the mean at the bound farther from
+// the middle with the widest spread, the greatest at the nearer bound (or
+// the middle itself when the bounds enclose it) with the narrowest.
+void twoSidedCapabilityBounds(const SpecificationLimits& limits, IntervalBounds& b) {
+    b.maxCp = cpBetween(limits, b.minSigma);
+    b.minCp = cpBetween(limits, b.maxSigma);
+    const float mid = (limits.upper + limits.lower) / 2;
+    const bool minFarther = std::fabs(b.minAverage - mid) > std::fabs(b.maxAverage - mid);
+    const double farther = minFarther ? b.minAverage : b.maxAverage;
+    double nearer = minFarther ? b.maxAverage : b.minAverage;
+    if (b.minAverage <= mid && mid <= b.maxAverage) nearer = mid;
+    b.minCpk = cpkToNearer(farther, b.maxSigma, limits);
+    b.maxCpk = cpkToNearer(nearer, b.minSigma, limits);
+}
+
+}  // namespace
+
+void copyZeroDeviationFigures(const CapabilityFigures& figures, int k, IntervalBounds& bounds) {
+    bounds.minUnder = bounds.maxUnder = figures.percentUnder;
+    bounds.minOver = bounds.maxOver = figures.percentOver;
+    bounds.minCp = bounds.maxCp = maxCapability;
+    bounds.minCpk = bounds.maxCpk = figures.cpkOf(k);
+}
+
+bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidence,
+                           IntervalBounds& bounds) {
+    const float n = sampleSize;
+    // n - 1 rounded: a total frequency of 1.5 or less leaves no degree of
+    // freedom, and the tables have nothing for it.
+    const int f = n > 1 ? static_cast<int>(std::nearbyint(n - 1)) : 0;
+    if (f < 1) {
+        bounds.computed = false;
+        return false;
+    }
+    const double m = fit.mean;
+    const double s = fit.sigma;
+    const double half = tQuantile(f, confidence) * s / std::sqrt(static_cast<double>(n));
+    bounds.maxAverage = m + half;
+    bounds.minAverage = m - half;
+    const ChiSquareBounds chi = chiSquareBounds(f, confidence);
+    const double scatter = (n - 1) * s * s;
+    bounds.minSigma = std::sqrt(scatter / chi.upper);
+    bounds.maxSigma = std::sqrt(scatter / chi.lower);
+    bounds.computed = true;
+    return true;
+}
+
+void computeIntervalFigures(const IntervalInputs& inputs, IntervalBounds& bounds) {
+    const SpecificationLimits& limits = inputs.limits;
+    if (!inputs.normalLine || !limits.limitsFlag) return;
+    if (!bounds.computed || !(bounds.minSigma > 0)) return;
+    if (limits.lowerGiven) underBounds(limits, bounds);
+    if (limits.upperGiven) overBounds(limits, bounds);
+
+    if (!limits.lowerGiven) {
+        bounds.minCpk = cpkToUpper(bounds.maxAverage, bounds.maxSigma, limits);
+        bounds.maxCpk = cpkToUpper(bounds.minAverage, bounds.minSigma, limits);
+    } else if (!limits.upperGiven) {
+        bounds.minCpk = cpkToLower(bounds.minAverage, bounds.maxSigma, limits);
+        bounds.maxCpk = cpkToLower(bounds.maxAverage, bounds.minSigma, limits);
+    } else {
+        twoSidedCapabilityBounds(limits, bounds);
+    }
+    bounds.minCpk = clampCapability(bounds.minCpk);
+    bounds.maxCpk = clampCapability(bounds.maxCpk);
+    bounds.minCp = clampCapability(bounds.minCp);
+    bounds.maxCp = clampCapability(bounds.maxCp);
+}
+
+bool computeIntervals(const IntervalInputs& inputs, const CapabilityFigures& figures,
+                      IntervalBounds& bounds) {
+    if (inputs.fit.sigma == 0) {
+        copyZeroDeviationFigures(figures, 1, bounds);
+        // No spread: the line cannot move, both bounds are the line itself.
+        bounds.minAverage = bounds.maxAverage = inputs.fit.mean;
+        bounds.minSigma = bounds.maxSigma = 0;
+        bounds.computed = true;
+        return false;
+    }
+    const bool computed =
+        computeIntervalBounds(inputs.sampleSize, inputs.fit, inputs.confidence, bounds);
+    computeIntervalFigures(inputs, bounds);
+    return computed;
+}
+
+namespace {
+
+// Plot coordinates of the value axis and the probability axis.
+constexpr double plotLeft = 100;
+constexpr double plotRight = 520;
+constexpr double plotBottom = 250;
+constexpr double plotTop = 800;
+constexpr double plotMiddle = 525;  // the 50 % line
+
+struct SegmentSpec {
+    double centre;
+    double sigma;
+    bool upper;
+};
+
+// A segment from the centre value on the 50 % line to +k or -k sigma,
+// cut at the plot's edges; nothing when its end point is outside the plot.
+std::optional<IntervalSegment> segment(const SegmentSpec& spec, int k, double minT, double maxT) {
+    const double factor = (plotRight - plotLeft) / (maxT - minT);
+    const auto xOf = [&](double v) { return plotLeft + (v - minT) * factor; };
+    const auto yAtValue = [&](double v) {
+        return plotBottom + (k + (v - spec.centre) / spec.sigma) * (plotTop - plotBottom) / (2 * k);
+    };
+    IntervalSegment s;
+    if (spec.upper) {
+        const double end = spec.centre + k * spec.sigma;
+        if (end <= maxT) {
+            s.endX = xOf(end);
+            s.endY = plotTop;
+        } else {
+            s.endX = plotRight;
+            s.endY = yAtValue(maxT);
+        }
+    } else {
+        const double end = spec.centre - k * spec.sigma;
+        if (end >= minT) {
+            s.endX = xOf(end);
+            s.endY = plotBottom;
+        } else {
+            s.endX = plotLeft;
+            s.endY = yAtValue(minT);
+        }
+    }
+    const double x = xOf(spec.centre);
+    s.centreX = x;
+    s.centreY = plotMiddle;
+    if (x > plotRight) {
+        s.centreX = plotRight;
+        s.centreY = s.endY + (plotMiddle - s.endY) * (plotRight - s.endX) / (x - s.endX);
+    } else if (x < plotLeft) {
+        s.centreX = plotLeft;
+        s.centreY = plotMiddle + (s.endY - plotMiddle) * (plotLeft - x) / (s.endX - x);
+    }
+    const bool inside = plotLeft <= s.endX && s.endX <= plotRight && plotBottom <= s.endY &&
+                        s.endY <= plotTop;
+    if (!inside) return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+std::vector<IntervalSegment> intervalSegments(const IntervalBounds& bounds, int sigmaScale,
+                                              double scaleMinT, double scaleMaxT) {
+    std::vector<IntervalSegment> segments;
+    if (!bounds.computed || !(bounds.minSigma > 0) || !(scaleMaxT > scaleMinT)) return segments;
+    const auto add = [&](bool wanted, const SegmentSpec& spec) {
+        if (!wanted) return;
+        if (auto s = segment(spec, sigmaScale, scaleMinT, scaleMaxT)) segments.push_back(*s);
+    };
+    add(bounds.minAverage <= scaleMaxT, {bounds.minAverage, bounds.minSigma, true});
+    add(bounds.minAverage >= scaleMinT, {bounds.minAverage, bounds.maxSigma, false});
+    add(bounds.maxAverage <= scaleMaxT, {bounds.maxAverage, bounds.maxSigma, true});
+    add(bounds.maxAverage >= scaleMinT, {bounds.maxAverage, bounds.minSigma, false});
+    return segments;
+}
+
+}  // namespace zyl
