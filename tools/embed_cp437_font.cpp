@@ -4,9 +4,13 @@
 //   embed_cp437_font OUTPUT.cpp HEIGHT FONT... [HEIGHT FONT...]...
 //
 // For every height the fonts are searched in the order given; each CP437 code
-// takes its glyph from the first font whose Unicode table has the code's
-// character. A code without a glyph in any font stops the build: a text screen
-// with blank frames or shadows is worse than no program.
+// takes its glyph from the first font that draws the code's character as a
+// glyph of its own. Only when none does, it takes the first stand-in: a font's
+// Unicode table also lends glyphs to similar characters (Uni2 draws the
+// double-line frame pieces with its single-line glyphs and the solid pointers
+// with its arrows), which would turn every window frame into single lines.
+// A code without any glyph stops the build: a text screen with blank frames or
+// shadows is worse than no program.
 #include <zlib.h>
 
 #include <array>
@@ -27,8 +31,18 @@ namespace {
 struct Font {
     std::string path;
     int height = 0;
-    std::vector<std::uint8_t> bitmaps;        // glyph after glyph, one byte a row
-    std::map<char32_t, std::size_t> glyphOf;  // character -> glyph number
+    std::vector<std::uint8_t> bitmaps;  // glyph after glyph, one byte a row
+    // Character -> glyph number: the glyphs drawn for the character itself
+    // (the first character the table lists for a glyph) and those it is
+    // lent (any character listed).
+    std::map<char32_t, std::size_t> ownGlyph, anyGlyph;
+
+    void addCharacter(char32_t cp, std::size_t glyph, bool firstOfGlyph)
+    {
+        if (firstOfGlyph)
+            ownGlyph.emplace(cp, glyph);
+        anyGlyph.emplace(cp, glyph);
+    }
 };
 
 std::vector<std::uint8_t> readGzip(const std::string& path)
@@ -67,16 +81,18 @@ void readPsf1(const std::vector<std::uint8_t>& d, Font& font)
         throw std::runtime_error(font.path + ": PSF1 font without a Unicode table");
     font.bitmaps.assign(d.begin() + 4, d.begin() + static_cast<std::ptrdiff_t>(tableStart));
     std::size_t glyph = 0;
-    bool inSequence = false;
+    bool inSequence = false, first = true;
     for (std::size_t at = tableStart; at + 1 < d.size() && glyph < glyphs; at += 2) {
         const char32_t value = static_cast<char32_t>(d[at] | d[at + 1] << 8);
         if (value == 0xFFFF) {
             ++glyph;
             inSequence = false;
+            first = true;
         } else if (value == 0xFFFE) {
             inSequence = true;
         } else if (!inSequence) {
-            font.glyphOf.emplace(value, glyph);
+            font.addCharacter(value, glyph, first);
+            first = false;
         }
     }
 }
@@ -103,20 +119,23 @@ void readPsf2(const std::vector<std::uint8_t>& d, Font& font)
                         d.begin() + static_cast<std::ptrdiff_t>(tableStart));
     const std::string_view table(reinterpret_cast<const char*>(d.data()) + tableStart, d.size() - tableStart);
     std::size_t glyph = 0;
-    bool inSequence = false;
+    bool inSequence = false, first = true;
     for (std::size_t at = 0; at < table.size() && glyph < glyphs;) {
         const auto byte = static_cast<unsigned char>(table[at]);
         if (byte == 0xFF) {
             ++glyph;
             inSequence = false;
+            first = true;
             ++at;
         } else if (byte == 0xFE) {
             inSequence = true;
             ++at;
         } else {
             const char32_t cp = zyl::nextCodePoint(table, at);
-            if (!inSequence)
-                font.glyphOf.emplace(cp, glyph);
+            if (!inSequence) {
+                font.addCharacter(cp, glyph, first);
+                first = false;
+            }
         }
     }
 }
@@ -157,6 +176,18 @@ std::string hexCodePoint(char32_t cp)
     return buffer;
 }
 
+// The rows of the first font's glyph for cp in the given map, or nullptr.
+const std::uint8_t* findGlyph(const std::vector<Font>& fonts, std::map<char32_t, std::size_t> Font::*map,
+                              char32_t cp, int height)
+{
+    for (const Font& font : fonts) {
+        const auto found = (font.*map).find(cp);
+        if (found != (font.*map).end())
+            return font.bitmaps.data() + found->second * static_cast<std::size_t>(height);
+    }
+    return nullptr;
+}
+
 // The 256 glyphs of one height as the text of a C++ array initialiser.
 std::string glyphTable(const std::vector<Font>& fonts, int height)
 {
@@ -164,14 +195,9 @@ std::string glyphTable(const std::vector<Font>& fonts, int height)
     std::string missing;
     for (int code = 0; code < 256; ++code) {
         const char32_t cp = lookupCharacter(code);
-        const std::uint8_t* rows = nullptr;
-        for (const Font& font : fonts) {
-            const auto found = font.glyphOf.find(cp);
-            if (found != font.glyphOf.end()) {
-                rows = font.bitmaps.data() + found->second * static_cast<std::size_t>(height);
-                break;
-            }
-        }
+        const std::uint8_t* rows = findGlyph(fonts, &Font::ownGlyph, cp, height);
+        if (!rows)
+            rows = findGlyph(fonts, &Font::anyGlyph, cp, height);
         // Code 0 is drawn blank; a font without a blank for 32 loses nothing.
         if (code == 0)
             rows = nullptr;

@@ -1,0 +1,137 @@
+#include "platform/ScreenImage.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Cp437Font.h"
+#include "platform/Failure.h"
+
+namespace zyl {
+
+namespace {
+
+constexpr int cellWidth = 8;
+constexpr int textCellHeight = 16;
+// Programs set the cursor shape in the scan lines of the 8-line cell of the
+// old colour adapter (6-7 an underline, 3-7 a half block); the 16-line cells
+// drawn here have two lines for each of those.
+constexpr int scanLineScale = textCellHeight / 8;
+
+void put(RgbImage& image, int x, int y, Rgb colour)
+{
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
+    image.rgb[at] = colour.r;
+    image.rgb[at + 1] = colour.g;
+    image.rgb[at + 2] = colour.b;
+}
+
+RgbImage blankImage(int width, int height)
+{
+    RgbImage image;
+    image.width = width;
+    image.height = height;
+    image.rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    return image;
+}
+
+void drawCell(RgbImage& image, const TextScreen& text, int row, int col, bool blinkOn)
+{
+    const Cell& cell = text.cell(row, col);
+    const Rgb fg = egaPalette[cell.fg & 15];
+    const Rgb bg = egaPalette[cell.bg & 7];
+    const std::uint8_t* glyph = cp437Glyph(textCellHeight, cell.code);
+    const bool glyphShown = !cell.blink || blinkOn;
+    const bool cursorHere = text.cursorVisible() && blinkOn && text.cursorRow() == row && text.cursorColumn() == col;
+    const int firstCursorLine = text.cursorStart() * scanLineScale;
+    const int lastCursorLine = text.cursorEnd() * scanLineScale + scanLineScale - 1;
+    const int left = (col - 1) * cellWidth, top = (row - 1) * textCellHeight;
+    for (int line = 0; line < textCellHeight; ++line) {
+        const bool cursorLine = cursorHere && line >= firstCursorLine && line <= lastCursorLine;
+        for (int bit = 0; bit < cellWidth; ++bit) {
+            const bool lit = cursorLine || (glyphShown && (glyph[line] & (0x80 >> bit)));
+            put(image, left + bit, top + line, lit ? fg : bg);
+        }
+    }
+}
+
+RgbImage renderText(const TextScreen& text, bool blinkOn)
+{
+    RgbImage image = blankImage(TextScreen::columns * cellWidth, text.rows() * textCellHeight);
+    for (int row = 1; row <= text.rows(); ++row)
+        for (int col = 1; col <= TextScreen::columns; ++col)
+            drawCell(image, text, row, col, blinkOn);
+    return image;
+}
+
+[[noreturn]] void writeFailed(const std::string& path, int err, const char* what)
+{
+    throw Failure(err ? failureCodeForErrno(err) : FailureCode::DeviceIoError,
+                  path + ": " + (err ? std::strerror(err) : what));
+}
+
+}  // namespace
+
+RgbImage renderScreen(const Screen& screen, bool blinkOn)
+{
+    // Characters over the graphics are already pixels of the graphics
+    // screen, and the adapter shows no text cursor in a graphics mode.
+    if (screen.inGraphics())
+        return renderGraphics(screen.graphics);
+    return renderText(screen.text, blinkOn);
+}
+
+RgbImage renderGraphics(const GraphicsScreen& graphics)
+{
+    RgbImage image = blankImage(graphics.width(), graphics.height());
+    const std::vector<std::uint8_t>& pixels = graphics.pixels();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const Rgb colour = egaPalette[pixels[i] & 15];
+        image.rgb[3 * i] = colour.r;
+        image.rgb[3 * i + 1] = colour.g;
+        image.rgb[3 * i + 2] = colour.b;
+    }
+    return image;
+}
+
+// The picture goes to a temporary file beside the target, renamed over it
+// when complete, so a full disk never leaves a cut-off image in its place.
+void writePng(const std::string& path, const RgbImage& image)
+{
+    const std::string temporary = path + ".tmp";
+    errno = 0;
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out)
+        writeFailed(path, errno, "cannot create");
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    errno = 0;
+    const bool written = png_image_write_to_stdio(&png, out, 0, image.rgb.data(), image.width * 3, nullptr) != 0;
+    const int writeErr = errno;
+    const std::string pngMessage = png.message;
+    png_image_free(&png);
+    errno = 0;
+    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+    const int flushErr = errno;
+    errno = 0;
+    const bool closed = std::fclose(out) == 0;
+    const int closeErr = errno;
+    if (!written || !flushed || !closed) {
+        std::remove(temporary.c_str());
+        const int err = !written ? writeErr : (!flushed ? flushErr : closeErr);
+        writeFailed(path, err, !written ? pngMessage.c_str() : "cannot write");
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        std::remove(temporary.c_str());
+        writeFailed(path, err, "cannot replace");
+    }
+}
+
+}  // namespace zyl
