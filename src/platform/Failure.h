@@ -29,6 +29,7 @@ inline constexpr int OutOfPaper = 27;
 inline constexpr int BadFilenameOrNumber = 52;
 inline constexpr int FileNotFound = 53;
 inline constexpr int DeviceIoError = 57;
+inline constexpr int FileAlreadyExists = 58;
 inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int BadFilename = 64;

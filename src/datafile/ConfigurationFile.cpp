@@ -1,0 +1,72 @@
+#include "datafile/ConfigurationFile.h"
+
+#include <array>
+
+#include "datafile/ItemStream.h"
+#include "platform/Failure.h"
+
+namespace zyl {
+
+namespace {
+
+// The built-in defaults, closed by the end mark 999.
+constexpr std::array<std::string_view, 21> defaults{
+    "Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3", "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N", "999"};
+constexpr std::string_view endMark = "999";
+constexpr int maxItems = 30;
+
+void applyC4(ProgramState& state) { state.c4Correction = state.configuration.is(cfg::c4Correction, "Y"); }
+
+}  // namespace
+
+Configuration defaultConfiguration()
+{
+    Configuration c;
+    for (int i = 1; i <= maxItems && static_cast<std::size_t>(i) <= defaults.size(); ++i) {
+        const std::string_view item = defaults[static_cast<std::size_t>(i - 1)];
+        if (item == endMark) {
+            c[i].clear();
+            break;
+        }
+        c[i] = item;
+    }
+    return c;
+}
+
+Configuration parseConfiguration(std::string_view text)
+{
+    Configuration c;
+    ItemStream items(text);
+    for (int i = 1; i <= maxItems && !items.atEnd(); ++i) {
+        if (i > cfg::slots)
+            throw Failure(FailureCode::SubscriptOutOfRange);
+        c[i] = items.next();
+    }
+    return c;
+}
+
+std::string formatConfiguration(const Configuration& configuration)
+{
+    std::string out;
+    for (int i = 1; i <= cfg::comparison; ++i)
+        out += configuration[i] + "\r\n";
+    return out;
+}
+
+void loadConfiguration(Machine& machine, ProgramState& state)
+{
+    state.configuration = machine.files.fileExists(configurationFileName)
+                              ? parseConfiguration(machine.files.readFile(configurationFileName))
+                              : defaultConfiguration();
+    applyC4(state);
+}
+
+void saveConfiguration(Machine& machine, ProgramState& state, const Configuration& values)
+{
+    machine.files.replaceFile(configurationFileName, formatConfiguration(values));
+    for (int i = 1; i <= cfg::comparison; ++i)
+        state.configuration[i] = values[i];
+    applyC4(state);
+}
+
+}  // namespace zyl

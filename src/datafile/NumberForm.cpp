@@ -1,0 +1,187 @@
+#include "datafile/NumberForm.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+#include "platform/Failure.h"
+
+namespace zyl {
+
+namespace {
+
+// A finite non-zero value as significant digits and a decimal exponent:
+// value = d1.d2d3... x 10^exponent, without trailing zeros.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal splitScientific(std::string_view text)
+{
+    Decimal d;
+    const std::size_t e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            d.digits += c;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), d.exponent);
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+template <typename T>
+std::string scientific(T magnitude, int precision)
+{
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+    return std::string(buffer, r.ptr);
+}
+
+// The shortest digits that read back to the value when there are at most
+// maxDigits of them, else the value rounded to maxDigits; a rounding that
+// would read back beyond the largest finite value is cut instead.
+template <typename T>
+Decimal significantDigits(T magnitude, int maxDigits)
+{
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    Decimal d = splitScientific(std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)));
+    if (static_cast<int>(d.digits.size()) <= maxDigits)
+        return d;
+
+    const std::string rounded = scientific(magnitude, maxDigits - 1);
+    T back{};
+    const auto parsed = std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
+    if (parsed.ec == std::errc() && std::isfinite(back))
+        return splitScientific(rounded);
+
+    Decimal cut = splitScientific(scientific(magnitude, maxDigits + 12));
+    cut.digits.resize(static_cast<std::size_t>(maxDigits));
+    while (cut.digits.size() > 1 && cut.digits.back() == '0')
+        cut.digits.pop_back();
+    return cut;
+}
+
+// Plain notation when it needs at most maxDigits digit positions, else
+// the exponent form.
+std::string layout(const Decimal& d, int maxDigits)
+{
+    const int k = static_cast<int>(d.digits.size());
+    const int x = d.exponent;
+    const int positions = x >= 0 ? std::max(k, x + 1) : k - x - 1;
+    std::string out;
+    if (positions <= maxDigits) {
+        if (x >= 0) {
+            const auto whole = static_cast<std::size_t>(x + 1);
+            out = d.digits.substr(0, whole);
+            if (out.size() < whole)
+                out.append(whole - out.size(), '0');
+            if (d.digits.size() > whole)
+                out += "." + d.digits.substr(whole);
+        } else {
+            out = "." + std::string(static_cast<std::size_t>(-x - 1), '0') + d.digits;
+        }
+        return out;
+    }
+    out = d.digits.substr(0, 1);
+    if (k > 1)
+        out += "." + d.digits.substr(1);
+    const int ax = x < 0 ? -x : x;
+    out += x < 0 ? "E-" : "E+";
+    if (ax < 10)
+        out += '0';
+    out += std::to_string(ax);
+    return out;
+}
+
+template <typename T>
+std::string numberForm(T value, int maxDigits)
+{
+    if (!std::isfinite(value))
+        throw Failure(FailureCode::Overflow);
+    if (value == 0)
+        return " 0 ";
+    const T magnitude = value < 0 ? -value : value;
+    return (value < 0 ? "-" : " ") + layout(significantDigits(magnitude, maxDigits), maxDigits) + " ";
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+template <typename T>
+T numberFromText(std::string_view text)
+{
+    const LeadingNumber n = leadingNumber(text);
+    if (!n.found)
+        return 0;
+    T value{};
+    const auto r = std::from_chars(n.literal.data(), n.literal.data() + n.literal.size(), value);
+    if (r.ec == std::errc())
+        return value;
+    // Out of range: strtod tells an overflow (infinite) from an underflow.
+    const double wide = std::strtod(n.literal.c_str(), nullptr);
+    if (std::isinf(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<T>::max()))
+        throw Failure(FailureCode::Overflow);
+    return static_cast<T>(wide);
+}
+
+}  // namespace
+
+std::string numberFormSingle(float value) { return numberForm(value, 7); }
+
+std::string numberFormDouble(double value) { return numberForm(value, 16); }
+
+std::string numberFormInteger(long long value)
+{
+    const std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+    return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+LeadingNumber leadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    LeadingNumber n;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
+            n.literal += '-';
+        ++i;
+    }
+    bool digits = false;
+    while (i < text.size() && isDigit(text[i])) {
+        n.literal += text[i++];
+        digits = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        n.literal += text[i++];
+        while (i < text.size() && isDigit(text[i])) {
+            n.literal += text[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return {};
+    n.found = true;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '-' || text[j] == '+'))
+            exponent += text[j++];
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j]))
+                exponent += text[j++];
+            n.literal += exponent;
+        }
+    }
+    return n;
+}
+
+float singleFromText(std::string_view text) { return numberFromText<float>(text); }
+
+double doubleFromText(std::string_view text) { return numberFromText<double>(text); }
+
+}  // namespace zyl

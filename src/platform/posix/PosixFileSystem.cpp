@@ -1,0 +1,373 @@
+#include "platform/posix/PosixFileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/Failure.h"
+
+namespace zyl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void failWithErrno(int err) { throw Failure(failureCodeForErrno(err)); }
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool hasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// DOS-style pattern match, case-insensitive: "*" any run, "?" one character.
+bool matches(const char* p, const char* s)
+{
+    for (; *p; ++p, ++s) {
+        if (*p == '*') {
+            while (*(p + 1) == '*')
+                ++p;
+            for (const char* t = s;; ++t) {
+                if (matches(p + 1, t))
+                    return true;
+                if (!*t)
+                    return false;
+            }
+        }
+        if (!*s || (*p != '?' && lower(*p) != lower(*s)))
+            return false;
+    }
+    return !*s;
+}
+
+bool matches(const std::string& pattern, const std::string& name) { return matches(pattern.c_str(), name.c_str()); }
+
+std::vector<std::string> folderEntries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+// The entry of folder named like leaf: the exact name first, then the first
+// case-insensitive match in directory order.
+std::optional<std::string> findEntry(const fs::path& folder, const std::string& leaf)
+{
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder / leaf, ec)))
+        return leaf;
+    for (const std::string& name : folderEntries(folder))
+        if (sameIgnoringCase(name, leaf))
+            return name;
+    return std::nullopt;
+}
+
+void writeAll(int fd, const std::string& contents)
+{
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failWithErrno(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+mode_t defaultFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+// A file descriptor that is closed when it goes out of scope; close() reports
+// the failure of an explicit close.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : fd(descriptor)
+    {
+        if (fd < 0)
+            failWithErrno(errno);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    void close()
+    {
+        const int result = ::close(fd);
+        fd = -1;
+        if (result != 0)
+            failWithErrno(errno);
+    }
+    int fd;
+};
+
+// A hidden temporary file beside the target. commit() renames it over the
+// target; a temporary that was never committed is removed, so a failure
+// half-way leaves the target as it was.
+struct TemporaryFile {
+    explicit TemporaryFile(const fs::path& target)
+        : path((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()), fd(::mkstemp(path.data()))
+    {
+        if (fd < 0)
+            failWithErrno(errno);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!committed)
+            ::unlink(path.c_str());
+    }
+    void commit(const fs::path& target)
+    {
+        const int result = ::close(fd);
+        fd = -1;
+        if (result != 0 || ::rename(path.c_str(), target.c_str()) != 0)
+            failWithErrno(errno);
+        committed = true;
+    }
+    std::string path;
+    int fd;
+    bool committed = false;
+};
+
+// The parts of a DOS path after its drive; absolute when it begins with a
+// separator. Another drive than ours is not there.
+std::vector<std::string> components(const std::string& dosPath, char drive, bool& absolute)
+{
+    std::string path = dosPath;
+    if (path.size() >= 2 && path[1] == ':') {
+        if (lower(path[0]) != lower(drive))
+            throw Failure(FailureCode::DeviceUnavailable);
+        path.erase(0, 2);
+    }
+    absolute = !path.empty() && (path[0] == '\\' || path[0] == '/');
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path + '\\') {
+        if (c == '\\' || c == '/') {
+            if (!part.empty())
+                parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    // A name that ends with a separator has an empty last component.
+    if (!path.empty() && (path.back() == '\\' || path.back() == '/'))
+        parts.emplace_back();
+    return parts;
+}
+
+}  // namespace
+
+PosixFileSystem::PosixFileSystem(fs::path root, char drive) : root_(std::move(root)), drive_(drive) {}
+
+std::optional<PosixFileSystem::Location> PosixFileSystem::locate(const std::string& name) const
+{
+    bool absolute = false;
+    std::vector<std::string> parts = components(name, drive_, absolute);
+    std::vector<std::string> folders = absolute ? std::vector<std::string>{} : current_;
+    Location where;
+    if (!parts.empty()) {
+        where.leaf = parts.back();
+        parts.pop_back();
+    }
+    for (const std::string& part : parts) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (folders.empty())
+                return std::nullopt;
+            folders.pop_back();
+            continue;
+        }
+        fs::path here = root_;
+        for (const std::string& f : folders)
+            here /= f;
+        const std::optional<std::string> found = findEntry(here, part);
+        std::error_code ec;
+        if (!found || !fs::is_directory(here / *found, ec))
+            return std::nullopt;
+        folders.push_back(*found);
+    }
+    where.folder = root_;
+    for (const std::string& f : folders)
+        where.folder /= f;
+    where.folders = std::move(folders);
+    return where;
+}
+
+fs::path PosixFileSystem::resolve(const std::string& name) const
+{
+    if (hasWildcards(name))
+        throw Failure(FailureCode::BadFilename);
+    const std::optional<Location> where = locate(name);
+    if (!where)
+        throw Failure(FailureCode::PathNotFound);
+    if (where->leaf.empty() || where->leaf == "." || where->leaf == "..")
+        throw Failure(FailureCode::BadFilename);
+    return where->folder / findEntry(where->folder, where->leaf).value_or(where->leaf);
+}
+
+bool PosixFileSystem::fileExists(const std::string& pattern)
+{
+    const std::optional<Location> where = locate(pattern);
+    if (!where || where->leaf.empty())
+        return false;
+    if (!hasWildcards(where->leaf))
+        return findEntry(where->folder, where->leaf).has_value();
+    for (const std::string& name : folderEntries(where->folder))
+        if (matches(where->leaf, name))
+            return true;
+    return false;
+}
+
+std::vector<std::string> PosixFileSystem::list(const std::string& pattern)
+{
+    std::vector<std::string> names;
+    const std::optional<Location> where = locate(pattern);
+    if (!where)
+        return names;
+    std::error_code ec;
+    for (const std::string& name : folderEntries(where->folder))
+        if (matches(where->leaf, name) && fs::is_regular_file(where->folder / name, ec))
+            names.push_back(name);
+    return names;
+}
+
+std::string PosixFileSystem::readFile(const std::string& name)
+{
+    const fs::path path = resolve(name);
+    OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string contents;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failWithErrno(errno);
+        if (n == 0)
+            break;
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    file.close();
+    return contents;
+}
+
+void PosixFileSystem::replaceFile(const std::string& name, const std::string& contents)
+{
+    const fs::path target = resolve(name);
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? static_cast<mode_t>(old.st_mode & 07777) : defaultFileMode();
+    TemporaryFile temp(target);
+    writeAll(temp.fd, contents);
+    if (::fchmod(temp.fd, mode) != 0 || ::fsync(temp.fd) != 0)
+        failWithErrno(errno);
+    temp.commit(target);
+}
+
+void PosixFileSystem::appendFile(const std::string& name, const std::string& contents)
+{
+    const fs::path path = resolve(name);
+    OpenFile file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    writeAll(file.fd, contents);
+    file.close();
+}
+
+void PosixFileSystem::remove(const std::string& name)
+{
+    const fs::path path = resolve(name);
+    if (::unlink(path.c_str()) != 0)
+        failWithErrno(errno);
+}
+
+void PosixFileSystem::rename(const std::string& from, const std::string& to)
+{
+    const fs::path source = resolve(from);
+    const fs::path target = resolve(to);
+    struct stat s {}, t {};
+    if (::lstat(source.c_str(), &s) != 0)
+        failWithErrno(errno);
+    // A different file under the new name is never overwritten; the same
+    // file under another case of its name may be renamed.
+    const bool targetExists = ::lstat(target.c_str(), &t) == 0;
+    const bool sameFile = targetExists && s.st_dev == t.st_dev && s.st_ino == t.st_ino;
+    if (targetExists && !sameFile)
+        throw Failure(FailureCode::FileAlreadyExists);
+    const fs::path destination = sameFile ? target.parent_path() / locate(to)->leaf : target;
+    if (::rename(source.c_str(), destination.c_str()) != 0)
+        failWithErrno(errno);
+}
+
+std::string PosixFileSystem::currentDirectory()
+{
+    std::string path;
+    for (const std::string& f : current_)
+        path += "\\" + f;
+    return path.empty() ? "\\" : path;
+}
+
+void PosixFileSystem::changeDirectory(const std::string& path)
+{
+    const std::optional<Location> where = locate(path + "\\");
+    if (!where)
+        throw Failure(FailureCode::PathNotFound);
+    current_ = where->folders;
+}
+
+DiskFree PosixFileSystem::freeSpace()
+{
+    struct statvfs info {};
+    if (::statvfs(root_.c_str(), &info) != 0)
+        failWithErrno(errno);
+    constexpr std::uint64_t sector = 512;
+    const std::uint64_t block = info.f_frsize ? info.f_frsize : info.f_bsize;
+    DiskFree free;
+    free.bytesPerSector = static_cast<std::uint32_t>(std::min<std::uint64_t>(block, sector));
+    free.sectorsPerCluster = static_cast<std::uint32_t>(std::max<std::uint64_t>(1, block / free.bytesPerSector));
+    free.freeClusters = static_cast<std::uint32_t>(std::min<std::uint64_t>(info.f_bavail, std::numeric_limits<std::uint32_t>::max()));
+    return free;
+}
+
+std::uint64_t PosixFileSystem::freeMemory()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string line;
+    while (std::getline(meminfo, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        std::uint64_t kilobytes = 0;
+        if (fields >> key >> kilobytes && key == "MemAvailable:")
+            return kilobytes * 1024;
+    }
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) : 0;
+}
+
+}  // namespace zyl

@@ -1,0 +1,115 @@
+#include "stats/SummaryStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Failure.h"
+
+namespace zyl {
+
+namespace {
+constexpr double pi = 3.141592654;
+}
+
+void startDatasetStatistics(Dataset& dataset)
+{
+    dataset.minimum = 1e35f;
+    dataset.maximum = -1e35f;
+    dataset.sum = 0;
+    dataset.sumOfSquares = 0;
+    dataset.totalFrequency = 0;
+}
+
+void accumulateValue(Dataset& dataset, float x)
+{
+    const double v = x;
+    dataset.sum += v;
+    dataset.sumOfSquares += v * v;
+    if (x < dataset.minimum)
+        dataset.minimum = x;
+    if (x > dataset.maximum)
+        dataset.maximum = x;
+}
+
+void accumulatePair(Dataset& dataset, float midpoint, float frequency)
+{
+    const double m = midpoint;
+    const double f = frequency;
+    if (midpoint < dataset.minimum)
+        dataset.minimum = midpoint;
+    if (midpoint > dataset.maximum)
+        dataset.maximum = midpoint;
+    dataset.sum += m * f;
+    dataset.sumOfSquares += m * m * f;
+    dataset.totalFrequency += frequency;
+}
+
+void finishDatasetStatistics(Dataset& dataset, bool frequency)
+{
+    if (dataset.count <= 1) {
+        dataset.average = dataset.sum;
+        dataset.variance = 0;
+        return;
+    }
+    const double n = frequency ? static_cast<double>(dataset.totalFrequency) : dataset.count;
+    if (n == 0)
+        throw Failure(FailureCode::DivisionByZero);
+    dataset.average = dataset.sum / n;
+    // The difference of two large sums can come out a hair below zero for
+    // equal values; the variance itself never is.
+    dataset.variance = std::max(0.0, dataset.sumOfSquares / n - dataset.average * dataset.average);
+}
+
+void computeStandardDeviations(Datafile& datafile, bool c4Correction)
+{
+    for (int k = 1; k <= datasetCount; ++k) {
+        Dataset& d = datafile.dataset(k);
+        if (d.count <= 1)
+            continue;
+        const double n = d.count;
+        d.standardDeviation = std::sqrt(n * d.variance / (n - 1));
+        if (c4Correction)
+            d.standardDeviation /= static_cast<double>(c4Factor(d.count));
+    }
+}
+
+float c4Factor(int n)
+{
+    if (n < 2)
+        return 0;
+    if (n == 2)
+        return static_cast<float>(std::sqrt(2 / pi));
+    if (n == 3)
+        return static_cast<float>(std::sqrt(pi) / 2);
+    if (n == 4)
+        return static_cast<float>(std::sqrt(2.6666667 / pi));
+    if (n > 5000)
+        return 1;
+    // Straight lines between c4(500), c4(1000), c4(2000) and c4(5000), in
+    // single precision.
+    const auto nf = static_cast<float>(n);
+    if (n >= 500 && n <= 1000)
+        return (nf - 500) * 0.00025069714f / 500 + 0.9994991f;
+    if (n >= 1000 && n <= 2000)
+        return (nf - 1000) * 0.00012511015f / 1000 + 0.9997498f;
+    if (n >= 2000)
+        return (nf - 2000) * 0.00007510185f / 3000 + 0.9998749f;
+
+    // 5 to 499: sqrt(2 / (n - 1)) * Gamma(n / 2) / Gamma((n - 1) / 2) by sums
+    // of logarithms of the factors of the two gamma functions.
+    double a = 0, b = 0;
+    if (n % 2 == 0) {
+        for (int i = 1; i <= n / 2 - 1; ++i)
+            a += std::log(i);
+        for (int j = 1; j <= n / 2 - 2; ++j)
+            b += std::log(j + 0.5);
+        return static_cast<float>(std::exp(a - b + std::log(std::sqrt(8 / ((n - 1) * pi)))));
+    }
+    for (int j = 1; j <= (n - 3) / 2; ++j)
+        a += std::log(j + 0.5);
+    for (int i = 1; i <= (n - 3) / 2; ++i)
+        b += std::log(i);
+    return static_cast<float>(std::exp(a - b + std::log(std::sqrt(pi / (2 * (n - 1))))));
+}
+
+}  // namespace zyl
