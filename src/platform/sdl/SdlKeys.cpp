@@ -1,0 +1,106 @@
+#include "platform/sdl/SdlKeys.h"
+
+#include "platform/Cp437.h"
+#include "platform/Keys.h"
+
+namespace zyl {
+
+namespace {
+
+// BIOS scan codes of the letters, by their place on the US keyboard.
+int letterScanCode(SDL_Keycode letter)
+{
+    constexpr std::string_view rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    constexpr int firstCode[] = {16, 30, 44};
+    for (int r = 0; r < 3; ++r) {
+        const auto at = rows[r].find(static_cast<char>(letter));
+        if (at != std::string_view::npos)
+            return firstCode[r] + static_cast<int>(at);
+    }
+    return 0;
+}
+
+std::string altKey(const SDL_Keysym& key)
+{
+    // Digits by position, as the BIOS gives them: the top-row key of "1"
+    // whatever the layout prints on it.
+    if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9)
+        return key::alt(key.scancode - SDL_SCANCODE_1 + 1);
+    if (key.scancode == SDL_SCANCODE_0)
+        return key::extended(129);
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z)
+        return key::extended(letterScanCode(key.sym));
+    return {};
+}
+
+std::string keypadKey(SDL_Keycode sym)
+{
+    switch (sym) {
+    case SDLK_KP_7: return key::Home;
+    case SDLK_KP_8: return key::Up;
+    case SDLK_KP_9: return key::PgUp;
+    case SDLK_KP_4: return key::Left;
+    case SDLK_KP_6: return key::Right;
+    case SDLK_KP_1: return key::End;
+    case SDLK_KP_2: return key::Down;
+    case SDLK_KP_3: return key::PgDn;
+    case SDLK_KP_0: return key::Ins;
+    case SDLK_KP_PERIOD: return key::Del;
+    default: return {};
+    }
+}
+
+}  // namespace
+
+std::string keyForSdlKey(const SDL_Keysym& key)
+{
+    if ((key.mod & KMOD_LALT) && !(key.mod & KMOD_CTRL)) {
+        std::string alt = altKey(key);
+        if (!alt.empty())
+            return alt;
+    }
+    switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return key::Enter;
+    case SDLK_ESCAPE: return key::Escape;
+    case SDLK_BACKSPACE: return key::Backspace;
+    case SDLK_TAB: return key::Tab;
+    case SDLK_F1: return key::F1;
+    case SDLK_F2: return key::F2;
+    case SDLK_F3: return key::F3;
+    case SDLK_F4: return key::F4;
+    case SDLK_F5: return key::F5;
+    case SDLK_F6: return key::F6;
+    case SDLK_F7: return key::F7;
+    case SDLK_F8: return key::F8;
+    case SDLK_F9: return key::F9;
+    case SDLK_F10: return key::F10;
+    case SDLK_HOME: return key::Home;
+    case SDLK_UP: return key::Up;
+    case SDLK_PAGEUP: return key::PgUp;
+    case SDLK_LEFT: return key::Left;
+    case SDLK_RIGHT: return key::Right;
+    case SDLK_END: return key::End;
+    case SDLK_DOWN: return key::Down;
+    case SDLK_PAGEDOWN: return key::PgDn;
+    case SDLK_INSERT: return key::Ins;
+    case SDLK_DELETE: return key::Del;
+    default: break;
+    }
+    if (!(key.mod & KMOD_NUM))
+        return keypadKey(key.sym);
+    return {};
+}
+
+std::string keysForSdlText(std::string_view utf8Text)
+{
+    std::string keys;
+    for (std::size_t pos = 0; pos < utf8Text.size();) {
+        const auto code = unicodeToCp437(nextCodePoint(utf8Text, pos));
+        if (code && *code >= 32 && *code != 127)
+            keys += static_cast<char>(*code);
+    }
+    return keys;
+}
+
+}  // namespace zyl
