@@ -1,0 +1,76 @@
+#pragma once
+// What the drawing of one screen plot works with: the machine, the stroke
+// font, the program state, the records kept for the whole run and the
+// working figures that live while this plot is on the screen. Every part of
+// the plot (points and lines, bands, statistics rows, intervals, histograms,
+// comparison) receives the same context.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafile/ProgramState.h"
+#include "platform/Machine.h"
+#include "plot/PlotColours.h"
+#include "plot/PlotGeometry.h"
+#include "plot/VectorFont.h"
+#include "stats/ConfidenceIntervals.h"
+#include "stats/NormalModel.h"
+
+namespace zyl {
+
+// Figures that outlive a plot: the shell keeps them for the whole run (all
+// 0 at program start; a field changes only when the step computing it runs).
+struct PlotRecords {
+    CapabilityFigures capability;
+    IntervalBounds intervals;
+};
+
+// Collects the texts of the statistics block as they are drawn, so that a
+// batch run can print them. Rows are told apart by their y; drawing order
+// is top to bottom, so the rows come back in drawing order.
+class StatisticsTextSink {
+public:
+    void add(int x, int y, std::string_view text);
+    // Each row from the top (the heading) down, its texts in order of x.
+    std::vector<std::vector<std::string>> rows() const;
+    const std::vector<PlacedText>& texts() const { return texts_; }
+    void clear() { texts_.clear(); }
+
+private:
+    std::vector<PlacedText> texts_;
+};
+
+struct PlotContext {
+    PlotContext(Machine& m, const GlyphTable& g, ProgramState& s, PlotRecords& r,
+                StatisticsTextSink* sink = nullptr)
+        : machine(m), glyphs(g), state(s), records(r), statisticsSink(sink) {}
+
+    Machine& machine;
+    const GlyphTable& glyphs;
+    ProgramState& state;
+    PlotRecords& records;
+    StatisticsTextSink* statisticsSink;  // nullptr: nothing is collected
+
+    // Working figures of the plot on the screen, set afresh by each redraw.
+    PlotColours colours;
+    PlotGeometry geometry;          // S, the value axis, xOf and yOf
+    SpecificationLimits limits;     // LT, UT and limitsFlag
+    std::array<NormalFit, datasetCount + 1> fits{};  // [1..5]
+    float maxPeakHeight = 0;
+    std::array<int, datasetCount + 1> rowY{};         // [1..5], y_k
+
+    GraphicsScreen& graphics() { return machine.graphics(); }
+    Datafile& datafile() { return state.datafile; }
+    const Configuration& configuration() const { return state.configuration; }
+    int sigmaScale() const { return geometry.sigmaScale; }
+    NormalFit& fit(int k) { return fits[static_cast<std::size_t>(k)]; }
+    int rowYOf(int k) const { return rowY[static_cast<std::size_t>(k)]; }
+
+    // A plot text: stroke scale 4, angle 0, one character every 6 units.
+    void drawText(std::string_view text, int x, int y, int colour);
+    // A text of the statistics block: drawn as above and collected by the sink.
+    void drawStatisticsText(std::string_view text, int x, int y, int colour);
+};
+
+}  // namespace zyl
