@@ -1,0 +1,32 @@
+#include "ui/FormDesktop.h"
+
+#include <string>
+
+#include "ui/PlotFields.h"
+#include "ui/Window.h"
+
+namespace zyl {
+
+void drawFormDesktop(TextScreen& text, int titleWidth, std::string_view title)
+{
+    text.setColour(0, 3);
+    text.setBorder(3);
+    text.clear();
+    drawWindow(text, 1, 25, 1, titleWidth, 11, 1);
+    text.printAt(2, 27, title);
+}
+
+void drawHelpHint(TextScreen& text)
+{
+    text.setColour(1, 3);
+    text.printAt(25, 68, "<F1> = HELP");
+}
+
+void drawFormValue(TextScreen& text, int row, int col, const std::string& value, int width)
+{
+    text.setColour(15, 4);
+    text.printAt(row, col, fitToWidth(value, width));
+    text.setColour(0, 3);
+}
+
+}  // namespace zyl

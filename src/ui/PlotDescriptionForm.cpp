@@ -1,0 +1,133 @@
+#include "ui/PlotDescriptionForm.h"
+
+#include <array>
+
+#include "datafile/DatafileSummary.h"
+#include "ui/FieldEditor.h"
+#include "ui/FormDesktop.h"
+#include "ui/Help.h"
+#include "ui/PlotFields.h"
+#include "ui/PlotScaleForm.h"
+#include "ui/ScaleChecks.h"
+#include "ui/Window.h"
+
+namespace zyl {
+
+namespace {
+
+constexpr int helpTopic = 5;
+constexpr std::size_t lastField = descriptionFields.size() - 1;
+constexpr std::size_t lslField = 5;
+constexpr std::size_t uslField = 6;
+
+const std::array<std::string, descriptionFields.size()> labels{
+    "   Plot title. . . . . . . . . . . . . . ? ",
+    "   Plot description  . . . . . . . . . . ? ",
+    std::string(43, ' '),
+    "   Scale heading . . . . . . . . . . . . ? ",
+    "   User identification . . . . . . . . . ? ",
+    "   Lower specification limit . . . . . . ? ",
+    "   Upper specification limit . . . . . . ? ",
+    "   Legend for datafile #1. . . . . . . . ? ",
+    "   Legend for datafile #2. . . . . . . . ? ",
+    "   Legend for datafile #3. . . . . . . . ? ",
+    "   Legend for datafile #4. . . . . . . . ? ",
+    "   Legend for datafile #5. . . . . . . . ? ",
+};
+
+void drawDescriptionForm(Machine& machine, ProgramState& state)
+{
+    TextScreen& text = machine.text();
+    drawFormDesktop(text, 25, "   PLOT DESCRIPTION");
+    drawHelpHint(text);
+    for (std::size_t i = 0; i < descriptionFields.size(); ++i) {
+        const FormField& field = descriptionFields[i];
+        text.setColour(0, 3);
+        text.printAt(field.row, 1, labels[i]);
+        drawFormValue(text, field.row, descriptionColumn, state.datafile.text(field.line), field.width);
+    }
+    showDatafileSummary(machine, state);
+    text.setColour(15, 4);
+}
+
+// Leaving the USL field: the pair of limits is read and tested. False when
+// it was refused and the form starts again.
+bool leaveLimits(Machine& machine, ProgramState& state, SpecLimits& limits)
+{
+    Datafile& datafile = state.datafile;
+    const LimitsCheck check = checkSpecLimits(datafile.text(line::lsl), datafile.text(line::usl), limits.limitsGiven);
+    limits = check.limits;
+    datafile.text(line::lsl) = limits.lslLine;
+    datafile.text(line::usl) = limits.uslLine;
+    state.scaleSettings.lslValue = limits.lsl;
+    state.scaleSettings.uslValue = limits.usl;
+    if (check.refusal) {
+        formMessageBox(machine, check.refusal->height, check.refusal->lines);
+        return false;
+    }
+    if (check.cleared) {
+        TextScreen& text = machine.text();
+        text.printAt(descriptionFields[lslField].row, descriptionColumn, limits.lslLine);
+        text.printAt(descriptionFields[uslField].row, descriptionColumn, limits.uslLine);
+    }
+    return true;
+}
+
+struct DescriptionResult {
+    bool toScaleForm = false;
+    std::string exitKey;
+};
+
+DescriptionResult runDescriptionForm(Machine& machine, ProgramState& state, SpecLimits& limits)
+{
+    drawDescriptionForm(machine, state);
+    std::size_t current = 0;
+    for (;;) {
+        const FormField& field = descriptionFields[current];
+        std::string exitKey;
+        machine.text().setColour(15, 4);
+        editField(machine, state.datafile.text(field.line), field.width, field.row, descriptionColumn, exitKey);
+        if (current == uslField && !leaveLimits(machine, state, limits)) {
+            drawDescriptionForm(machine, state);
+            current = 0;
+            continue;
+        }
+        if (exitKey == exitkey::down) {
+            if (current == lastField)
+                return {true, exitKey};
+            ++current;
+        } else if (exitKey == exitkey::up) {
+            if (current == 0)
+                return {false, exitKey};
+            --current;
+        } else if (exitKey == exitkey::esc) {
+            return {false, exitKey};
+        } else if (exitKey == exitkey::f1) {
+            showHelp(machine, helpTopic);
+            drawDescriptionForm(machine, state);
+            current = 0;
+        }
+        // F10 edits the same line again.
+    }
+}
+
+}  // namespace
+
+std::string editPlotSettings(Machine& machine, ProgramState& state)
+{
+    SpecLimits limits;
+    for (;;) {
+        const DescriptionResult description = runDescriptionForm(machine, state, limits);
+        if (!description.toScaleForm) {
+            state.lastExitKey = description.exitKey;
+            return description.exitKey;
+        }
+        const ScaleFormResult scale = runScaleForm(machine, state, limits);
+        if (scale.finished) {
+            state.lastExitKey = scale.exitKey;
+            return scale.exitKey;
+        }
+    }
+}
+
+}  // namespace zyl

@@ -1,0 +1,185 @@
+#include "ui/PlotScaleForm.h"
+
+#include <array>
+#include <optional>
+
+#include "datafile/DatafileSummary.h"
+#include "datafile/NumberForm.h"
+#include "ui/FieldEditor.h"
+#include "ui/FormDesktop.h"
+#include "ui/Help.h"
+#include "ui/PlotFields.h"
+#include "ui/Window.h"
+
+namespace zyl {
+
+namespace {
+
+constexpr int scaleHelpTopic = 6;
+constexpr int descriptionHelpTopic = 5;
+constexpr std::size_t minimumField = 0, maximumField = 1, decimalsField = 2, typeField = 3;
+
+const std::array<const char*, scaleFields.size()> labels{
+    "Scale min . . . . . . . . . ? ",
+    "Scale max . . . . . . . . . ? ",
+    "# of dec. pts . . . . . . . ? ",
+    "Scale type (LIN,SQR,LOG). . ? ",
+};
+
+void drawScaleForm(Machine& machine, ProgramState& state)
+{
+    TextScreen& text = machine.text();
+    const Datafile& datafile = state.datafile;
+    drawFormDesktop(text, 26, "  PLOT SCALE SELECTION");
+    drawHelpHint(text);
+    for (std::size_t i = 0; i < scaleFields.size(); ++i) {
+        const FormField& field = scaleFields[i];
+        text.setColour(0, 3);
+        text.printAt(field.row, 8, labels[i]);
+        drawFormValue(text, field.row, scaleColumn, datafile.text(field.line), field.width);
+    }
+    text.setColour(1, 3);
+    text.printAt(16, 5, "LSL = ");
+    text.setForeground(15);
+    text.print(datafile.text(line::lsl));
+    text.setForeground(1);
+    text.printAt(16, 25, "USL = ");
+    text.setForeground(15);
+    text.print(datafile.text(line::usl));
+    showDatafileSummary(machine, state);
+    text.setColour(15, 4);
+}
+
+void drawPreview(TextScreen& text, const ScaleSettings& settings)
+{
+    const std::vector<std::string> values = previewLabels(settings.scaleMinimum, settings.scaleMaximum,
+                                                          settings.labelFormat);
+    drawWindow(text, 3, 58, 12, 18, 11, 1);
+    text.printAt(3, 63, "[ SCALE ]");
+    const int shift = 8 - static_cast<int>(settings.labelFormat.size());
+    text.printAt(5, 63 + shift, "Min");
+    text.setForeground(15);
+    text.printAt(5, 67 + shift, values.front());
+    for (int k = 1; k <= 9; ++k)
+        text.printAt(5 + k, 67 + shift, values[static_cast<std::size_t>(k)]);
+    text.setForeground(11);
+    text.printAt(15, 63 + shift, "Max");
+    text.setForeground(15);
+    text.printAt(15, 67 + shift, values.back());
+}
+
+void wipePreview(TextScreen& text)
+{
+    text.setBackground(3);
+    for (int row = 10; row <= 14; ++row)
+        text.printAt(row, 10, std::string(42, ' '));
+    for (int row = 3; row <= 17; ++row)
+        text.printAt(row, 58, std::string(22, ' '));
+}
+
+// The preview and the question. Nothing when the user answers "N" and goes
+// back to the scale minimum.
+std::optional<ScaleFormResult> askSatisfactory(Machine& machine, ProgramState& state, int decimals)
+{
+    TextScreen& text = machine.text();
+    ScaleSettings& settings = state.scaleSettings;
+    settings.labelFormat = buildLabelFormat(decimals, labelExponent(settings.scaleMinimum, settings.scaleMaximum));
+    settings.scaleRange = scaleRangeOf(settings.scaleMinimum, settings.scaleMaximum);
+    drawPreview(text, settings);
+
+    drawWindow(text, 11, 10, 1, 38, 11, 1);
+    text.printAt(12, 12, "Is this scale satisfactory (Y/N)?");
+    std::string answer = "N";
+    std::string exitKey;
+    text.setColour(15, 4);
+    editField(machine, answer, 1, 12, 46, exitKey);
+    if (answer == "N" && exitKey != exitkey::esc) {
+        wipePreview(text);
+        return std::nullopt;
+    }
+    if (exitKey == exitkey::f1) {
+        showHelp(machine, descriptionHelpTopic);
+        return ScaleFormResult{false, {}};
+    }
+    return ScaleFormResult{true, exitKey};
+}
+
+}  // namespace
+
+ScaleFormResult runScaleForm(Machine& machine, ProgramState& state, const SpecLimits& limits)
+{
+    Datafile& datafile = state.datafile;
+    ScaleSettings& settings = state.scaleSettings;
+    const ScaleFormResult backToDescription{false, {}};
+    int decimals = 0;
+
+    drawScaleForm(machine, state);
+    std::size_t current = minimumField;
+    // A refusal in a message box: this form starts again at the minimum.
+    const auto refuse = [&](const Refusal& refusal) {
+        formMessageBox(machine, refusal.height, refusal.lines);
+        drawScaleForm(machine, state);
+        current = minimumField;
+    };
+
+    for (;;) {
+        const FormField& field = scaleFields[current];
+        std::string& value = datafile.text(field.line);
+        std::string exitKey;
+        machine.text().setColour(15, 4);
+        editField(machine, value, field.width, field.row, scaleColumn, exitKey);
+
+        if (current == minimumField) {
+            settings.scaleMinimum = singleFromText(value);
+        } else if (current == maximumField) {
+            settings.scaleMaximum = singleFromText(value);
+            if (const auto refused = maximumRefusal(settings.scaleMinimum, settings.scaleMaximum)) {
+                refuse(*refused);
+                continue;
+            }
+        } else if (current == decimalsField) {
+            decimals = decimalPlaces(value);
+            if (const auto refused = decimalsRefusal(decimals, settings.scaleMinimum, settings.scaleMaximum)) {
+                refuse(*refused);
+                continue;
+            }
+        } else if (current == typeField) {
+            if (!isScaleType(value)) {
+                machine.beep();
+                continue;
+            }
+            if (const auto refused = scaleTypeRefusal(value, settings.scaleMinimum, limits, datasetMinima(datafile))) {
+                value = "LIN";
+                if (refused->backToDescription) {
+                    formMessageBox(machine, refused->box.height, refused->box.lines);
+                    return backToDescription;
+                }
+                refuse(refused->box);
+                continue;
+            }
+        }
+
+        if (exitKey == exitkey::down) {
+            if (current != typeField) {
+                ++current;
+                continue;
+            }
+            if (const auto answered = askSatisfactory(machine, state, decimals))
+                return *answered;
+            current = minimumField;
+        } else if (exitKey == exitkey::up) {
+            if (current == minimumField)
+                return backToDescription;
+            --current;
+        } else if (exitKey == exitkey::esc) {
+            return backToDescription;
+        } else if (exitKey == exitkey::f1) {
+            showHelp(machine, scaleHelpTopic);
+            drawScaleForm(machine, state);
+            current = minimumField;
+        }
+        // F10 edits the same field again.
+    }
+}
+
+}  // namespace zyl
