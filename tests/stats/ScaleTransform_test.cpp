@@ -1,0 +1,38 @@
+#include "stats/ScaleTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Failure.h"
+
+namespace zyl {
+namespace {
+
+TEST(ScaleTransform, TheThreeScalesAndTheirInverses)
+{
+    EXPECT_EQ(scaleTransform(9, "LIN", 0), 9);
+    EXPECT_EQ(scaleInverse(9, "LIN", 0), 9);
+    EXPECT_EQ(scaleTransform(9, "SQR", 0), 3);
+    EXPECT_EQ(scaleInverse(3, "SQR", 0), 9);
+    EXPECT_DOUBLE_EQ(scaleTransform(std::exp(1.0), "LOG", 0), 1);
+    EXPECT_DOUBLE_EQ(scaleInverse(1, "LOG", 0), std::exp(1.0));
+    EXPECT_EQ(scaleTransform(0, "SQR", 7), 0);
+}
+
+TEST(ScaleTransform, AnUnknownTypeLeavesTheCallersValue)
+{
+    EXPECT_EQ(scaleTransform(9, "log", 42), 42);
+    EXPECT_EQ(scaleInverse(9, "", -1), -1);
+    EXPECT_EQ(scaleTransform(9, "LIN ", 5), 5);
+}
+
+TEST(ScaleTransform, OutsideTheDomainIsAFailure)
+{
+    EXPECT_THROW(scaleTransform(-1, "SQR", 0), Failure);
+    EXPECT_THROW(scaleTransform(0, "LOG", 0), Failure);
+    EXPECT_THROW(scaleInverse(1000, "LOG", 0), Failure);
+}
+
+}  // namespace
+}  // namespace zyl
