@@ -22,7 +22,7 @@ int histogramCellCount(int count);
 // The value axis as the plot maps it: x = 100 + (u - scaleMinT) * factor for
 // a plot-scale value u.
 struct ValueAxis {
-    float factor = 0;     // plot units per plot-scale unit, 420 / (T(max) - T(min))
+    double factor = 0;    // plot units per plot-scale unit, 420 / (T(max) - T(min))
     double scaleMinT = 0; // T(scale min)
     std::string scaleType;
 };
