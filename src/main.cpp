@@ -1,1 +1,104 @@
-int main() { return 0; }
+// The command line: picks the front-end (window, headless or a batch
+// command) and hands the machine to the program.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/headless/Headless.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/UnavailableDevices.h"
+#include "platform/sdl/SdlFrontEnd.h"
+#include "shell/BatchPlot.h"
+#include "shell/CommandLine.h"
+#include "shell/Program.h"
+
+namespace {
+
+constexpr int exitRefused = 2;
+
+std::string readKeyScript(const std::string& file)
+{
+    if (file == "-")
+        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::invalid_argument("cannot read key script " + file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int runHeadless(const zyl::CommandLine& cl)
+{
+    const auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
+    const std::string snapDir = cl.snapDir.value_or("");
+    if (!snapDir.empty())
+        std::filesystem::create_directories(snapDir);
+    zyl::Screen screen(cl.adapter);
+    zyl::VirtualClock clock(cl.clock);
+    zyl::SoundLog tones(clock, snapDir.empty() ? "" : snapDir + "/sound.log");
+    zyl::ScriptKeyboard keyboard(steps, screen, snapDir);
+    zyl::PosixFileSystem files;
+    zyl::UnavailableDevices devices;
+    zyl::Machine machine{screen, keyboard, tones, clock, files, devices, devices};
+    const int status = zyl::runProgram(machine, cl.programArgument);
+    keyboard.writeEndSnapshot();
+    return status;
+}
+
+// A batch command runs on the headless machine with no keys at all.
+int runPlot(const zyl::CommandLine& cl)
+{
+    zyl::Screen screen(cl.adapter);
+    zyl::VirtualClock clock(cl.clock);
+    zyl::SoundLog tones(clock, "");
+    zyl::ScriptKeyboard keyboard({}, screen, "");
+    zyl::PosixFileSystem files;
+    zyl::UnavailableDevices devices;
+    zyl::Machine machine{screen, keyboard, tones, clock, files, devices, devices};
+    return zyl::runBatchPlot(machine, cl.plotName, cl.pngFile, std::cout, std::cerr);
+}
+
+int runWindow(const zyl::CommandLine& cl)
+{
+    zyl::Screen screen(cl.adapter);
+    std::string whyNot;
+    auto frontEnd = zyl::openSdlFrontEnd(screen, whyNot);
+    if (!frontEnd) {
+        std::cerr << "zyl: cannot open a window: " << whyNot << " (use zyl --headless --keys FILE to run without one)\n";
+        return zyl::exitAborted;
+    }
+    zyl::PosixFileSystem files;
+    zyl::UnavailableDevices devices;
+    zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, devices, devices};
+    return zyl::runProgram(machine, cl.programArgument);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const zyl::CommandLine cl = zyl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        switch (cl.mode) {
+        case zyl::CommandLine::Mode::Help:
+            std::cout << zyl::usageText();
+            return 0;
+        case zyl::CommandLine::Mode::Plot:
+            return runPlot(cl);
+        case zyl::CommandLine::Mode::Headless:
+            return runHeadless(cl);
+        case zyl::CommandLine::Mode::Window:
+            return runWindow(cl);
+        }
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "zyl: " << e.what() << '\n';
+        return exitRefused;
+    }
+    return 0;
+}

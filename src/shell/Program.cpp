@@ -1,0 +1,83 @@
+#include "shell/Program.h"
+
+#include <memory>
+#include <new>
+
+#include "datafile/ConfigurationFile.h"
+#include "datafile/DatafileIo.h"
+#include "datafile/DatafileList.h"
+#include "platform/Failure.h"
+#include "shell/ErrorBox.h"
+#include "shell/MainMenu.h"
+#include "shell/MakePlot.h"
+#include "shell/TitleScreen.h"
+#include "ui/ConfigurationForm.h"
+
+namespace zyl {
+
+namespace {
+enum class Ending { Quit, NoGraphics };
+
+Ending startUp(Machine& machine, const std::string& commandLine)
+{
+    // Fresh state on every start, including a restart from the error box.
+    auto state = std::make_unique<ProgramState>();
+    auto glyphs = std::make_unique<GlyphTable>();
+    auto records = std::make_unique<PlotRecords>();
+    TextScreen& text = machine.text();
+    text.setBackground(0);
+    text.clear();
+    if (!showTitleScreen(machine, commandLine, *state, *glyphs))
+        return Ending::NoGraphics;
+    rebuildDatafileList(machine, *state);
+    loadConfiguration(machine, *state);
+    state->c4Correction = state->configuration.is(cfg::c4Correction, "Y");
+    for (;;) {
+        switch (mainMenu(machine, *state)) {
+        case MenuChoice::DatafileManagement:
+            // Datafile management comes with its own issue.
+            break;
+        case MenuChoice::PlotConfiguration:
+            editConfiguration(machine, *state);
+            break;
+        case MenuChoice::LoadDatafile:
+            chooseAndLoadDatafile(machine, *state, false);
+            break;
+        case MenuChoice::MakePlot:
+            makePlot(machine, *state, *glyphs, *records);
+            break;
+        case MenuChoice::Quit:
+            return Ending::Quit;
+        }
+    }
+}
+
+int failureCodeOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Failure& f) {
+        return f.code();
+    } catch (const std::bad_alloc&) {
+        return FailureCode::OutOfMemory;
+    } catch (...) {
+        return FailureCode::Unexpected;
+    }
+}
+}  // namespace
+
+int runProgram(Machine& machine, const std::string& commandLine)
+{
+    for (;;) {
+        std::exception_ptr failure;
+        try {
+            return startUp(machine, commandLine) == Ending::Quit ? exitQuit : exitAborted;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (reportFailure(machine, failureCodeOf(failure)) == AfterFailure::Abort)
+            return exitAborted;
+    }
+}
+
+}  // namespace zyl

@@ -1,0 +1,135 @@
+// The program as a user meets it: start, title, main menu, refusals and quit,
+// driven by headless key scripts.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include "support/RunZyl.h"
+
+namespace zyl {
+namespace {
+
+using test::readText;
+using test::runHeadless;
+using test::snapshotRows;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+const fs::path expectedDir = fs::path(ZYL_SOURCE_DIR) / "tests/e2e/expected";
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::array<int, 3> at(int x, int y) const
+    {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Png readPng(const fs::path& p)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Png out;
+    if (!png_image_begin_read_from_file(&image, p.c_str()))
+        return out;
+    image.format = PNG_FORMAT_RGB;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgb.resize(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr);
+    return out;
+}
+
+constexpr std::array<int, 3> black{0, 0, 0}, cyan{0, 0xAA, 0xAA}, blue{0, 0, 0xAA};
+
+void expectSameScreen(const fs::path& actual, const std::string& expectedName)
+{
+    EXPECT_EQ(readText(actual), readText(expectedDir / expectedName)) << "screen differs from " << expectedName;
+}
+
+TEST(Spine, TitleThenMainMenuThenQuit)
+{
+    TempDir dir;
+    const auto r = runHeadless(dir.path, "{SNAP title}x{SNAP menu}{ESC}{SNAP quit}y{ENTER}");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Png title = readPng(dir.path / "snaps/title.png");
+    ASSERT_EQ(title.width, 640);
+    ASSERT_EQ(title.height, 480);
+    EXPECT_EQ(title.at(350, 240), cyan);   // flood-filled from (350, 240)
+    EXPECT_EQ(title.at(300, 175), black);  // the line under the curves
+    EXPECT_EQ(title.at(300, 176), black);
+    EXPECT_EQ(title.at(10, 10), cyan);
+    expectSameScreen(dir.path / "snaps/menu.txt", "main_menu.txt");
+    expectSameScreen(dir.path / "snaps/quit.txt", "quit_question.txt");
+    const auto end = snapshotRows(dir.path / "snaps/end.txt");
+    EXPECT_EQ(end[1], std::string(80, ' '));
+    // The quit melody, and nothing else.
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "tone 1000 3\ntone 2000 3\ntone 1000 3\ntone 2000 3\n");
+}
+
+TEST(Spine, MakePlotRefusedWithoutDatafile)
+{
+    TempDir dir;
+    const auto r = runHeadless(dir.path, "x4{SNAP refused}");
+    EXPECT_EQ(r.status, 3);  // the script ran out while the program waited
+    const auto rows = snapshotRows(dir.path / "snaps/refused.txt");
+    EXPECT_EQ(rows[14].substr(28, 25), "Must load datafile first!");
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "tone 50 10\n");
+}
+
+TEST(Spine, OtherKeysAreIgnoredSilently)
+{
+    TempDir dir;
+    const auto r = runHeadless(dir.path, "x5906zq{F5}{PGDN}{TAB}{SNAP menu}");
+    EXPECT_EQ(r.status, 3);
+    expectSameScreen(dir.path / "snaps/menu.txt", "main_menu.txt");
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "");
+}
+
+TEST(Spine, QuitAnswersThatKeepRunning)
+{
+    // Escape on the field keeps running even with "Y" typed; "N" and other answers too.
+    for (const char* keys : {"x{ESC}Y{ESC}{SNAP menu}", "x{ESC}{ENTER}{SNAP menu}", "x{ESC}q{ENTER}{SNAP menu}"}) {
+        TempDir dir;
+        const auto r = runHeadless(dir.path, keys);
+        EXPECT_EQ(r.status, 3) << keys;
+        expectSameScreen(dir.path / "snaps/menu.txt", "main_menu.txt");
+    }
+}
+
+TEST(Spine, EgaGivesTheShortGraphicsMode)
+{
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{" ega "},
+                                                  std::vector<std::string>{"--adapter", "ega"},
+                                                  std::vector<std::string>{"--adapter", "mono"}}) {
+        TempDir dir;
+        const auto r = runHeadless(dir.path, "{SNAP title}", extra);
+        EXPECT_EQ(r.status, 3);
+        const Png title = readPng(dir.path / "snaps/title.png");
+        EXPECT_EQ(title.width, 640);
+        EXPECT_EQ(title.height, 350);
+        // A monochrome display gets no cyan fill.
+        EXPECT_EQ(title.at(10, 10), extra.back() == "mono" ? black : cyan);
+    }
+}
+
+TEST(Spine, NoGraphicsAdapterEnds)
+{
+    TempDir dir;
+    const auto r = runHeadless(dir.path, "", {"--adapter", "none"});
+    EXPECT_EQ(r.status, 1);
+    const auto end = snapshotRows(dir.path / "snaps/end.txt");
+    EXPECT_EQ(end[1].substr(0, 36), "ZYL V3.30 REQUIRES EGA COLOR MONITOR");
+}
+
+TEST(Spine, UnknownOptionIsOneLineAndStatusTwo)
+{
+    TempDir dir;
+    const auto r = test::runZyl(dir.path, {"--bogus"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+}  // namespace
+}  // namespace zyl

@@ -1,0 +1,113 @@
+#pragma once
+// Runs the zyl binary as a user would, in a fresh working folder, and
+// collects its exit status, output and snapshots.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Cp437.h"
+
+extern char** environ;
+
+namespace zyl::test {
+
+namespace fs = std::filesystem;
+
+inline std::string readText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeText(const fs::path& p, const std::string& text)
+{
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// A temporary folder removed when the object goes.
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        std::string tmpl = (fs::temp_directory_path() / "zyl-test-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { std::error_code ec; fs::remove_all(path, ec); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+};
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs zyl with args in folder dir; standard input is empty.
+inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& args)
+{
+    const fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    std::vector<std::string> all{ZYL_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    RunResult r;
+    if (posix_spawn(&pid, ZYL_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = readText(outFile);
+    r.err = readText(errFile);
+    fs::remove(outFile);
+    fs::remove(errFile);
+    return r;
+}
+
+// A headless session: the key script is written to the folder, snapshots go
+// to dir/snaps.
+inline RunResult runHeadless(const fs::path& dir, const std::string& keys, std::vector<std::string> extra = {})
+{
+    writeText(dir / ".keys", keys);
+    std::vector<std::string> args = {"--headless", "--keys", ".keys", "--snap-dir", "snaps", "--clock",
+                                     "12-22-2026 10:00:00"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    RunResult r = runZyl(dir, args);
+    fs::remove(dir / ".keys");
+    return r;
+}
+
+// The rows of a text snapshot in CP437, 1-based (row 0 is empty), so that
+// columns can be compared as the screen counts them.
+inline std::vector<std::string> snapshotRows(const fs::path& txt)
+{
+    std::vector<std::string> rows{""};
+    std::istringstream in(readText(txt));
+    for (std::string line; std::getline(in, line);) {
+        std::string row;
+        for (std::size_t pos = 0; pos < line.size();)
+            row += static_cast<char>(unicodeToCp437(nextCodePoint(line, pos)).value_or('?'));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace zyl::test
