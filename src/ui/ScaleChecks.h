@@ -64,7 +64,7 @@ struct TypeRefusal {
 // scale minimum and the limits, in that order; the first that fails. After
 // any of them the form sets the type to "LIN".
 std::optional<TypeRefusal> scaleTypeRefusal(const std::string& type, float minimum, const SpecLimits& limits,
-                                            const std::array<float, datasetCount>& datasetMinima);
+                                            const std::array<float, datasetCount>& minima);
 
 // The smallest value of each dataset (+1E35 for an empty one).
 std::array<float, datasetCount> datasetMinima(const Datafile& datafile);
