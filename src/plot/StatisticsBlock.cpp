@@ -1,0 +1,117 @@
+#include "plot/StatisticsBlock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plot/IntervalDrawing.h"
+#include "plot/NumberMasks.h"
+#include "stats/SummaryStatistics.h"
+
+namespace zyl {
+
+namespace {
+
+// The legend column: a frequency dataset shows at most 14 characters, those
+// after its leading "%".
+std::string legendText(const Datafile& datafile, int k) {
+    const std::string& legend = datafile.legend(k);
+    return datafile.isFrequency(k) ? legend.substr(1, 14) : legend;
+}
+
+std::string sizeText(const Datafile& datafile, int k) {
+    const Dataset& dataset = datafile.dataset(k);
+    if (datafile.isFrequency(k)) return padLeft(formatWithMask(dataset.totalFrequency, "######"), 6);
+    return padLeft(formatWithMask(dataset.count, "  ####"), 6);
+}
+
+}  // namespace
+
+float datasetSampleSize(const Datafile& datafile, int k) {
+    const Dataset& dataset = datafile.dataset(k);
+    return datafile.isFrequency(k) ? dataset.totalFrequency : static_cast<float>(dataset.count);
+}
+
+std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns) {
+    std::string heading = "N      AVG    ";
+    heading += c4Correction ? "SD/C4 " : "   SD ";
+    heading += capabilityColumns ? "  %UND   %OVR   CP  CPK" : "        MIN       MAX";
+    return heading;
+}
+
+bool capabilityColumnsShown(const Configuration& configuration, const SpecificationLimits& limits) {
+    return configuration.is(cfg::normalLine, "Y") && limits.limitsFlag;
+}
+
+std::string percentText(float percent) { return padLeft(formatWithMask(percent, "##0.00"), 6); }
+
+std::string capabilityText(float value) { return padLeft(formatWithMask(value, "0.00"), 4); }
+
+void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction) {
+    dataset.maximum = dataset.loadedMaximum;
+    if (dataset.count < 2) return;
+    // Rounding can leave the variance of equal values a hair below 0; its
+    // root is 0, not a failed number.
+    const double variance = std::max(dataset.variance, 0.0);
+    if (frequency) {
+        dataset.standardDeviation = std::sqrt(variance);
+        if (c4Correction && dataset.totalFrequency < 5000)
+            dataset.standardDeviation /=
+                static_cast<double>(c4Factor(static_cast<int>(std::nearbyint(dataset.totalFrequency))));
+    } else {
+        const double n = dataset.count;
+        dataset.standardDeviation = std::sqrt(n * variance / (n - 1));
+        if (c4Correction) dataset.standardDeviation /= static_cast<double>(c4Factor(dataset.count));
+    }
+}
+
+std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, int k, int y) {
+    namespace col = statisticsColumn;
+    const Datafile& datafile = source.datafile;
+    const Dataset& dataset = datafile.dataset(k);
+    std::vector<StatisticsText> texts;
+    if (dataset.count < 1) return texts;
+    texts.push_back({col::legend, y, legendText(datafile, k)});
+    texts.push_back({col::size, y, sizeText(datafile, k)});
+    texts.push_back({col::average, y, formatValue(dataset.average)});
+    if (dataset.count < 2) return texts;
+
+    if (datafile.text(line::scaleType) == "LIN")
+        texts.push_back({col::deviation, y, formatDeviation(dataset.standardDeviation)});
+    const SpecificationLimits& limits = source.limits;
+    const CapabilityFigures& figures = source.figures;
+    if (capabilityColumnsShown(source.configuration, limits)) {
+        if (limits.lowerGiven) texts.push_back({col::under, y, percentText(figures.percentUnder)});
+        if (limits.upperGiven) texts.push_back({col::over, y, percentText(figures.percentOver)});
+        if (limits.lowerGiven && limits.upperGiven)
+            texts.push_back({col::cp, y, capabilityText(figures.cpOf(k))});
+        texts.push_back({col::cpk, y, capabilityText(figures.cpkOf(k))});
+    } else {
+        texts.push_back({col::minimum, y, formatValue(dataset.minimum)});
+        texts.push_back({col::maximum, y, formatValue(dataset.maximum)});
+    }
+    return texts;
+}
+
+void drawStatisticsHeading(PlotContext& context) {
+    const int colour = context.colours.headings;
+    context.drawStatisticsText("FILE: " + context.state.currentDatafileName, 10, statisticsHeadingY, colour);
+    const bool capability = capabilityColumnsShown(context.configuration(), context.limits);
+    context.drawStatisticsText(statisticsColumnHeading(context.state.c4Correction, capability), 205,
+                               statisticsHeadingY, colour);
+}
+
+void drawStatisticsRow(PlotContext& context, int k) {
+    Datafile& datafile = context.datafile();
+    Dataset& dataset = datafile.dataset(k);
+    prepareStatisticsRow(dataset, datafile.isFrequency(k), context.state.c4Correction);
+
+    const StatisticsRowSource source{datafile, context.configuration(), context.limits,
+                                     context.records.capability};
+    const int colour = context.colours.datasetColour(k);
+    for (const StatisticsText& text : statisticsRowTexts(source, k, context.rowYOf(k)))
+        context.drawStatisticsText(text.text, text.x, text.y, colour);
+
+    if (k == 1 && intervalRowsShown(datafile, context.configuration())) drawIntervalRows(context);
+}
+
+}  // namespace zyl

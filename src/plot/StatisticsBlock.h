@@ -1,0 +1,76 @@
+#pragma once
+// The statistics block under the plot: the heading that names the datafile
+// and the columns, and one row of figures per dataset. The texts of a row
+// are built here once; the screen draws them and the plotter writes them.
+#include <string>
+#include <vector>
+
+#include "datafile/Configuration.h"
+#include "datafile/Datafile.h"
+#include "plot/PlotContext.h"
+#include "plot/StatisticsText.h"
+#include "stats/NormalModel.h"
+
+namespace zyl {
+
+// Column positions of the statistics rows (x of a text's first character).
+namespace statisticsColumn {
+inline constexpr int legend = 25;
+inline constexpr int size = 165;
+inline constexpr int average = 230;
+inline constexpr int deviation = 315;
+inline constexpr int under = 396;
+inline constexpr int over = 460;
+inline constexpr int cp = 529;
+inline constexpr int cpk = 576;
+inline constexpr int minimum = 430;
+inline constexpr int maximum = 528;
+}  // namespace statisticsColumn
+
+inline constexpr int statisticsHeadingY = 152;
+
+// The column heading that follows the datafile name: N, AVG, SD (or SD/C4),
+// then %UND, %OVR, CP and CPK when the capability columns are shown, else
+// MIN and MAX.
+std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns);
+
+// True when the rows show the capability columns: the normal line option
+// is "Y" and at least one limit value is not 0.
+bool capabilityColumnsShown(const Configuration& configuration, const SpecificationLimits& limits);
+
+// The sample size of dataset k, the number its size column shows: the
+// count of a raw dataset, the total frequency of a frequency dataset.
+float datasetSampleSize(const Datafile& datafile, int k);
+
+// What a row shows: the datafile, the options and the figures of the run.
+struct StatisticsRowSource {
+    const Datafile& datafile;
+    const Configuration& configuration;
+    const SpecificationLimits& limits;
+    const CapabilityFigures& figures;
+};
+
+// %UNDER or %OVER as a row shows it: "##0.00" padded to 6.
+std::string percentText(float percent);
+// Cp or Cpk as a row shows it: "0.00" padded to 4.
+std::string capabilityText(float value);
+
+// Before its row is built, dataset k gets back its maximum as loaded and,
+// with two or more stored numbers, its standard deviation anew: a frequency
+// dataset from the plot's variance estimate, a raw one from its count.
+void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction);
+
+// The texts of the row of dataset k at height y, in order of x: legend,
+// size and average; with two or more stored numbers the deviation (linear
+// scale only) and either the capability columns or minimum and maximum.
+std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, int k, int y);
+
+// The heading at y 152 in the Headings colour: "FILE: " and the datafile
+// name at x 10, the column heading at x 205.
+void drawStatisticsHeading(PlotContext& context);
+
+// The row of dataset k at its row height in its colour; for dataset #1 it
+// ends with the interval rows when they apply.
+void drawStatisticsRow(PlotContext& context, int k);
+
+}  // namespace zyl
