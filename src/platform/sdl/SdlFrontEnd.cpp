@@ -140,7 +140,7 @@ void SdlFrontEnd::sleep(double s)
 {
     const double end = seconds() + s;
     for (double left = s; left > 0; left = end - seconds()) {
-        const int ms = std::max(1, static_cast<int>(left * 1000));
+        const int ms = static_cast<int>(std::clamp(left * 1000, 1.0, 1000.0));
         serviceAndWait(std::min(ms, msToNextBlink(SDL_GetTicks64())));
     }
     pumpEvents();

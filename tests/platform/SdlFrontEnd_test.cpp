@@ -1,0 +1,151 @@
+#include "platform/sdl/SdlFrontEnd.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <regex>
+
+#include "platform/Keys.h"
+
+namespace zyl {
+namespace {
+
+// Sets or removes an environment variable for one test, restoring it after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SdlFrontEnd, NoDisplayMeansNoWindowAndAReason)
+{
+    const ScopedEnv noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr), noChoice("SDL_VIDEODRIVER", nullptr);
+    Screen screen;
+    std::string whyNot;
+    auto window = openSdlFrontEnd(screen, whyNot);
+    if (window)
+        GTEST_SKIP() << "this machine has a display without X or Wayland";
+    EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
+}
+
+// SDL's invisible offscreen driver, asked for by name, runs the front-end
+// without a display; events are fed in as the window system would send them.
+class OffscreenFrontEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string whyNot;
+        window = openSdlFrontEnd(screen, whyNot);
+        ASSERT_TRUE(window) << whyNot;
+    }
+
+    static void press(SDL_Keycode sym, Uint16 mod = KMOD_NONE, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN)
+    {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = mod;
+        event.key.keysym.scancode = scancode;
+        SDL_PushEvent(&event);
+    }
+    static void type(const char* utf8)
+    {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+        SDL_PushEvent(&event);
+    }
+
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    Screen screen;
+    std::unique_ptr<SdlFrontEnd> window;
+};
+
+TEST_F(OffscreenFrontEnd, KeysAndTextArriveInOrder)
+{
+    press(SDLK_F1);
+    press(SDLK_a);
+    type("a");
+    press(SDLK_e);
+    type("\xC3\xA9");
+    press(SDLK_RETURN);
+    EXPECT_EQ(window->wait(), key::F1);
+    EXPECT_EQ(window->wait(), "a");
+    EXPECT_EQ(window->wait(), "\x82");
+    EXPECT_EQ(window->poll(), key::Enter);
+    EXPECT_EQ(window->poll(), "");
+}
+
+TEST_F(OffscreenFrontEnd, TextOfAnAltKeyDoesNotCountTwice)
+{
+    press(SDLK_1, KMOD_LALT, SDL_SCANCODE_1);
+    type("1");
+    press(SDLK_2, KMOD_NONE, SDL_SCANCODE_2);
+    type("2");
+    EXPECT_EQ(window->wait(), key::alt(1));
+    EXPECT_EQ(window->wait(), "2");
+    EXPECT_EQ(window->poll(), "");
+}
+
+TEST_F(OffscreenFrontEnd, FlushDropsWaitingKeysAndTheBufferHoldsFifteen)
+{
+    press(SDLK_ESCAPE);
+    window->flush();
+    EXPECT_EQ(window->poll(), "");
+
+    for (int i = 0; i < 20; ++i)
+        type("x");
+    int keys = window->wait() == "x" ? 1 : 0;
+    while (window->poll() == "x")
+        ++keys;
+    EXPECT_EQ(keys, 15);
+}
+
+TEST_F(OffscreenFrontEnd, ClockGivesDateAndTimeInTheirForms)
+{
+    EXPECT_TRUE(std::regex_match(window->date(), std::regex(R"(\d\d-\d\d-\d{4})"))) << window->date();
+    EXPECT_TRUE(std::regex_match(window->time(), std::regex(R"(\d\d:\d\d:\d\d)"))) << window->time();
+    const double before = window->seconds();
+    window->sleep(0.03);
+    EXPECT_GE(window->seconds() - before, 0.03);
+}
+
+TEST_F(OffscreenFrontEnd, ClosingTheWindowEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // SDL runs threads of its own
+    EXPECT_EXIT(
+        {
+            SDL_Event event{};
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+            window->wait();
+            std::exit(7);  // not reached
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace zyl
