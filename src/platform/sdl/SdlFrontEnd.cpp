@@ -28,6 +28,18 @@ constexpr std::size_t keyBufferSize = 15;
 bool blinkOnAt(std::uint64_t ticks) { return (ticks / blinkPhaseMs) % 2 == 0; }
 int msToNextBlink(std::uint64_t ticks) { return static_cast<int>(blinkPhaseMs - ticks % blinkPhaseMs); }
 
+// Whether the blink phase changes anything on the text screen.
+bool showsBlinking(const TextScreen& text)
+{
+    if (text.cursorVisible())
+        return true;
+    for (int row = 1; row <= text.rows(); ++row)
+        for (int col = 1; col <= TextScreen::columns; ++col)
+            if (text.cell(row, col).blink)
+                return true;
+    return false;
+}
+
 // Closing the window is switching the machine off: the program ends where it
 // stands, writing nothing. Unwinding instead would run the program on to its
 // next key with no window to show it; the files the program replaces are
@@ -208,7 +220,8 @@ void SdlFrontEnd::present()
 {
     const bool blinkOn = blinkOnAt(SDL_GetTicks64());
     const bool text = !screen_.inGraphics();
-    if (!windowChanged_ && screen_.revision() == shownRevision_ && (!text || blinkOn == shownBlink_))
+    const bool blinkChanged = text && blinkOn != shownBlink_ && showsBlinking(screen_.text);
+    if (!windowChanged_ && screen_.revision() == shownRevision_ && !blinkChanged)
         return;
     const Rgb border = text ? egaPalette[static_cast<std::size_t>(screen_.text.border() & 15)] : egaPalette[0];
     view_->show(renderScreen(screen_, blinkOn), border);
