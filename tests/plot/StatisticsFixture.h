@@ -1,0 +1,127 @@
+#pragma once
+// A plot context over an in-memory machine, for the parts of the plot that
+// draw into the statistics block and the plot area: a datafile whose
+// datasets are filled value by value, the geometry of a given scale and the
+// collected texts of the block.
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plot/PlotContext.h"
+#include "stats/SummaryStatistics.h"
+#include "support/TestMachine.h"
+
+namespace zyl::test {
+
+struct StatisticsFixture {
+    TestMachine t;
+    GlyphTable glyphs = loadGlyphTable();
+    ProgramState state;
+    PlotRecords records;
+    std::vector<StatisticsText> texts;
+    PlotContext context{t.machine, glyphs, state, records, &texts};
+
+    StatisticsFixture() {
+        Configuration& c = state.configuration;
+        for (int i = 1; i <= cfg::slots; ++i) c[i] = "N";
+        c[cfg::normalLine] = "Y";
+        c[cfg::sigmaScale] = "3";
+        // Palette entries: border 15, headings 12, grids 11 and 14, limits
+        // 13, dataset #1 11, dataset #2 13, the others 10.
+        c[cfg::borderColour] = "1";
+        c[cfg::headingColour] = "2";
+        c[cfg::coarseGridColour] = "3";
+        c[cfg::limitsColour] = "4";
+        c[cfg::dataset1Colour] = "3";
+        c[cfg::dataset1Colour + 1] = "4";
+        for (int i = cfg::dataset1Colour + 2; i <= cfg::dataset1Colour + 4; ++i) c[i] = "5";
+        c[cfg::fineGridColour] = "6";
+        state.currentDatafileName = "DEMO.ZYL";
+        Datafile& d = state.datafile;
+        d.text(line::scaleType) = "LIN";
+        d.text(line::lsl) = "0";
+        d.text(line::usl) = "10";
+        state.scaleSettings.lslValue = 0;
+        state.scaleSettings.uslValue = 10;
+        state.scaleSettings.scaleMinimum = 0;
+        state.scaleSettings.scaleMaximum = 10;
+        state.scaleSettings.labelFormat = "#0";
+        setUp();
+    }
+
+    // Geometry, colours, limits and row heights as the plot sets them before
+    // drawing; again after the test changed the state.
+    void setUp() {
+        t.screen.setGraphicsMode(state.graphicsMode);
+        context.graphics().setWindow(0, 0, 1000, 1000);
+        context.colours = plotColours(state.configuration, state.colourDisplay);
+        context.geometry = plotGeometry(state.scaleSettings, state.datafile.text(line::scaleType),
+                                        sigmaScaleOf(state.configuration[cfg::sigmaScale]));
+        context.limits = specificationLimits(state.datafile, state.scaleSettings);
+        for (int k = 1; k <= datasetCount; ++k)
+            context.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, state.graphicsMode);
+    }
+
+    void setLimits(const std::string& lsl, float lslValue, const std::string& usl, float uslValue) {
+        state.datafile.text(line::lsl) = lsl;
+        state.datafile.text(line::usl) = usl;
+        state.scaleSettings.lslValue = lslValue;
+        state.scaleSettings.uslValue = uslValue;
+        setUp();
+    }
+
+    Dataset& raw(int k, const std::string& legend, std::initializer_list<float> values) {
+        Datafile& d = state.datafile;
+        d.text(k + 7) = legend;
+        Dataset& dataset = d.dataset(k);
+        dataset = Dataset{};
+        dataset.count = static_cast<int>(values.size());
+        startDatasetStatistics(dataset);
+        int i = 1;
+        for (float v : values) {
+            dataset.value(i++) = v;
+            accumulateValue(dataset, v);
+        }
+        finishDatasetStatistics(dataset, false);
+        dataset.loadedMaximum = dataset.maximum;
+        computeStandardDeviations(d, state.c4Correction);
+        return dataset;
+    }
+
+    // Classes as (mid-point, frequency) pairs; the legend begins with "%".
+    Dataset& frequency(int k, const std::string& legend, std::initializer_list<std::pair<float, float>> classes) {
+        Datafile& d = state.datafile;
+        d.text(k + 7) = legend;
+        Dataset& dataset = d.dataset(k);
+        dataset = Dataset{};
+        dataset.count = static_cast<int>(2 * classes.size());
+        startDatasetStatistics(dataset);
+        int i = 1;
+        for (const auto& [m, f] : classes) {
+            dataset.value(i++) = m;
+            dataset.value(i++) = f;
+            accumulatePair(dataset, m, f);
+        }
+        finishDatasetStatistics(dataset, true);
+        dataset.loadedMaximum = dataset.maximum;
+        return dataset;
+    }
+
+    // The texts collected at height y, in drawing order.
+    std::vector<StatisticsText> textsAt(int y) const {
+        std::vector<StatisticsText> row;
+        for (const StatisticsText& text : texts)
+            if (text.y == y) row.push_back(text);
+        return row;
+    }
+
+    // Pixels of the screen that are not black.
+    int litPixels() const {
+        int lit = 0;
+        for (std::uint8_t p : t.screen.graphics.pixels()) lit += p != 0;
+        return lit;
+    }
+};
+
+}  // namespace zyl::test
