@@ -13,6 +13,7 @@
 #include "platform/Machine.h"
 #include "plot/PlotColours.h"
 #include "plot/PlotGeometry.h"
+#include "plot/StatisticsText.h"
 #include "plot/VectorFont.h"
 #include "stats/ConfidenceIntervals.h"
 #include "stats/NormalModel.h"
@@ -26,31 +27,18 @@ struct PlotRecords {
     IntervalBounds intervals;
 };
 
-// Collects the texts of the statistics block as they are drawn, so that a
-// batch run can print them. Rows are told apart by their y; drawing order
-// is top to bottom, so the rows come back in drawing order.
-class StatisticsTextSink {
-public:
-    void add(int x, int y, std::string_view text);
-    // Each row from the top (the heading) down, its texts in order of x.
-    std::vector<std::vector<std::string>> rows() const;
-    const std::vector<PlacedText>& texts() const { return texts_; }
-    void clear() { texts_.clear(); }
-
-private:
-    std::vector<PlacedText> texts_;
-};
-
 struct PlotContext {
     PlotContext(Machine& m, const GlyphTable& g, ProgramState& s, PlotRecords& r,
-                StatisticsTextSink* sink = nullptr)
-        : machine(m), glyphs(g), state(s), records(r), statisticsSink(sink) {}
+                std::vector<StatisticsText>* texts = nullptr)
+        : machine(m), glyphs(g), state(s), records(r), statisticsTexts(texts) {}
 
     Machine& machine;
     const GlyphTable& glyphs;
     ProgramState& state;
     PlotRecords& records;
-    StatisticsTextSink* statisticsSink;  // nullptr: nothing is collected
+    // Where the texts of the statistics block are collected as they are
+    // drawn (a batch run prints them); nullptr: nothing is collected.
+    std::vector<StatisticsText>* statisticsTexts;
 
     // Working figures of the plot on the screen, set afresh by each redraw.
     PlotColours colours;
@@ -69,7 +57,7 @@ struct PlotContext {
 
     // A plot text: stroke scale 4, angle 0, one character every 6 units.
     void drawText(std::string_view text, int x, int y, int colour);
-    // A text of the statistics block: drawn as above and collected by the sink.
+    // A text of the statistics block: drawn as above and collected.
     void drawStatisticsText(std::string_view text, int x, int y, int colour);
 };
 

@@ -1,0 +1,67 @@
+#include "plot/PlotOptions.h"
+
+#include "platform/Keys.h"
+#include "shell/Pause.h"
+#include "ui/ConfigurationForm.h"
+#include "ui/Window.h"
+
+namespace zyl {
+
+bool pollEscape(Keyboard& keyboard) { return keyboard.poll() == key::Escape; }
+
+namespace {
+
+// The box right of the plot frame, in text rows and columns over the
+// graphics; the outer frame in colour 0 clears its place first.
+void drawOptionsBox(TextScreen& text, bool colourDisplay)
+{
+    const int frameColour = colourDisplay ? 3 : 1;
+    const int keyColour = colourDisplay ? 11 : 1;
+    text.setColour(0, 0);
+    drawFrame(text, 5, 54, 5, 25);
+    text.setColour(frameColour, 0);
+    drawFrame(text, 5, 56, 5, 23);
+    text.printAt(5, 63, "[ OPTIONS ]");
+    text.setColour(keyColour, 0);
+    text.printAt(7, 60, "1.");
+    text.printAt(8, 60, "2.");
+    text.printAt(10, 61, "<ESC>");
+    text.setColour(frameColour, 0);
+    text.printAt(7, 63, "PLOT / PRINT");
+    text.printAt(8, 63, "CONFIGURATION");
+    text.printAt(10, 67, "TO RETURN");
+}
+
+// Hard copy by the configured output device. No output is available yet:
+// the request is refused with a beep and the box comes back.
+void hardCopy(PlotContext& context) { context.machine.beep(); }
+
+}  // namespace
+
+PlotOption plotOptionsMenu(PlotContext& context)
+{
+    Machine& machine = context.machine;
+    for (;;) {
+        drawOptionsBox(machine.text(), context.state.colourDisplay);
+        machine.tones.tone(1500, 1);
+        for (;;) {
+            const std::string k = machine.keyboard.wait();
+            if (k == key::Escape)
+                return PlotOption::Leave;
+            if (k == "1") {
+                hardCopy(context);
+                break;
+            }
+            if (k == "2") {
+                machine.screen.setTextMode();
+                pauseAndFlush(machine, 0.2);
+                editConfiguration(machine, context.state);
+                return PlotOption::Redraw;
+            }
+            if (k == "~")
+                return PlotOption::Redraw;
+        }
+    }
+}
+
+}  // namespace zyl

@@ -1,0 +1,391 @@
+#include "plot/DrawPlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Keys.h"
+#include "stats/SummaryStatistics.h"
+#include "support/TestMachine.h"
+
+namespace zyl {
+namespace {
+
+// Escape checks while drawing find no key; the options box gets the keys
+// of the script one by one.
+class BoxKeyboard : public Keyboard {
+public:
+    std::deque<std::string> keys;
+    std::string poll() override { return {}; }
+    std::string wait() override
+    {
+        if (keys.empty())
+            throw std::logic_error("box keyboard: wait() with no keys left");
+        std::string k = keys.front();
+        keys.pop_front();
+        return k;
+    }
+    void flush() override {}
+};
+
+Configuration defaultConfiguration()
+{
+    Configuration c;
+    const char* values[] = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
+                            "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N"};
+    for (int i = 1; i <= 20; ++i)
+        c[i] = values[i - 1];
+    return c;
+}
+
+class DrawPlotTest : public ::testing::Test {
+protected:
+    DrawPlotTest()
+    {
+        state.configuration = defaultConfiguration();
+        state.currentDatafileName = "DEMO";
+        state.scaleSettings.scaleMinimum = 0;
+        state.scaleSettings.scaleMaximum = 10;
+        state.scaleSettings.labelFormat = "#0.0";
+        Datafile& d = state.datafile;
+        d.text(line::title) = "TITLE";
+        d.text(line::scaleHeading) = "  MM  ";
+        d.text(line::lsl) = "NONE";
+        d.text(line::usl) = "NONE";
+        d.text(line::scaleType) = "LIN";
+        for (int k = 1; k <= datasetCount; ++k)
+            d.text(line::legend1 + k - 1) = "SAMPLE " + std::to_string(k);
+    }
+
+    void setRaw(int k, const std::vector<float>& values)
+    {
+        Dataset& dataset = state.datafile.dataset(k);
+        dataset.count = static_cast<int>(values.size());
+        startDatasetStatistics(dataset);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            dataset.value(static_cast<int>(i) + 1) = values[i];
+            accumulateValue(dataset, values[i]);
+        }
+        finishDatasetStatistics(dataset, false);
+        dataset.loadedMaximum = dataset.maximum;
+    }
+
+    // n values spread like a normal sample around mean with spread sigma.
+    static std::vector<float> normalSample(int n, double mean, double sigma)
+    {
+        std::vector<float> values;
+        for (int i = 1; i <= n; ++i)
+            values.push_back(static_cast<float>(mean + sigma * normalQuantile(blomPosition(i, n))));
+        return values;
+    }
+
+    bool render()
+    {
+        PlotContext context(tm.machine, glyphs, state, records, &texts);
+        const bool done = renderPlot(context);
+        geometry = context.geometry;
+        fits = context.fits;
+        return done;
+    }
+
+    GraphicsScreen& g() { return tm.screen.graphics; }
+    int px(double x) { return g().toPixelX(x); }
+    int py(double y) { return g().toPixelY(y); }
+    std::uint8_t at(double x, double y) { return g().pixel(px(x), py(y)); }
+    // Pixels of a colour within a rectangle of screen pixels.
+    int count(int left, int top, int right, int bottom, int colour)
+    {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                n += g().pixel(x, y) == colour;
+        return n;
+    }
+    std::vector<std::string> symbolsAt(int x)
+    {
+        std::vector<std::string> found;
+        for (const StatisticsText& t : texts)
+            if (t.x == x)
+                found.push_back(t.text + "@" + std::to_string(t.y));
+        return found;
+    }
+
+    test::TestMachine tm;
+    GlyphTable glyphs = loadGlyphTable();
+    ProgramState state;
+    PlotRecords records;
+    std::vector<StatisticsText> texts;
+    PlotGeometry geometry;
+    std::array<NormalFit, datasetCount + 1> fits{};
+};
+
+TEST_F(DrawPlotTest, FrameGridsAndAxes)
+{
+    ASSERT_TRUE(render());
+    EXPECT_EQ(tm.screen.graphicsMode(), 12);
+    // Frame, title division and the line over the statistics block.
+    EXPECT_EQ(at(0, 500), 15);
+    EXPECT_EQ(at(620, 500), 15);
+    EXPECT_EQ(at(300, 0), 15);
+    EXPECT_EQ(at(300, 161), 15);
+    EXPECT_EQ(at(310, 970), 15);
+    EXPECT_EQ(at(650, 500), 0);  // right of the frame stays empty
+    // Coarse grid in the darker form: the plot area, a tenth of the scale,
+    // the 50 % line and the foot of the curve band.
+    EXPECT_EQ(at(100, 400), 7);
+    EXPECT_EQ(at(310, 400), 7);
+    EXPECT_EQ(g().pixel(px(300), py(geometry.yOf(normalQuantile(0.5)))), 7);
+    EXPECT_EQ(at(300, 810), 7);
+    // Fine grid: dotted, one pixel in four, from the bottom of the area up.
+    const int fineX = px(geometry.xOf(0.2));
+    const int bottom = py(250);
+    EXPECT_EQ(g().pixel(fineX, bottom - 3), 6);
+    EXPECT_EQ(g().pixel(fineX, bottom - 7), 6);
+    EXPECT_EQ(g().pixel(fineX, bottom - 4), 0);
+    EXPECT_EQ(g().pixel(fineX, bottom - 6), 0);
+    // Sigma axis: major ticks from x 611, minor ones from 615.
+    EXPECT_EQ(at(612, 525), 15);
+    const double minor = 250 + 550.0 / 12;
+    EXPECT_EQ(at(617, minor), 15);
+    EXPECT_EQ(at(612, minor), 0);
+}
+
+TEST_F(DrawPlotTest, ProbabilityLabelsOfTheSigmaScale)
+{
+    // A label is there when the cells of its last two characters hold its
+    // colour (the letters of "%UNDER" come down over the first ones).
+    const auto labelled = [&](double percent) {
+        const double y = geometry.yOf(normalQuantile(percent / 100));
+        const int top = py(std::nearbyint(y + 6));
+        return count(px(40) + 24, top + 1, px(40) + 35, top + 4, 15) > 0;
+    };
+    ASSERT_TRUE(render());
+    EXPECT_TRUE(labelled(0.2));
+    EXPECT_TRUE(labelled(50));
+    EXPECT_TRUE(labelled(99.8));
+    EXPECT_EQ(count(px(40), py(262) + 8, px(40) + 36, py(250), 15), 0);  // no .01 nor .05
+
+    state.configuration[cfg::sigmaScale] = "4";
+    ASSERT_TRUE(render());
+    EXPECT_TRUE(labelled(0.01));
+    EXPECT_TRUE(labelled(40));
+
+    state.graphicsMode = 9;
+    ASSERT_TRUE(render());
+    EXPECT_EQ(g().height(), 350);
+    EXPECT_TRUE(labelled(0.01));
+    EXPECT_FALSE(labelled(40));
+    EXPECT_FALSE(labelled(99));
+    // The grid line of a tick without labels is drawn all the same.
+    EXPECT_EQ(g().pixel(px(300), py(geometry.yOf(normalQuantile(0.4)))), 7);
+}
+
+TEST_F(DrawPlotTest, APointIsMarkedByItsSymbolCombinedByOr)
+{
+    setRaw(1, {5});
+    ASSERT_TRUE(render());
+    // The symbol image's top left corner lies at (x - 3, y - 10) of the point.
+    const int left = px(geometry.xOf(5) - 3);
+    const int top = py(geometry.yOf(normalQuantile(0.5)) - 10);
+    // "*" strokes (0,1)-(4,5), (2,5)-(2,1), (4,1)-(0,5) and (0,3)-(4,3).
+    EXPECT_EQ(g().pixel(left, top + 1), 12);
+    EXPECT_EQ(g().pixel(left + 4, top + 3), 12);
+    EXPECT_EQ(g().pixel(left + 1, top + 1), 0);
+    // Its middle column falls on the coarse grid line at 5: 12 OR 7.
+    ASSERT_EQ(left + 2, px(310));
+    EXPECT_EQ(g().pixel(left + 2, top + 4), 15);
+    // The same symbol starts the dataset's statistics row.
+    EXPECT_EQ(g().pixel(px(10), py(128) + 1), 12);
+    EXPECT_EQ(symbolsAt(10), (std::vector<std::string>{"*@128", "FILE: DEMO@152"}));
+}
+
+TEST_F(DrawPlotTest, PointsOutsideTheScaleAreNotDrawnButFitted)
+{
+    setRaw(1, {-1, 2, 3, 4, 11});
+    ASSERT_TRUE(render());
+    EXPECT_FLOAT_EQ(state.datafile.dataset(1).value(1), -1);  // left sorted
+    EXPECT_NEAR(fits[1].mean, 19.0 / 5, 1e-9);
+    // A value exactly at the minimum is drawn from x 97.
+    setRaw(2, {0, 0.5f});
+    ASSERT_TRUE(render());
+    const double z = normalQuantile(blomPosition(1, 2));
+    const int left = px(97), top = py(geometry.yOf(z) - 10);
+    // "O" starts with its top edge "R2" from (1,0).
+    EXPECT_EQ(g().pixel(left + 1, top), 11);
+    EXPECT_EQ(g().pixel(left + 2, top), 11);
+}
+
+TEST_F(DrawPlotTest, ANormalLineLeavingTheAreaIsCutAtItsEdge)
+{
+    setRaw(1, normalSample(20, 8.5, 1));
+    ASSERT_TRUE(render());
+    // The second pass has cut the line's ends to the scale for the curve.
+    const NormalFit& fit = fits[1];
+    const double lowEnd = fit.mean - 3 * fit.sigma;
+    ASSERT_GT(fit.mean + 3 * fit.sigma, 10);
+    ASSERT_GE(lowEnd, 0);
+    EXPECT_DOUBLE_EQ(fit.highEnd, 10);
+    // It starts on the bottom edge at lowEnd and ends on the right edge.
+    EXPECT_EQ(at(geometry.xOf(lowEnd), 250), 12);
+    const double yEnd = geometry.yOf((10 - fit.mean) / fit.sigma);
+    const int endX = px(520), endY = py(yEnd);
+    EXPECT_EQ(g().pixel(endX, endY), 12);
+    // Nothing of it right of the edge, where the uncut line would run on.
+    EXPECT_EQ(count(endX + 1, endY - 6, px(540), endY + 6, 12), 0);
+    // Its bell curve, cut to the scale, in the band above the plot.
+    EXPECT_GT(count(px(100), py(920), px(520), py(811), 12), 0);
+}
+
+TEST_F(DrawPlotTest, ALineWhollyOutsideTheScaleIsNotDrawnButListed)
+{
+    setRaw(1, {20, 21, 22, 23});
+    ASSERT_TRUE(render());
+    EXPECT_EQ(count(px(100), py(920), px(520), py(250), 12), 0);
+    EXPECT_EQ(symbolsAt(10).front(), "*@128");
+    const bool listed = std::any_of(texts.begin(), texts.end(), [](const StatisticsText& t) {
+        return t.y == 128 && t.x == 25 && t.text == "SAMPLE 1";
+    });
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(DrawPlotTest, LimitsWithinTheScaleAreMarked)
+{
+    Datafile& d = state.datafile;
+    d.text(line::lsl) = "2";
+    d.text(line::usl) = "12";  // beyond the scale: no line
+    state.scaleSettings.lslValue = 2;
+    state.scaleSettings.uslValue = 12;
+    ASSERT_TRUE(render());
+    EXPECT_EQ(at(184, 900), 15);
+    EXPECT_EQ(at(184, 193), 15);
+    EXPECT_EQ(count(px(500), py(920), px(520), py(830), 15), 0);
+}
+
+TEST_F(DrawPlotTest, IntervalsGiveDatasetsTwoAndThreeTheirRows)
+{
+    for (int k = 1; k <= 5; ++k)
+        setRaw(k, normalSample(10, k + 2.0, 0.5));
+    state.configuration[cfg::confidenceIntervals] = "95";
+    ASSERT_TRUE(render());
+    EXPECT_EQ(symbolsAt(10), (std::vector<std::string>{"*@128", "X@53", "+@28", "FILE: DEMO@152"}));
+    EXPECT_EQ(count(px(100), py(800), px(520), py(250), 11), 0);  // dataset 2 not plotted
+    EXPECT_EQ(count(px(100), py(800), px(520), py(250), 13), 0);  // nor dataset 3
+    EXPECT_TRUE(records.intervals.computed);
+}
+
+TEST_F(DrawPlotTest, TheComparisonEndsThePassesAfterDatasetTwo)
+{
+    for (int k = 1; k <= 5; ++k)
+        setRaw(k, normalSample(10, k + 2.0, 0.5));
+    state.configuration[cfg::comparison] = "Y";
+    ASSERT_TRUE(render());
+    EXPECT_EQ(symbolsAt(10), (std::vector<std::string>{"*@128", "O@103", "FILE: DEMO@152"}));
+    EXPECT_EQ(count(px(100), py(800), px(520), py(250), 10), 0);  // dataset 4 not plotted
+}
+
+TEST_F(DrawPlotTest, GraphicsMode9MovesTheRows)
+{
+    setRaw(1, {4, 5});
+    setRaw(3, {4, 5});
+    state.graphicsMode = 9;
+    ASSERT_TRUE(render());
+    EXPECT_EQ(symbolsAt(10), (std::vector<std::string>{"*@124", "#@75", "FILE: DEMO@152"}));
+}
+
+TEST_F(DrawPlotTest, MonochromeColours)
+{
+    state.colourDisplay = false;
+    setRaw(1, {5});
+    ASSERT_TRUE(render());
+    EXPECT_EQ(at(0, 500), 3);
+    EXPECT_EQ(at(310, 400), 3);
+    EXPECT_EQ(g().pixel(px(10), py(128) + 1), 2);
+}
+
+TEST_F(DrawPlotTest, EscapeStopsTheDrawingAndOtherKeysAreDropped)
+{
+    tm.keyboard.keys = {key::Escape};
+    EXPECT_FALSE(render());
+    EXPECT_EQ(at(310, 400), 0);  // stopped before the grids
+    EXPECT_EQ(at(0, 500), 15);
+
+    setRaw(1, {4, 5, 6});
+    tm.keyboard.keys = {"a", "b"};
+    EXPECT_TRUE(render());
+    EXPECT_TRUE(tm.keyboard.keys.empty());
+
+    // Escape at the start of a dataset: no statistics block.
+    tm.keyboard.keys = std::deque<std::string>(23 + 1, "a");
+    tm.keyboard.keys.push_back(key::Escape);
+    texts.clear();
+    EXPECT_FALSE(render());
+    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const StatisticsText& t) { return t.y == 152; }));
+}
+
+TEST_F(DrawPlotTest, RedrawingGivesTheSamePicture)
+{
+    for (int k = 1; k <= 3; ++k)
+        setRaw(k, normalSample(30, k * 2.0, 1));
+    state.configuration[cfg::histogram] = "Y";
+    state.configuration[cfg::normalityBands] = "Y";
+    ASSERT_TRUE(render());
+    const std::vector<std::uint8_t> first = g().pixels();
+    texts.clear();
+    ASSERT_TRUE(render());
+    EXPECT_EQ(g().pixels(), first);
+}
+
+class PlotOptionsTest : public DrawPlotTest {
+protected:
+    void run(std::deque<std::string> keys)
+    {
+        keyboard.keys = std::move(keys);
+        PlotContext context(machine, glyphs, state, records);
+        drawPlot(context);
+    }
+    std::vector<int> tonesPlayed()
+    {
+        std::vector<int> hz;
+        for (const auto& [frequency, ticks] : tm.tones.played)
+            hz.push_back(frequency);
+        return hz;
+    }
+    BoxKeyboard keyboard;
+    Machine machine{tm.screen, keyboard, tm.tones, tm.clock, tm.files, tm.ports, tm.ports};
+};
+
+TEST_F(PlotOptionsTest, TheBoxOverTheFinishedPlot)
+{
+    run({"x", key::Escape});
+    EXPECT_EQ(tm.screen.text.textAt(5, 63, 11), "[ OPTIONS ]");
+    EXPECT_EQ(tm.screen.text.textAt(7, 60, 15), "1. PLOT / PRINT");
+    EXPECT_EQ(tm.screen.text.textAt(8, 60, 16), "2. CONFIGURATION");
+    EXPECT_EQ(tm.screen.text.textAt(10, 61, 15), "<ESC> TO RETURN");
+    EXPECT_EQ(tm.screen.text.cell(7, 60).fg, 11);
+    EXPECT_EQ(tm.screen.text.cell(7, 63).fg, 3);
+    EXPECT_EQ(tonesPlayed(), (std::vector<int>{1500}));  // "x" is ignored
+    EXPECT_TRUE(tm.screen.inGraphics());
+}
+
+TEST_F(PlotOptionsTest, HardCopyAndRedrawComeBackToTheBox)
+{
+    run({"1", "~", key::Escape});
+    // The box, the refusal of a hard copy, the box again; a redraw, the box.
+    EXPECT_EQ(tonesPlayed(), (std::vector<int>{1500, 50, 1500, 1500}));
+}
+
+TEST_F(PlotOptionsTest, TheConfigurationFormThenARedraw)
+{
+    run({"2", key::Escape, key::Escape});
+    EXPECT_DOUBLE_EQ(tm.clock.now, 0.2);
+    EXPECT_TRUE(tm.screen.inGraphics());
+    EXPECT_EQ(tm.screen.text.textAt(5, 63, 11), "[ OPTIONS ]");
+    EXPECT_EQ(tonesPlayed(), (std::vector<int>{1500, 1500}));
+}
+
+}  // namespace
+}  // namespace zyl
