@@ -23,8 +23,7 @@ void showHeading(TextScreen& text, const ProgramState& state)
     text.setForeground(15);
     text.print(state.currentDatafileName);
     text.setForeground(1);
-    text.locate(18, 28);
-    text.print("n");
+    text.printAt(18, 28, "n");
     text.printAt(18, 39, "Avg");
     text.locate(18, 51);
     text.putCode(sigma);
