@@ -1,0 +1,79 @@
+// Drawing speed of the screen plot: five datasets of 2000 values each, the
+// largest plot a datafile can hold, from the frame to the statistics block.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plot/DrawPlot.h"
+#include "stats/SummaryStatistics.h"
+#include "support/TestMachine.h"
+
+namespace zyl {
+namespace {
+
+ProgramState fullDatafile()
+{
+    ProgramState state;
+    const char* values[] = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
+                            "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N"};
+    for (int i = 1; i <= 20; ++i)
+        state.configuration[i] = values[i - 1];
+    state.currentDatafileName = "BENCH";
+    state.scaleSettings = {2, 12, 0, 14, 14, "#0.00"};
+    Datafile& d = state.datafile;
+    d.text(line::title) = "BENCHMARK";
+    d.text(line::scaleHeading) = "MILLIMETRES";
+    d.text(line::lsl) = "2";
+    d.text(line::usl) = "12";
+    d.text(line::scaleType) = "LIN";
+    for (int k = 1; k <= datasetCount; ++k) {
+        d.text(line::legend1 + k - 1) = "SAMPLE " + std::to_string(k);
+        Dataset& dataset = d.dataset(k);
+        dataset.count = maxDatasetValues;
+        startDatasetStatistics(dataset);
+        // Unsorted values: the plot sorts them as a fresh datafile needs.
+        for (int i = 1; i <= maxDatasetValues; ++i) {
+            const double u = std::fmod(i * 0.6180339887, 1.0) * 0.998 + 0.001;
+            const auto v = static_cast<float>(3 + 1.5 * k + normalQuantile(u));
+            dataset.value(i) = v;
+            accumulateValue(dataset, v);
+        }
+        finishDatasetStatistics(dataset, false);
+        dataset.loadedMaximum = dataset.maximum;
+    }
+    return state;
+}
+
+void renderFullPlot(benchmark::State& bench, bool allOptions)
+{
+    test::TestMachine tm;
+    const GlyphTable glyphs = loadGlyphTable();
+    const ProgramState fresh = fullDatafile();
+    ProgramState state = fresh;
+    if (allOptions) {
+        state.configuration[cfg::normalityBands] = "Y";
+        state.configuration[cfg::histogram] = "Y";
+        state.configuration[cfg::confidenceIntervals] = "95";
+    }
+    PlotRecords records;
+    std::vector<StatisticsText> texts;
+    for (auto _ : bench) {
+        state.datafile = fresh.datafile;
+        texts.clear();
+        PlotContext context(tm.machine, glyphs, state, records, &texts);
+        if (!renderPlot(context))
+            bench.SkipWithError("the plot was not finished");
+        benchmark::DoNotOptimize(tm.screen.graphics.pixels().data());
+    }
+    bench.SetItemsProcessed(bench.iterations() * datasetCount * maxDatasetValues);
+}
+
+void BM_RenderPlotFiveTimes2000(benchmark::State& bench) { renderFullPlot(bench, false); }
+BENCHMARK(BM_RenderPlotFiveTimes2000)->Unit(benchmark::kMillisecond);
+
+void BM_RenderPlotFiveTimes2000AllOptions(benchmark::State& bench) { renderFullPlot(bench, true); }
+BENCHMARK(BM_RenderPlotFiveTimes2000AllOptions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zyl
