@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"IgnoredKeys", "", 2,
                  {key::Tab, key::PgUp, key::PgDn, key::F5, std::string(1, '\x80'), "b", E}, "B ", "DOWN"},
         EditCase{"InsThenInsIsOverwrite", "AB", 2, {key::Ins, key::Ins, "X", E}, "XB", "DOWN"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 TEST(FieldEditor, ShowsTypedCaseWhileEditingAndCursorShapes)
 {
