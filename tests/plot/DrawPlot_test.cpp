@@ -219,6 +219,49 @@ TEST_F(DrawPlotTest, PointsOutsideTheScaleAreNotDrawnButFitted)
     EXPECT_EQ(g().pixel(left + 2, top), 11);
 }
 
+TEST_F(DrawPlotTest, AFrequencyDatasetIsPlottedClassByClass)
+{
+    // Classes (1, 0), (3, 5), (5, 10), (7, 5): the empty first class lies at
+    // p = 0 and is left out; the others sit at 0.125, 0.5 and 0.875.
+    Datafile& d = state.datafile;
+    d.text(line::legend1) = "%CLASSES";
+    Dataset& dataset = d.dataset(1);
+    dataset.count = 8;
+    startDatasetStatistics(dataset);
+    const float pairs[] = {1, 0, 3, 5, 5, 10, 7, 5};
+    for (int i = 0; i < 8; i += 2) {
+        dataset.value(i + 1) = pairs[i];
+        dataset.value(i + 2) = pairs[i + 1];
+        accumulatePair(dataset, pairs[i], pairs[i + 1]);
+    }
+    finishDatasetStatistics(dataset, true);
+    dataset.loadedMaximum = dataset.maximum;
+    ASSERT_TRUE(render());
+
+    const float values[] = {3, 5, 7};
+    const double positions[] = {0.125, 0.5, 0.875};
+    for (int i = 0; i < 3; ++i) {
+        const int left = px(geometry.xOf(values[i]) - 3);
+        const int top = py(geometry.yOf(normalQuantile(positions[i])) - 10);
+        EXPECT_EQ(g().pixel(left, top + 1) & 12, 12) << values[i];
+    }
+    EXPECT_NEAR(fits[1].mean, 5, 1e-4);  // single-precision sums of the fit
+    EXPECT_DOUBLE_EQ(d.dataset(1).average, fits[1].mean);  // the plot's own estimate
+    EXPECT_NEAR(d.dataset(1).variance, fits[1].sigma * fits[1].sigma, 1e-9);
+}
+
+TEST_F(DrawPlotTest, ALogarithmicScalePlacesValuesByTheirLogarithms)
+{
+    state.datafile.text(line::scaleType) = "LOG";
+    state.scaleSettings.scaleMinimum = 1;
+    state.scaleSettings.scaleMaximum = 100;
+    setRaw(1, {10});
+    ASSERT_TRUE(render());
+    const int left = px(307), top = py(geometry.yOf(normalQuantile(0.5)) - 10);
+    EXPECT_EQ(g().pixel(left, top + 1), 12);
+    EXPECT_EQ(g().pixel(left + 4, top + 3), 12);
+}
+
 TEST_F(DrawPlotTest, ANormalLineLeavingTheAreaIsCutAtItsEdge)
 {
     setRaw(1, normalSample(20, 8.5, 1));
