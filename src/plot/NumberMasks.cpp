@@ -1,7 +1,8 @@
 #include "plot/NumberMasks.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace zyl {
@@ -14,10 +15,11 @@ bool isPlaceholder(char c) { return c == '#' || c == '0'; }
 // C library rounds from the exact binary value, so a tie goes to the even
 // digit.
 std::string roundedText(double magnitude, int decimals) {
-    const int size = std::snprintf(nullptr, 0, "%.*f", decimals, magnitude);
-    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, magnitude);
-    return std::string(buffer.data(), static_cast<std::size_t>(size));
+    // Room for the 309 integer digits of the largest double and the decimals.
+    std::array<char, 400> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::fixed, decimals).ptr;
+    return std::string(buffer.data(), end);
 }
 
 // The integer digits set right-aligned under the placeholders of intMask,
