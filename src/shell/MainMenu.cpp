@@ -1,6 +1,6 @@
 #include "shell/MainMenu.h"
 
-#include "datafile/DatafileSummary.h"
+#include "ui/DatafileSummary.h"
 #include "platform/Keys.h"
 #include "ui/FieldEditor.h"
 #include "ui/Help.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "datafile/DatafileSummary.h"
+#include "ui/DatafileSummary.h"
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "datafile/DatafileSummary.h"
+#include "ui/DatafileSummary.h"
 #include "datafile/NumberForm.h"
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"

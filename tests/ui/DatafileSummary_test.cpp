@@ -1,4 +1,4 @@
-#include "datafile/DatafileSummary.h"
+#include "ui/DatafileSummary.h"
 
 #include <gtest/gtest.h>
 
