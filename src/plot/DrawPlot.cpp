@@ -211,8 +211,15 @@ Sprite drawRowSymbol(PlotContext& c, int k, int colour)
     return image;
 }
 
+// The symbol image of a point covers x - 3 to x + 2 and y - 10 to y + 8:
+// (x - 3, y - 10) is its lower left corner, so that the glyph is centred on
+// the point and the points lie about their fitted line. Its top edge is 18
+// units above that corner.
+inline constexpr double symbolLeft = -3;
+inline constexpr double symbolTop = -10 + 18;
+
 // Points within the scale and within -S to S, marked by OR-ing the symbol
-// image onto the plot with its top left corner at (x - 3, y - 10).
+// image onto the plot.
 void drawPoints(PlotContext& c, const std::vector<PlotPoint>& points, const Sprite& symbol)
 {
     const PlotGeometry& geometry = c.geometry;
@@ -225,7 +232,8 @@ void drawPoints(PlotContext& c, const std::vector<PlotPoint>& points, const Spri
         const double x = geometry.xOf(geometry.transform(point.value));
         if (x < plotArea::left || x > plotArea::right)
             continue;
-        c.graphics().stampOr(x - 3, (s + point.z) * 550 / (2 * s) + 240, symbol);
+        const double y = (s + point.z) * 550 / (2 * s) + plotArea::bottom;
+        c.graphics().stampOr(x + symbolLeft, y + symbolTop, symbol);
     }
 }
 

@@ -188,9 +188,10 @@ TEST_F(DrawPlotTest, APointIsMarkedByItsSymbolCombinedByOr)
 {
     setRaw(1, {5});
     ASSERT_TRUE(render());
-    // The symbol image's top left corner lies at (x - 3, y - 10) of the point.
+    // The symbol image covers (x - 3, y - 10) to (x + 2, y + 8) of the point,
+    // the glyph centred on it.
     const int left = px(geometry.xOf(5) - 3);
-    const int top = py(geometry.yOf(normalQuantile(0.5)) - 10);
+    const int top = py(geometry.yOf(normalQuantile(0.5)) + 8);
     // "*" strokes (0,1)-(4,5), (2,5)-(2,1), (4,1)-(0,5) and (0,3)-(4,3).
     EXPECT_EQ(g().pixel(left, top + 1), 12);
     EXPECT_EQ(g().pixel(left + 4, top + 3), 12);
@@ -198,9 +199,25 @@ TEST_F(DrawPlotTest, APointIsMarkedByItsSymbolCombinedByOr)
     // Its middle column falls on the coarse grid line at 5: 12 OR 7.
     ASSERT_EQ(left + 2, px(310));
     EXPECT_EQ(g().pixel(left + 2, top + 4), 15);
+    // The middle of the glyph, (2, 3), is the point itself, in both modes.
+    const double y = geometry.yOf(normalQuantile(0.5));
+    EXPECT_NEAR(left + 2, px(310), 1);
+    EXPECT_NEAR(top + 3, py(y), 1);
     // The same symbol starts the dataset's statistics row.
     EXPECT_EQ(g().pixel(px(10), py(128) + 1), 12);
     EXPECT_EQ(symbolsAt(10), (std::vector<std::string>{"*@128", "FILE: DEMO@152"}));
+}
+
+TEST_F(DrawPlotTest, SymbolsAreCentredOnTheirPointsInGraphicsMode9)
+{
+    state.graphicsMode = 9;
+    setRaw(1, {5});
+    ASSERT_TRUE(render());
+    const double y = geometry.yOf(normalQuantile(0.5));
+    const int left = px(310 - 3), top = py(y + 8);
+    EXPECT_EQ(g().pixel(left, top + 1), 12);
+    EXPECT_EQ(g().pixel(left + 4, top + 5), 12);
+    EXPECT_NEAR(top + 3, py(y), 1);
 }
 
 TEST_F(DrawPlotTest, PointsOutsideTheScaleAreNotDrawnButFitted)
@@ -210,13 +227,17 @@ TEST_F(DrawPlotTest, PointsOutsideTheScaleAreNotDrawnButFitted)
     EXPECT_FLOAT_EQ(state.datafile.dataset(1).value(1), -1);  // left sorted
     EXPECT_NEAR(fits[1].mean, 19.0 / 5, 1e-9);
     // A value exactly at the minimum is drawn from x 97.
+    setRaw(1, {});
     setRaw(2, {0, 0.5f});
     ASSERT_TRUE(render());
     const double z = normalQuantile(blomPosition(1, 2));
-    const int left = px(97), top = py(geometry.yOf(z) - 10);
-    // "O" starts with its top edge "R2" from (1,0).
+    const int left = px(97), top = py(geometry.yOf(z) + 8);
+    // "O": its left side (0, 1)-(0, 4) left of the area, its top edge from
+    // (1, 0) over the area's left edge, where it combines with the grid.
+    ASSERT_EQ(left + 2, px(100));
+    EXPECT_EQ(g().pixel(left, top + 2), 11);
     EXPECT_EQ(g().pixel(left + 1, top), 11);
-    EXPECT_EQ(g().pixel(left + 2, top), 11);
+    EXPECT_EQ(g().pixel(left + 2, top), 11 | 7);
 }
 
 TEST_F(DrawPlotTest, AFrequencyDatasetIsPlottedClassByClass)
@@ -242,7 +263,7 @@ TEST_F(DrawPlotTest, AFrequencyDatasetIsPlottedClassByClass)
     const double positions[] = {0.125, 0.5, 0.875};
     for (int i = 0; i < 3; ++i) {
         const int left = px(geometry.xOf(values[i]) - 3);
-        const int top = py(geometry.yOf(normalQuantile(positions[i])) - 10);
+        const int top = py(geometry.yOf(normalQuantile(positions[i])) + 8);
         EXPECT_EQ(g().pixel(left, top + 1) & 12, 12) << values[i];
     }
     EXPECT_NEAR(fits[1].mean, 5, 1e-4);  // single-precision sums of the fit
@@ -257,7 +278,7 @@ TEST_F(DrawPlotTest, ALogarithmicScalePlacesValuesByTheirLogarithms)
     state.scaleSettings.scaleMaximum = 100;
     setRaw(1, {10});
     ASSERT_TRUE(render());
-    const int left = px(307), top = py(geometry.yOf(normalQuantile(0.5)) - 10);
+    const int left = px(307), top = py(geometry.yOf(normalQuantile(0.5)) + 8);
     EXPECT_EQ(g().pixel(left, top + 1), 12);
     EXPECT_EQ(g().pixel(left + 4, top + 3), 12);
 }
