@@ -1,6 +1,6 @@
 #include "plot/ComparisonDrawing.h"
 
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 #include "plot/StatisticsBlock.h"
 
 namespace zyl {

@@ -1,6 +1,6 @@
 #include "plot/IntervalDrawing.h"
 
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {

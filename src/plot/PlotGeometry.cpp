@@ -4,7 +4,7 @@
 
 #include "datafile/NumberForm.h"
 #include "platform/Failure.h"
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plot/IntervalDrawing.h"
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 #include "stats/SummaryStatistics.h"
 
 namespace zyl {

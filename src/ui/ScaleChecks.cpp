@@ -5,7 +5,7 @@
 
 #include "datafile/NumberForm.h"
 #include "platform/Failure.h"
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 #include "ui/FieldEditor.h"
 #include "ui/PlotFields.h"
 

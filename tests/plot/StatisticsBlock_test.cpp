@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 #include "plot/StatisticsFixture.h"
 
 namespace zyl {

@@ -1,4 +1,4 @@
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 
 #include <array>
 #include <charconv>

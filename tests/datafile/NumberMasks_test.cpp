@@ -1,4 +1,4 @@
-#include "plot/NumberMasks.h"
+#include "datafile/NumberMasks.h"
 
 #include <gtest/gtest.h>
 
