@@ -1,7 +1,7 @@
 #include "plot/PlotOptions.h"
 
 #include "platform/Keys.h"
-#include "shell/Pause.h"
+#include "ui/Pause.h"
 #include "ui/ConfigurationForm.h"
 #include "ui/Window.h"
 

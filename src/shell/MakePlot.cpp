@@ -2,7 +2,7 @@
 
 #include "datafile/DatafileIo.h"
 #include "plot/DrawPlot.h"
-#include "shell/Pause.h"
+#include "ui/Pause.h"
 #include "ui/FieldEditor.h"
 #include "ui/PlotDescriptionForm.h"
 

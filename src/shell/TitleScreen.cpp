@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/Pause.h"
+#include "ui/Pause.h"
 #include "ui/FieldEditor.h"
 
 namespace zyl {
