@@ -1,13 +1,15 @@
 // The program as a user meets it: start, title, main menu, refusals and quit,
 // driven by headless key scripts.
 #include <gtest/gtest.h>
-#include <png.h>
 
+#include "support/PngFile.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
 namespace {
 
+using test::Png;
+using test::readPng;
 using test::readText;
 using test::runHeadless;
 using test::snapshotRows;
@@ -15,31 +17,6 @@ using test::TempDir;
 namespace fs = std::filesystem;
 
 const fs::path expectedDir = fs::path(ZYL_SOURCE_DIR) / "tests/e2e/expected";
-
-struct Png {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-    std::array<int, 3> at(int x, int y) const
-    {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
-
-Png readPng(const fs::path& p)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Png out;
-    if (!png_image_begin_read_from_file(&image, p.c_str()))
-        return out;
-    image.format = PNG_FORMAT_RGB;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgb.resize(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr);
-    return out;
-}
 
 constexpr std::array<int, 3> black{0, 0, 0}, cyan{0, 0xAA, 0xAA}, blue{0, 0, 0xAA};
 
