@@ -298,6 +298,22 @@ TEST(PlotBatch, FrameGridsAndAxesLieAtTheirPlaces)
     EXPECT_EQ(png.index(pixelX(389.394), pixelY(800, 480)), ink::dataset[1]);
     // The row symbol "*" of dataset #1 at (10, 128).
     EXPECT_GT(countColour(png, ink::dataset[1], 6, 418, 10, 424), 5);
+    // The sigma axis: a long tick (611 to 620) at every standard deviation,
+    // a short one (615 to 620) at every half.
+    EXPECT_EQ(png.index(pixelX(612), pixelY(250 + 550.0 / 6, 480)), ink::border);
+    EXPECT_EQ(png.index(pixelX(612), pixelY(250 + 550.0 / 12, 480)), ink::black);
+    EXPECT_EQ(png.index(pixelX(617), pixelY(250 + 550.0 / 12, 480)), ink::border);
+    // The limits LSL 4 (x 184) and USL 16 (x 436): a line from y 250 up
+    // through the curve band to 920 and a mark from 189 to 197.
+    for (const double x : {184.0, 436.0}) {
+        EXPECT_EQ(png.index(pixelX(x), pixelY(600, 480)), ink::border) << x;
+        EXPECT_EQ(png.index(pixelX(x), pixelY(915, 480)), ink::border) << x;
+        EXPECT_EQ(png.index(pixelX(x), pixelY(193, 480)), ink::border) << x;
+        EXPECT_EQ(png.index(pixelX(x), pixelY(930, 480)), ink::black) << x;
+    }
+    // The highest bell curve (dataset #1, the narrowest) reaches y 920.
+    EXPECT_GT(countColour(png, ink::dataset[1], 100, pixelY(920, 480), 300, pixelY(920, 480)), 0);
+    EXPECT_EQ(countColour(png, ink::dataset[1], 65, pixelY(934, 480), 331, pixelY(920, 480) - 1), 0);
 }
 
 TEST(PlotBatch, OneValueIsOnePointAndEqualValuesHaveNoLineNorCurve)
