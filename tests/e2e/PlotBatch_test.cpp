@@ -316,24 +316,26 @@ TEST(PlotBatch, FrameGridsAndAxesLieAtTheirPlaces)
     EXPECT_EQ(countColour(png, ink::dataset[1], 65, pixelY(934, 480), 331, pixelY(920, 480) - 1), 0);
 }
 
-TEST(PlotBatch, OneValueIsOnePointAndEqualValuesHaveNoLineNorCurve)
+TEST(PlotBatch, OneValueIsOnePointAndEqualValuesAVerticalLineWithoutCurve)
 {
     const Png png = plot("MIXED").png;
     ASSERT_EQ(png.height, 480);
     const int top = pixelY(800, 480), bottom = pixelY(250, 480);
     // Dataset #2 (7.5): its symbol about the point (257.5, 525), from
     // x - 3 and y + 8 down, and nothing else of its colour on the plot or
-    // the band.
+    // the band: one value has no line.
     const int left = pixelX(254.5), upper = pixelY(533, 480);
     const int inSymbol = countColour(png, ink::dataset[2], left, upper, left + 4, upper + 6);
     EXPECT_GT(inSymbol, 6);
     EXPECT_EQ(countColour(png, ink::dataset[2], 0, 0, 396, bottom), inSymbol);
-    // Dataset #3 (five values of 12): its symbols stand in one column at
-    // x 349 - 3; no line, no bell curve.
-    const int column = pixelX(349);
-    const int symbols = countColour(png, ink::dataset[3], column, top, column + 4, bottom);
-    EXPECT_GT(symbols, 20);
-    EXPECT_EQ(countColour(png, ink::dataset[3], 0, 0, 396, bottom), symbols);
+    // Dataset #3 (five values of 12, sigma 0): its line is the vertical at
+    // x 352 from y 250 to 800 (crossed once by the line of #4), its symbols
+    // lie on it, and it has no bell curve.
+    const int x = pixelX(352);
+    EXPECT_GE(countColour(png, ink::dataset[3], x, top, x, bottom), bottom - top);
+    EXPECT_EQ(countColour(png, ink::dataset[3], 0, 0, 396, bottom),
+              countColour(png, ink::dataset[3], x - 2, top, x + 2, bottom));
+    EXPECT_EQ(countColour(png, ink::dataset[3], 0, pixelY(935, 480), 396, top - 1), 0);
 }
 
 TEST(PlotBatch, LinesLeavingThePlotAreCutAtItsEdges)
@@ -396,6 +398,32 @@ TEST(PlotBatch, GraphicsMode9AndMonochrome)
         EXPECT_EQ(countColour(png, 7, 0, 0, 639, 349), 0);
         EXPECT_EQ(countColour(png, 15, 0, 0, 639, 349), 0);
     }
+}
+
+// BANDS: dataset #1 enters through the left edge near the bottom, dataset
+// #2 only clips the top left corner; D = 0.2999 for seven values.
+TEST(PlotBatch, NormalityBandsBesideTheLineAndNotWhereTheyWouldLeaveThePlot)
+{
+    const Png on = plot("BANDS", {{18, "Y"}}).png;
+    const Png off = plot("BANDS").png;
+    ASSERT_EQ(on.height, 480);
+    ASSERT_EQ(off.height, 480);
+    struct Place {
+        double x, y;
+        int k;
+    };
+    // Where the bands start (their first pixel is always drawn).
+    const Place starts[] = {
+        {100, 286.516, 1},  // #1 +D, at the left edge
+        {108.453, 250, 1},  // #1 -D, at the bottom
+        {100, 758.898, 2},  // #2 -D, at the left edge
+    };
+    for (const Place& p : starts) {
+        EXPECT_EQ(on.index(pixelX(p.x), pixelY(p.y, 480)), ink::dataset[p.k]) << p.x << "," << p.y;
+        EXPECT_NE(off.index(pixelX(p.x), pixelY(p.y, 480)), ink::dataset[p.k]) << p.x << "," << p.y;
+    }
+    // #2 +D would run from (100, 813.9) to (93.6, 800), out of the plot.
+    EXPECT_EQ(countColour(on, ink::dataset[2], pixelX(90), pixelY(815, 480), pixelX(100) - 1, pixelY(800, 480)), 0);
 }
 
 // HIST: dataset #1 (30 raw values, 6 cells) and #2 (12 classes, 5 cells).

@@ -635,6 +635,17 @@ class Plot:
                     end = (520, yof((tmax - mean) / sigma))
                 self.probe("line #%d start" % k, *start)
                 self.probe("line #%d end" % k, *end)
+                n = d.total if is_freq(k) else float(d.count)
+                if cfg[18] == "Y" and n >= 4:
+                    D = f32(0.886) / f32(math.sqrt(n)) if n > 30 else f32(math.exp(
+                        f32(-0.419271) - 0.00166888 * n - f32(0.397494) * math.log(n)))
+                    for shift in (D, -D):
+                        lo, hi = mean - (S + shift) * sigma, mean + (S - shift) * sigma
+                        b1 = (xof(lo), 250) if lo >= tmin else (100, yof(shift + (tmin - mean) / sigma))
+                        b2 = (xof(hi), 800) if hi <= tmax else (520, yof(shift + (tmax - mean) / sigma))
+                        inside = all(100 <= p[0] <= 520 and 250 <= p[1] <= 800 for p in (b1, b2))
+                        self.probe("band #%d %+.4f start%s" % (k, shift, "" if inside else " (not drawn)"), *b1)
+                        self.probe("band #%d %+.4f end" % (k, shift), *b2)
                 peak = max(peak, curve_height(mean, mean, sigma))
 
         # Heading.
