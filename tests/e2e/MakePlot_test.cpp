@@ -143,6 +143,30 @@ TEST(MakePlot, OptionTwoThenEscapeRedrawsThePlotUnchanged)
     EXPECT_FALSE(fs::exists(dir.path / "ZYL.CFG"));
 }
 
+// Keys typed while the plot is drawn: Escape abandons it at once (no
+// options box, no tone; the datafile is already written), any other key is
+// dropped.
+TEST(MakePlot, EscapeWhileDrawingAbandonsThePlotOtherKeysAreDropped)
+{
+    {
+        TempDir dir;
+        copyDatafile(dir.path, "MIXED");
+        const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{AHEAD}{ESC}{SNAP menu}");
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_NE(snapshotRows(dir.path / "snaps/menu.txt")[7].find("[ MAIN MENU ]"), std::string::npos);
+        EXPECT_EQ(sound(dir.path), "");
+        EXPECT_EQ(fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        MIXED SAMPLES   ");
+    }
+    {
+        TempDir dir;
+        copyDatafile(dir.path, "MIXED");
+        const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{AHEAD}z{SNAP plot}{ESC}");
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_EQ(snapshotRows(dir.path / "snaps/plot.txt")[5].substr(62, 11), "[ OPTIONS ]");
+        EXPECT_EQ(sound(dir.path), "tone 1500 1\n");
+    }
+}
+
 TEST(MakePlot, TheDescriptionFormRefusesEqualLimits)
 {
     TempDir dir;
