@@ -52,6 +52,25 @@ std::vector<std::string> fileLines(const fs::path& file)
 
 std::string sound(const fs::path& dir) { return readText(dir / "snaps/sound.log"); }
 
+// Pixels left of the options box (x up to 400) in which a snapshot of the
+// plot differs from `zyl plot MIXED` on the same adapter; -1 when either
+// picture is missing or not 640 x height.
+int pixelsUnlikeTheBatchPlot(const fs::path& snapshot, const std::string& adapter, int height)
+{
+    const Png screen = readPng(snapshot);
+    TempDir batchDir;
+    copyDatafile(batchDir.path, "MIXED");
+    runZyl(batchDir.path, {"plot", "MIXED", "--adapter", adapter, "--clock", "12-22-2026 10:00:00"});
+    const Png batch = readPng(batchDir.path / "MIXED.png");
+    if (screen.width != 640 || batch.width != 640 || screen.height != height || batch.height != height)
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x <= 400; ++x)
+            differing += screen.at(x, y) != batch.at(x, y) ? 1 : 0;
+    return differing;
+}
+
 TEST(MakePlot, BothFormsToThePlotAndBackToTheMenu)
 {
     TempDir dir;
@@ -79,18 +98,7 @@ TEST(MakePlot, BothFormsToThePlotAndBackToTheMenu)
     EXPECT_EQ(sound(dir.path), "tone 1500 1\n");
 
     // Left of the options box the picture is the one `zyl plot` draws.
-    const Png screen = readPng(dir.path / "snaps/plot.png");
-    ASSERT_EQ(screen.height, 480);
-    TempDir batchDir;
-    copyDatafile(batchDir.path, "MIXED");
-    ASSERT_EQ(runZyl(batchDir.path, {"plot", "MIXED", "--clock", "12-22-2026 10:00:00"}).status, 0);
-    const Png batch = readPng(batchDir.path / "MIXED.png");
-    ASSERT_EQ(batch.height, 480);
-    int differing = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x <= 400; ++x)
-            differing += screen.at(x, y) != batch.at(x, y) ? 1 : 0;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsUnlikeTheBatchPlot(dir.path / "snaps/plot.png", "vga", 480), 0);
 
     // Back on the main menu; the summary shows the plot's estimate of the
     // frequency dataset's average.
@@ -112,6 +120,20 @@ TEST(MakePlot, BothFormsToThePlotAndBackToTheMenu)
     EXPECT_EQ(lines[18], "SCALE TYPE:        LIN");
     EXPECT_EQ(lines[22], " 8.2 ");
     EXPECT_EQ(lines[23], " 9.1 ");
+}
+
+TEST(MakePlot, InGraphicsMode9AndOnMonochromeTheScreenIsTheBatchPlot)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"EGA"},
+                                                 std::vector<std::string>{"--adapter", "mono"}}) {
+        TempDir dir;
+        copyDatafile(dir.path, "MIXED");
+        const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{SNAP plot}{ESC}", args);
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_EQ(pixelsUnlikeTheBatchPlot(dir.path / "snaps/plot.png", args.size() == 1 ? "ega" : "mono", 350),
+                  0)
+            << args.back();
+    }
 }
 
 // Every plot writes the model as it stands, sorted by an earlier plot.
