@@ -152,6 +152,20 @@ TEST(MakePlot, TheSecondPlotWritesTheSortedData)
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.begin() + 34), sorted);
 }
 
+// Escape in the description form plots and writes nothing, but the edits
+// stay in memory: the next plot writes them.
+TEST(MakePlot, EditsLeftWithEscapeReachTheFileWithTheNextPlot)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    const std::string before = readText(dir.path / "MIXED.ZYL");
+    const auto r = runHeadless(dir.path, toDescriptionForm + "new title{ESC}{SNAP menu}4{SNAP form}" +
+                                             throughBothForms + "{ESC}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(snapshotRows(dir.path / "snaps/form.txt")[5].substr(43, 16), "NEW TITLEPLES   ");
+    EXPECT_EQ(fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        NEW TITLEPLES   ");
+}
+
 TEST(MakePlot, OptionTwoThenEscapeRedrawsThePlotUnchanged)
 {
     TempDir dir;

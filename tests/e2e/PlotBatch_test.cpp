@@ -477,6 +477,26 @@ TEST(PlotBatch, IntervalSegmentsEncloseTheLineOfDatasetOne)
     }
 }
 
+// With the comparison on (both datasets of two values or more) the passes
+// end after dataset #2: datasets #3 to #5 are neither drawn nor listed.
+TEST(PlotBatch, TheComparisonEndsThePlotAfterDatasetTwo)
+{
+    const Png on = plot("CMP", {{20, "Y"}}).png;
+    const Png off = plot("CMP").png;
+    ASSERT_EQ(on.height, 480);
+    ASSERT_EQ(off.height, 480);
+    // (Yellow, the colour of #5, also comes of red symbols OR-ed over the
+    // brown fine grid; its row symbol tells.)
+    for (const int k : {3, 4}) {
+        EXPECT_EQ(countColour(on, ink::dataset[k], 0, 0, 396, 479), 0) << k;
+        EXPECT_GT(countColour(off, ink::dataset[k], 0, 0, 396, 479), 0) << k;
+    }
+    const int row5 = pixelY(28, 480);
+    EXPECT_EQ(countColour(on, ink::dataset[5], 0, row5, 396, row5 + 6), 0);
+    EXPECT_GT(countColour(off, ink::dataset[5], 0, row5, 396, row5 + 6), 0);
+    EXPECT_GT(countColour(on, ink::dataset[2], 0, 0, 396, pixelY(250, 480)), 0);
+}
+
 // ------------------------------------------------------------ refusals
 
 struct RefusalCase {
