@@ -88,8 +88,14 @@ int runBatchPlot(Machine& machine, const std::string& name, const std::optional<
     try {
         return plot(machine, name, pngFile, out, err);
     } catch (const Failure& f) {
-        // Without a screen the error box's line is the message.
-        err << "zyl: " << failureLine(f.code()) << '\n';
+        // Without a screen the error box's line is the message, followed by
+        // what failed when the failure says (a file that cannot be written
+        // is otherwise only "FILE NOT FOUND", like a datafile not found).
+        err << "zyl: " << failureLine(f.code());
+        const std::string detail = f.what();
+        if (detail != Failure(f.code()).what())
+            err << " (" << detail << ')';
+        err << '\n';
         return failed;
     }
 }

@@ -33,19 +33,28 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-// Description line i (1 to 19) of a datafile in the folder set to text.
-void setDescription(const fs::path& file, int i, const std::string& text)
+// Line i (0 for the first) of a CRLF text file set to text.
+void setLine(const fs::path& file, std::size_t i, const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(readText(file));
     for (std::string line; std::getline(in, line, '\n');)
         lines.push_back(line);
-    std::string& line = lines[static_cast<std::size_t>(i)];
-    line = line.substr(0, 19) + text + "\r";
+    lines.at(i) = text + "\r";
     std::string out;
     for (const auto& l : lines)
         out += l + "\n";
     test::writeText(file, out);
+}
+
+// Description line i (1 to 19) of a datafile set to text after its label.
+void setDescription(const fs::path& file, int i, const std::string& text)
+{
+    std::istringstream in(readText(file));
+    std::string line;
+    for (int n = 0; n <= i; ++n)
+        std::getline(in, line);
+    setLine(file, static_cast<std::size_t>(i), line.substr(0, 19) + text);
 }
 
 struct Plotted {
@@ -576,6 +585,32 @@ TEST(PlotBatch, MissingOrMisshapenDatafileIsRefused)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "Datafile not in correct format\n");
     EXPECT_EQ(r.out, "");
+}
+
+// What the error box would show ends the batch plot with status 1, saying
+// what failed when the failure knows it.
+TEST(PlotBatch, UnexpectedFailuresExitOneWithTheErrorBoxLine)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    const std::string missing = (dir.path / "no-such-folder" / "plot.png").string();
+    auto r = runZyl(dir.path, {"plot", "MIXED", "--png", missing});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("zyl: ERROR # 53 : FILE NOT FOUND (" + missing + ": ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+
+    // An empty ZYL.CFG has no sigma scale to divide the axis by.
+    test::writeText(dir.path / "ZYL.CFG", "");
+    r = runZyl(dir.path, {"plot", "MIXED"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zyl: ERROR # 11 : DIVISION BY ZERO\n");
+    fs::remove(dir.path / "ZYL.CFG");
+
+    // A count above 2000.
+    setLine(dir.path / "MIXED.ZYL", 21, " 2500 = SAMPLE SIZE");
+    r = runZyl(dir.path, {"plot", "MIXED"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("zyl: ERROR # 9 : UNEXPECTED ERROR", 0), 0u) << r.err;
 }
 
 // The plot sorts raw datasets in memory; the file keeps its order.
