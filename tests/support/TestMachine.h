@@ -3,6 +3,7 @@
 // virtual clock and the files of a temporary folder.
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,13 +58,14 @@ public:
     void sleep(double s) override { now += s; }
 };
 
-// A drive with no files on it, for tests that never touch files.
+// A drive with no files to read; what the program writes is kept in written.
 class EmptyDrive : public FileSystem {
 public:
+    std::map<std::string, std::string> written;
     bool fileExists(const std::string&) override { return false; }
     std::vector<std::string> list(const std::string&) override { return {}; }
     std::string readFile(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
-    void replaceFile(const std::string&, const std::string&) override { throw Failure(FailureCode::PermissionDenied); }
+    void replaceFile(const std::string& name, const std::string& contents) override { written[name] = contents; }
     void appendFile(const std::string&, const std::string&) override { throw Failure(FailureCode::PermissionDenied); }
     void remove(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
     void rename(const std::string&, const std::string&) override { throw Failure(FailureCode::FileNotFound); }
@@ -76,9 +78,9 @@ public:
 
 // A Machine over the fakes above. Files go through the FileSystem given, if any.
 struct TestMachine {
-    explicit TestMachine(Adapter adapter = Adapter::Vga) : TestMachine(emptyDrive, adapter) {}
+    explicit TestMachine(Adapter adapter = Adapter::Vga) : TestMachine(drive, adapter) {}
     explicit TestMachine(FileSystem& fs, Adapter adapter = Adapter::Vga) : screen(adapter), files(fs) {}
-    EmptyDrive emptyDrive;
+    EmptyDrive drive;
     Screen screen;
     QueueKeyboard keyboard;
     RecordingTones tones;

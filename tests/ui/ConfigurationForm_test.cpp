@@ -6,25 +6,13 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "platform/Keys.h"
-#include "support/TestMachine.h"
+#include "support/ScreenTest.h"
 
 namespace zyl {
 namespace {
 
-// A drive that keeps the files written to it.
-class RecordingDrive : public test::EmptyDrive {
-public:
-    std::map<std::string, std::string> written;
-    void replaceFile(const std::string& name, const std::string& contents) override { written[name] = contents; }
-};
-
-class ConfigurationFormTest : public ::testing::Test {
+class ConfigurationFormTest : public test::ScreenTest {
 protected:
-    RecordingDrive drive;
-    test::TestMachine t{drive};
-    ProgramState state;
-    const TextScreen& screen = t.screen.text;
-
     void SetUp() override { state.configuration = defaultConfiguration(); }
 
     // Extended keys as they are; a longer text typed character by character.
@@ -46,24 +34,6 @@ protected:
     // The form waits for a key after the script is used up.
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
 
-    std::string at(int row, int col, int length) const
-    {
-        std::string s;
-        for (int c = col; c < col + length; ++c)
-            s += static_cast<char>(screen.cell(row, c).code);
-        return s;
-    }
-    void expectColours(int row, int col, int fg, int bg) const
-    {
-        EXPECT_EQ(screen.cell(row, col).fg, fg) << "at " << row << "," << col;
-        EXPECT_EQ(screen.cell(row, col).bg, bg) << "at " << row << "," << col;
-    }
-    void expectCursor(int row, int col) const
-    {
-        EXPECT_EQ(screen.cursorRow(), row);
-        EXPECT_EQ(screen.cursorColumn(), col);
-    }
-    int beeps() const { return static_cast<int>(t.tones.played.size()); }
 };
 
 TEST_F(ConfigurationFormTest, Layout)
@@ -109,7 +79,7 @@ TEST_F(ConfigurationFormTest, EscapeDropsTheChanges)
     keys({"N", key::Down, "4", key::Down, key::Escape});
     EXPECT_EQ(run(), "ESC");
     EXPECT_EQ(state.configuration.values, before.values);
-    EXPECT_TRUE(drive.written.empty());
+    EXPECT_TRUE(t.drive.written.empty());
 }
 
 TEST_F(ConfigurationFormTest, F10SavesTheWorkingCopy)
@@ -122,8 +92,8 @@ TEST_F(ConfigurationFormTest, F10SavesTheWorkingCopy)
     EXPECT_EQ(state.configuration[cfg::c4Correction], "Y");
     EXPECT_EQ(state.configuration[cfg::outputPort], "LPT2");
     EXPECT_TRUE(state.c4Correction);
-    ASSERT_EQ(drive.written.count("ZYL.CFG"), 1u);
-    EXPECT_EQ(drive.written["ZYL.CFG"],
+    ASSERT_EQ(t.drive.written.count("ZYL.CFG"), 1u);
+    EXPECT_EQ(t.drive.written["ZYL.CFG"],
               "Y\r\n3\r\nN\r\nLIN\r\n1\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\nLPT2\r\nY\r\n6\r\nN\r\nN\r\nN\r\n");
 }
 
@@ -221,7 +191,7 @@ TEST_F(ConfigurationFormTest, ComparisonWithIntervalsTurnsThemOff)
     EXPECT_EQ(at(9, 50, 7), "option.");
     EXPECT_EQ(at(11, 51, 25), "Press any key to continue");
     EXPECT_EQ(static_cast<int>(screen.cell(12, 48).code), 200);  // height 6
-    EXPECT_TRUE(drive.written.empty());  // F10 is not acted on
+    EXPECT_TRUE(t.drive.written.empty());  // F10 is not acted on
 }
 
 TEST_F(ConfigurationFormTest, AfterTheComparisonBoxTheCursorIsOnTheIntervals)

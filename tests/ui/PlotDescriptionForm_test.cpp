@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
-#include "support/TestMachine.h"
+#include "support/ScreenTest.h"
 
 namespace zyl {
 namespace {
@@ -11,11 +11,8 @@ namespace {
 // Runs of the plot description and scale forms over a scripted keyboard.
 // A run whose keys are used up while the forms wait for the next key ends
 // with the keyboard's logic_error, and the screen is then read as it stands.
-class PlotFormsTest : public ::testing::Test {
+class PlotFormsTest : public test::ScreenTest {
 protected:
-    test::TestMachine t;
-    ProgramState state;
-    const TextScreen& screen = t.screen.text;
 
     void SetUp() override
     {
@@ -51,25 +48,6 @@ protected:
     std::string run() { return editPlotSettings(t.machine, state); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
 
-    // The characters of the cells from (row, col), as CP437 codes.
-    std::string at(int row, int col, int length) const
-    {
-        std::string s;
-        for (int c = col; c < col + length; ++c)
-            s += static_cast<char>(screen.cell(row, c).code);
-        return s;
-    }
-    void expectColours(int row, int col, int fg, int bg) const
-    {
-        EXPECT_EQ(screen.cell(row, col).fg, fg) << "at " << row << "," << col;
-        EXPECT_EQ(screen.cell(row, col).bg, bg) << "at " << row << "," << col;
-    }
-    void expectCursor(int row, int col) const
-    {
-        EXPECT_EQ(screen.cursorRow(), row);
-        EXPECT_EQ(screen.cursorColumn(), col);
-    }
-    int beeps() const { return static_cast<int>(t.tones.played.size()); }
 };
 
 TEST_F(PlotFormsTest, DescriptionFormLayout)
