@@ -80,6 +80,7 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
     const SpecificationLimits& limits = source.limits;
     const CapabilityFigures& figures = source.figures;
     if (capabilityColumnsShown(source.configuration, limits)) {
+        if (!source.fitted) return texts;
         if (limits.lowerGiven) texts.push_back({col::under, y, percentText(figures.percentUnder)});
         if (limits.upperGiven) texts.push_back({col::over, y, percentText(figures.percentOver)});
         if (limits.lowerGiven && limits.upperGiven)
@@ -106,7 +107,7 @@ void drawStatisticsRow(PlotContext& context, int k) {
     prepareStatisticsRow(dataset, datafile.isFrequency(k), context.state.c4Correction);
 
     const StatisticsRowSource source{datafile, context.configuration(), context.limits,
-                                     context.records.capability};
+                                     context.records.capability, context.fit(k).fitted};
     const int colour = context.colours.datasetColour(k);
     for (const StatisticsText& text : statisticsRowTexts(source, k, context.rowYOf(k)))
         context.drawStatisticsText(text.text, text.x, text.y, colour);

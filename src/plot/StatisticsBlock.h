@@ -48,6 +48,9 @@ struct StatisticsRowSource {
     const Configuration& configuration;
     const SpecificationLimits& limits;
     const CapabilityFigures& figures;
+    // A dataset without a fitted line has no capability figures of its own:
+    // the record still holds those of an earlier dataset.
+    bool fitted = true;
 };
 
 // %UNDER or %OVER as a row shows it: "##0.00" padded to 6.

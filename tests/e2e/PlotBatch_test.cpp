@@ -569,8 +569,9 @@ TEST(PlotBatch, SettingsTheFormsAccept)
         const auto r = runZyl(dir.path, {"plot", "MIXED"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(fs::exists(dir.path / "MIXED.png"));
-        if (lines.front().second == "0")
+        if (lines.front().second == "0") {
             EXPECT_EQ(linesOf(r.out).at(0), "FILE: MIXED\tN      AVG       SD         MIN       MAX");
+        }
     }
 }
 
