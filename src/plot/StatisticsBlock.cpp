@@ -49,18 +49,15 @@ std::string capabilityText(float value) { return padLeft(formatWithMask(value, "
 void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction) {
     dataset.maximum = dataset.loadedMaximum;
     if (dataset.count < 2) return;
-    // Rounding can leave the variance of equal values a hair below 0; its
-    // root is 0, not a failed number.
-    const double variance = std::max(dataset.variance, 0.0);
     if (frequency) {
-        dataset.standardDeviation = std::sqrt(variance);
+        // Rounding can leave the variance of equal values a hair below 0; its
+        // root is 0, not a failed number.
+        dataset.standardDeviation = std::sqrt(std::max(dataset.variance, 0.0));
         if (c4Correction && dataset.totalFrequency < 5000)
             dataset.standardDeviation /=
                 static_cast<double>(c4Factor(static_cast<int>(std::nearbyint(dataset.totalFrequency))));
     } else {
-        const double n = dataset.count;
-        dataset.standardDeviation = std::sqrt(n * variance / (n - 1));
-        if (c4Correction) dataset.standardDeviation /= static_cast<double>(c4Factor(dataset.count));
+        dataset.standardDeviation = sampleStandardDeviation(dataset, c4Correction);
     }
 }
 

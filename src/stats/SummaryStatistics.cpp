@@ -60,16 +60,19 @@ void finishDatasetStatistics(Dataset& dataset, bool frequency)
     dataset.variance = std::max(0.0, dataset.sumOfSquares / n - dataset.average * dataset.average);
 }
 
+double sampleStandardDeviation(const Dataset& dataset, bool c4Correction)
+{
+    const double n = dataset.count;
+    const double sd = std::sqrt(n * std::max(dataset.variance, 0.0) / (n - 1));
+    return c4Correction ? sd / static_cast<double>(c4Factor(dataset.count)) : sd;
+}
+
 void computeStandardDeviations(Datafile& datafile, bool c4Correction)
 {
     for (int k = 1; k <= datasetCount; ++k) {
         Dataset& d = datafile.dataset(k);
-        if (d.count <= 1)
-            continue;
-        const double n = d.count;
-        d.standardDeviation = std::sqrt(n * d.variance / (n - 1));
-        if (c4Correction)
-            d.standardDeviation /= static_cast<double>(c4Factor(d.count));
+        if (d.count > 1)
+            d.standardDeviation = sampleStandardDeviation(d, c4Correction);
     }
 }
 

@@ -18,8 +18,11 @@ void accumulatePair(Dataset& dataset, float midpoint, float frequency);
 // total frequency of a frequency dataset and the count of a raw one; with a
 // count of 0 or 1 the average is the sum and the variance 0.
 void finishDatasetStatistics(Dataset& dataset, bool frequency);
-// sqrt(n * variance / (n - 1)) for every dataset of more than one number,
-// divided by c4(n) when the correction is on.
+// sqrt(n * variance / (n - 1)) of a dataset of n > 1 numbers, divided by
+// c4(n) when the correction is on. A variance that rounding left a hair
+// below 0 counts as 0.
+double sampleStandardDeviation(const Dataset& dataset, bool c4Correction);
+// sampleStandardDeviation for every dataset of more than one number.
 void computeStandardDeviations(Datafile& datafile, bool c4Correction);
 
 // The bias factor c4(n) of the sample standard deviation, at single precision.
