@@ -4,27 +4,17 @@
 
 #include <deque>
 #include <random>
-#include <set>
 #include <utility>
 
 #include "platform/Cp437Font.h"
 #include "platform/Failure.h"
+#include "support/LitPixels.h"
 
 namespace zyl {
 namespace {
 
-using Points = std::set<std::pair<int, int>>;
-
-// Every pixel of the screen that is not 0.
-Points lit(const GraphicsScreen& g)
-{
-    Points p;
-    for (int y = 0; y < g.height(); ++y)
-        for (int x = 0; x < g.width(); ++x)
-            if (g.pixel(x, y) != 0)
-                p.insert({x, y});
-    return p;
-}
+using test::lit;
+using test::Points;
 
 class GraphicsScreenTest : public ::testing::Test {
 protected:

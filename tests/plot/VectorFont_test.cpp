@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <utility>
+
+#include "support/LitPixels.h"
 
 namespace zyl {
 namespace {
 
-using Points = std::set<std::pair<int, int>>;
-
-Points lit(const GraphicsScreen& g)
-{
-    Points p;
-    for (int y = 0; y < g.height(); ++y)
-        for (int x = 0; x < g.width(); ++x)
-            if (g.pixel(x, y) != 0)
-                p.insert({x, y});
-    return p;
-}
+using test::lit;
+using test::Points;
 
 class VectorFontTest : public ::testing::Test {
 protected:
