@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "datafile/ConfigurationFile.h"
 #include "plot/DrawPlot.h"
 #include "stats/SummaryStatistics.h"
 #include "support/TestMachine.h"
@@ -15,10 +16,7 @@ namespace {
 ProgramState fullDatafile()
 {
     ProgramState state;
-    const char* values[] = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
-                            "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N"};
-    for (int i = 1; i <= 20; ++i)
-        state.configuration[i] = values[i - 1];
+    state.configuration = defaultConfiguration();
     state.currentDatafileName = "BENCH";
     state.scaleSettings = {2, 12, 0, 14, 14, "#0.00"};
     Datafile& d = state.datafile;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/ConfigurationFile.h"
 #include "platform/Keys.h"
 #include "stats/SummaryStatistics.h"
 #include "support/TestMachine.h"
@@ -31,16 +32,6 @@ public:
     }
     void flush() override {}
 };
-
-Configuration defaultConfiguration()
-{
-    Configuration c;
-    const char* values[] = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
-                            "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N"};
-    for (int i = 1; i <= 20; ++i)
-        c[i] = values[i - 1];
-    return c;
-}
 
 class DrawPlotTest : public ::testing::Test {
 protected:

@@ -2,20 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "datafile/ConfigurationFile.h"
 #include "platform/Failure.h"
 
 namespace zyl {
 namespace {
-
-Configuration defaults()
-{
-    Configuration c;
-    const char* values[] = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
-                            "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N"};
-    for (int i = 1; i <= 20; ++i)
-        c[i] = values[i - 1];
-    return c;
-}
 
 TEST(PlotColours, TablesForColourAndMonochrome)
 {
@@ -35,7 +26,7 @@ TEST(PlotColours, GridLinesUseTheDarkerForm)
 
 TEST(PlotColours, RolesOfTheDefaultConfiguration)
 {
-    const PlotColours colour = plotColours(defaults(), true);
+    const PlotColours colour = plotColours(defaultConfiguration(), true);
     EXPECT_EQ(colour.border, 15);
     EXPECT_EQ(colour.headings, 15);
     EXPECT_EQ(colour.coarseGrid, 15);
@@ -46,7 +37,7 @@ TEST(PlotColours, RolesOfTheDefaultConfiguration)
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(colour.datasetColour(k), datasets[k - 1]) << k;
 
-    const PlotColours mono = plotColours(defaults(), false);
+    const PlotColours mono = plotColours(defaultConfiguration(), false);
     EXPECT_EQ(mono.border, 3);
     EXPECT_EQ(mono.coarseGridLine, 3);
     EXPECT_EQ(mono.fineGridLine, 1);
@@ -56,7 +47,7 @@ TEST(PlotColours, RolesOfTheDefaultConfiguration)
 
 TEST(PlotColours, ANumberOutsideTheTableFails)
 {
-    Configuration c = defaults();
+    Configuration c = defaultConfiguration();
     c[cfg::dataset1Colour] = "7";  // the table's last entry
     EXPECT_EQ(plotColours(c, true).datasetColour(1), 9);
     c[cfg::dataset1Colour] = "8";
