@@ -4,29 +4,25 @@
 
 #include <cstdio>
 
+#include "e2e/ExpectedScreen.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
 namespace {
 
+using test::expectSameScreen;
 using test::readText;
 using test::runHeadless;
 using test::snapshotRows;
 using test::TempDir;
 namespace fs = std::filesystem;
 
-const fs::path expectedDir = fs::path(ZYL_SOURCE_DIR) / "tests/e2e/expected";
 const fs::path samplesDir = fs::path(ZYL_SOURCE_DIR) / "samples";
 
 void copySamples(const fs::path& dir)
 {
     for (const char* name : {"RAW.ZYL", "FREQ.ZYL", "FIVE.ZYL", "LOGSCALE.ZYL"})
         fs::copy_file(samplesDir / name, dir / name);
-}
-
-void expectSameScreen(const fs::path& actual, const std::string& expectedName)
-{
-    EXPECT_EQ(readText(actual), readText(expectedDir / expectedName)) << "screen differs from " << expectedName;
 }
 
 // count empty datafiles named F001, F002, ...

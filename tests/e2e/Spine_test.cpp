@@ -2,12 +2,14 @@
 // driven by headless key scripts.
 #include <gtest/gtest.h>
 
+#include "e2e/ExpectedScreen.h"
 #include "support/PngFile.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
 namespace {
 
+using test::expectSameScreen;
 using test::Png;
 using test::readPng;
 using test::readText;
@@ -16,14 +18,7 @@ using test::snapshotRows;
 using test::TempDir;
 namespace fs = std::filesystem;
 
-const fs::path expectedDir = fs::path(ZYL_SOURCE_DIR) / "tests/e2e/expected";
-
 constexpr std::array<int, 3> black{0, 0, 0}, cyan{0, 0xAA, 0xAA}, blue{0, 0, 0xAA};
-
-void expectSameScreen(const fs::path& actual, const std::string& expectedName)
-{
-    EXPECT_EQ(readText(actual), readText(expectedDir / expectedName)) << "screen differs from " << expectedName;
-}
 
 TEST(Spine, TitleThenMainMenuThenQuit)
 {
