@@ -26,6 +26,18 @@ IntervalInputs inputs(float n, NormalFit fit, SpecificationLimits limits, int co
 
 SpecificationLimits both(float lower, float upper) { return {true, true, lower, upper, true}; }
 
+// Bounds as computeIntervalBounds leaves them: averages and deviations, no
+// figures yet.
+IntervalBounds computedBounds(double minAverage, double maxAverage, double minSigma, double maxSigma) {
+    IntervalBounds b;
+    b.minAverage = minAverage;
+    b.maxAverage = maxAverage;
+    b.minSigma = minSigma;
+    b.maxSigma = maxSigma;
+    b.computed = true;
+    return b;
+}
+
 // The raw sample 4.1, 5.3, 4.8, 5.0, 4.6: mean 4.76, s 0.4505553.
 const NormalFit fiveValues = line(4.7600000381, 0.4505553178);
 
@@ -126,12 +138,7 @@ TEST(IntervalBounds, ZeroDeviationCopiesTheDatasetFigures) {
 }
 
 TEST(IntervalFigures, OneSidedLimits) {
-    IntervalBounds b;
-    b.minAverage = 4;
-    b.maxAverage = 6;
-    b.minSigma = 0.5;
-    b.maxSigma = 1;
-    b.computed = true;
+    IntervalBounds b = computedBounds(4, 6, 0.5, 1);
     b.minCp = b.maxCp = 1.25f;  // not computed with one limit
 
     IntervalInputs in = inputs(10, line(5, 0.7), {false, true, 0, 9, true});
@@ -152,12 +159,7 @@ TEST(IntervalFigures, OneSidedLimits) {
 }
 
 TEST(IntervalFigures, ClampsAndConditions) {
-    IntervalBounds b;
-    b.minAverage = 4.9;
-    b.maxAverage = 7;
-    b.minSigma = 0.01;
-    b.maxSigma = 0.5;
-    b.computed = true;
+    IntervalBounds b = computedBounds(4.9, 7, 0.01, 0.5);
     computeIntervalFigures(inputs(10, line(5, 0.1), both(4, 6)), b);
     EXPECT_EQ(b.maxCp, 9.99f);       // 2 / 0.06
     EXPECT_EQ(b.maxCpk, 9.99f);      // the middle lies inside the bounds
@@ -177,12 +179,7 @@ TEST(IntervalFigures, ClampsAndConditions) {
 }
 
 TEST(IntervalSegments, FourSegmentsInsideThePlot) {
-    IntervalBounds b;
-    b.minAverage = 4;
-    b.maxAverage = 6;
-    b.minSigma = 0.5;
-    b.maxSigma = 1;
-    b.computed = true;
+    const IntervalBounds b = computedBounds(4, 6, 0.5, 1);
     // Scale 0 to 10: x = 100 + 42 v; sigma scale 3.
     const std::vector<IntervalSegment> s = intervalSegments(b, 3, 0, 10);
     ASSERT_EQ(s.size(), 4u);
