@@ -41,6 +41,12 @@ public:
         for (char c : text)
             keys.emplace_back(1, c);
     }
+    // The key pressed the given number of times.
+    void press(const std::string& key, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            keys.push_back(key);
+    }
 };
 
 class RecordingTones : public Tones {

@@ -25,11 +25,7 @@ protected:
                 t.keyboard.keys.push_back(k);
         }
     }
-    void downs(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            t.keyboard.keys.push_back(key::Down);
-    }
+    void downs(int n) { t.keyboard.press(key::Down, n); }
     std::string run() { return editConfiguration(t.machine, state); }
     // The form waits for a key after the script is used up.
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }

@@ -35,11 +35,7 @@ protected:
             t.keyboard.keys.push_back(k);
     }
     void type(const std::string& text) { t.keyboard.type(text); }
-    void enters(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            t.keyboard.keys.push_back(key::Enter);
-    }
+    void enters(int n) { t.keyboard.press(key::Enter, n); }
     // Down the twelve description fields to the scale form.
     void toScaleForm() { enters(12); }
     // Down the twelve description fields and the four scale fields.
