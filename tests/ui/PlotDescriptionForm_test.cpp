@@ -40,6 +40,30 @@ protected:
     void toScaleForm() { enters(12); }
     // Down the twelve description fields and the four scale fields.
     void toPreview() { enters(16); }
+    // Down to the LSL field, lower typed there and left with Enter, then
+    // upper typed in the USL field, which is still being edited.
+    void typeLimits(const std::string& lower, const std::string& upper)
+    {
+        enters(5);
+        type(lower);
+        keys({key::Enter});
+        type(upper);
+    }
+    // Through to the scale form, down to the scale type and text typed there.
+    void typeScaleType(const std::string& text)
+    {
+        toScaleForm();
+        enters(3);
+        type(text);
+    }
+    // A LOG scale from 1 typed over limits of lower and 10.
+    void typeLogScaleWithLowerLimit(const std::string& lower)
+    {
+        state.datafile.text(line::lsl) = lower;
+        state.datafile.text(line::usl) = "10";
+        state.datafile.text(line::scaleMin) = "1";
+        typeScaleType("LOG");
+    }
 
     std::string run() { return editPlotSettings(t.machine, state); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
@@ -120,10 +144,7 @@ TEST_F(PlotFormsTest, F1RedrawsAndStartsAtTheFirstLine)
 
 TEST_F(PlotFormsTest, EqualLimitsShowTheMessageBox)
 {
-    enters(5);
-    type("5");
-    keys({key::Enter});
-    type("5");
+    typeLimits("5", "5");
     keys({key::Enter});
     runUntilWaiting();
     EXPECT_EQ(static_cast<int>(screen.cell(5, 49).code), 201);
@@ -140,10 +161,7 @@ TEST_F(PlotFormsTest, EqualLimitsShowTheMessageBox)
 
 TEST_F(PlotFormsTest, AfterTheLimitsBoxTheFormStartsAgain)
 {
-    enters(5);
-    type("5");
-    keys({key::Enter});
-    type("5");
+    typeLimits("5", "5");
     keys({key::Escape, "x"});  // Escape leaves the field; the box takes the x
     runUntilWaiting();
     EXPECT_EQ(at(2, 27, 19), "   PLOT DESCRIPTION");
@@ -155,10 +173,7 @@ TEST_F(PlotFormsTest, AfterTheLimitsBoxTheFormStartsAgain)
 
 TEST_F(PlotFormsTest, ZeroLimitsAreCleared)
 {
-    enters(5);
-    type("0");
-    keys({key::Enter});
-    type("0");
+    typeLimits("0", "0");
     keys({key::Enter, key::Escape});
     EXPECT_EQ(run(), "ESC");
     EXPECT_EQ(state.datafile.text(line::lsl), std::string(7, ' '));
@@ -170,10 +185,7 @@ TEST_F(PlotFormsTest, ZeroLimitsAreCleared)
 
 TEST_F(PlotFormsTest, LowerCaseNoneSkipsTheOrderTest)
 {
-    enters(5);
-    type("none");
-    keys({key::Enter});
-    type("-3");
+    typeLimits("none", "-3");
     keys({key::Enter, key::Escape});
     EXPECT_EQ(run(), "ESC");
     EXPECT_EQ(state.datafile.text(line::lsl), "NONE");
@@ -320,9 +332,7 @@ TEST_F(PlotFormsTest, AfterAScaleBoxTheScaleFormStartsAgain)
 
 TEST_F(PlotFormsTest, UnknownScaleTypeBeepsAndIsEditedAgain)
 {
-    toScaleForm();
-    enters(3);
-    type("xyz");
+    typeScaleType("xyz");
     keys({key::Escape});
     runUntilWaiting();
     EXPECT_EQ(beeps(), 1);
@@ -333,9 +343,7 @@ TEST_F(PlotFormsTest, UnknownScaleTypeBeepsAndIsEditedAgain)
 TEST_F(PlotFormsTest, LowerCaseLogIsAccepted)
 {
     state.datafile.text(line::scaleMin) = "1";
-    toScaleForm();
-    enters(3);
-    type("log");
+    typeScaleType("log");
     keys({key::Enter, "y", key::Enter});
     EXPECT_EQ(run(), "DOWN");
     EXPECT_EQ(state.datafile.text(line::scaleType), "LOG");
@@ -345,9 +353,7 @@ TEST_F(PlotFormsTest, LowerCaseLogIsAccepted)
 TEST_F(PlotFormsTest, NegativeDataRefuseASquareRootScale)
 {
     state.datafile.dataset(3).minimum = -1;
-    toScaleForm();
-    enters(3);
-    type("sqr");
+    typeScaleType("sqr");
     keys({key::Enter});
     runUntilWaiting();
     EXPECT_EQ(at(6, 51, 22), "Cannot select 'SQR' or");
@@ -359,9 +365,7 @@ TEST_F(PlotFormsTest, NegativeDataRefuseASquareRootScale)
 TEST_F(PlotFormsTest, ARefusedTypeBecomesLinear)
 {
     state.datafile.dataset(3).minimum = -1;
-    toScaleForm();
-    enters(3);
-    type("sqr");
+    typeScaleType("sqr");
     keys({key::Enter, "x"});
     runUntilWaiting();
     EXPECT_EQ(state.datafile.text(line::scaleType), "LIN");
@@ -371,12 +375,7 @@ TEST_F(PlotFormsTest, ARefusedTypeBecomesLinear)
 
 TEST_F(PlotFormsTest, LogWithABlankLowerLimitGoesBackToTheDescription)
 {
-    state.datafile.text(line::lsl) = "";
-    state.datafile.text(line::usl) = "10";
-    state.datafile.text(line::scaleMin) = "1";
-    toScaleForm();
-    enters(3);
-    type("LOG");
+    typeLogScaleWithLowerLimit("");
     keys({key::Enter});
     runUntilWaiting();
     EXPECT_EQ(at(6, 51, 22), "Lower spec limit must ");
@@ -387,12 +386,7 @@ TEST_F(PlotFormsTest, LogWithABlankLowerLimitGoesBackToTheDescription)
 
 TEST_F(PlotFormsTest, AfterALimitBoxTheDescriptionFormStartsAgain)
 {
-    state.datafile.text(line::lsl) = "";
-    state.datafile.text(line::usl) = "10";
-    state.datafile.text(line::scaleMin) = "1";
-    toScaleForm();
-    enters(3);
-    type("LOG");
+    typeLogScaleWithLowerLimit("");
     keys({key::Enter, "x"});
     runUntilWaiting();
     EXPECT_EQ(state.datafile.text(line::scaleType), "LIN");
@@ -402,12 +396,7 @@ TEST_F(PlotFormsTest, AfterALimitBoxTheDescriptionFormStartsAgain)
 
 TEST_F(PlotFormsTest, LogWithLowerLimitNonePlots)
 {
-    state.datafile.text(line::lsl) = "NONE";
-    state.datafile.text(line::usl) = "10";
-    state.datafile.text(line::scaleMin) = "1";
-    toScaleForm();
-    enters(3);
-    type("LOG");
+    typeLogScaleWithLowerLimit("NONE");
     keys({key::Enter, "Y", key::Enter});
     EXPECT_EQ(run(), "DOWN");
 }
