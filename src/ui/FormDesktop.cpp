@@ -1,8 +1,5 @@
 #include "ui/FormDesktop.h"
 
-#include <string>
-
-#include "ui/PlotFields.h"
 #include "ui/Window.h"
 
 namespace zyl {
@@ -27,6 +24,17 @@ void drawFormValue(TextScreen& text, int row, int col, const std::string& value,
     text.setColour(15, 4);
     text.printAt(row, col, fitToWidth(value, width));
     text.setColour(0, 3);
+}
+
+void drawFormFields(TextScreen& text, const Datafile& datafile, std::span<const FormField> fields,
+                    std::span<const std::string> labels, int labelColumn, int valueColumn)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FormField& field = fields[i];
+        text.setColour(0, 3);
+        text.printAt(field.row, labelColumn, labels[i]);
+        drawFormValue(text, field.row, valueColumn, datafile.text(field.line), field.width);
+    }
 }
 
 }  // namespace zyl

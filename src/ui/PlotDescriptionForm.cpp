@@ -40,12 +40,7 @@ void drawDescriptionForm(Machine& machine, ProgramState& state)
     TextScreen& text = machine.text();
     drawFormDesktop(text, 25, "   PLOT DESCRIPTION");
     drawHelpHint(text);
-    for (std::size_t i = 0; i < descriptionFields.size(); ++i) {
-        const FormField& field = descriptionFields[i];
-        text.setColour(0, 3);
-        text.printAt(field.row, 1, labels[i]);
-        drawFormValue(text, field.row, descriptionColumn, state.datafile.text(field.line), field.width);
-    }
+    drawFormFields(text, state.datafile, descriptionFields, labels, 1, descriptionColumn);
     showDatafileSummary(machine, state);
     text.setColour(15, 4);
 }

@@ -19,7 +19,7 @@ constexpr int scaleHelpTopic = 6;
 constexpr int descriptionHelpTopic = 5;
 constexpr std::size_t minimumField = 0, maximumField = 1, decimalsField = 2, typeField = 3;
 
-const std::array<const char*, scaleFields.size()> labels{
+const std::array<std::string, scaleFields.size()> labels{
     "Scale min . . . . . . . . . ? ",
     "Scale max . . . . . . . . . ? ",
     "# of dec. pts . . . . . . . ? ",
@@ -32,12 +32,7 @@ void drawScaleForm(Machine& machine, ProgramState& state)
     const Datafile& datafile = state.datafile;
     drawFormDesktop(text, 26, "  PLOT SCALE SELECTION");
     drawHelpHint(text);
-    for (std::size_t i = 0; i < scaleFields.size(); ++i) {
-        const FormField& field = scaleFields[i];
-        text.setColour(0, 3);
-        text.printAt(field.row, 8, labels[i]);
-        drawFormValue(text, field.row, scaleColumn, datafile.text(field.line), field.width);
-    }
+    drawFormFields(text, datafile, scaleFields, labels, 8, scaleColumn);
     text.setColour(1, 3);
     text.printAt(16, 5, "LSL = ");
     text.setForeground(15);
