@@ -7,7 +7,7 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "plot/DrawPlot.h"
-#include "stats/SummaryStatistics.h"
+#include "support/FilledDataset.h"
 #include "support/TestMachine.h"
 
 namespace zyl {
@@ -27,18 +27,13 @@ ProgramState fullDatafile()
     d.text(line::scaleType) = "LIN";
     for (int k = 1; k <= datasetCount; ++k) {
         d.text(line::legend1 + k - 1) = "SAMPLE " + std::to_string(k);
-        Dataset& dataset = d.dataset(k);
-        dataset.count = maxDatasetValues;
-        startDatasetStatistics(dataset);
         // Unsorted values: the plot sorts them as a fresh datafile needs.
+        std::vector<float> values;
         for (int i = 1; i <= maxDatasetValues; ++i) {
             const double u = std::fmod(i * 0.6180339887, 1.0) * 0.998 + 0.001;
-            const auto v = static_cast<float>(3 + 1.5 * k + normalQuantile(u));
-            dataset.value(i) = v;
-            accumulateValue(dataset, v);
+            values.push_back(static_cast<float>(3 + 1.5 * k + normalQuantile(u)));
         }
-        finishDatasetStatistics(dataset, false);
-        dataset.loadedMaximum = dataset.maximum;
+        test::fillRawDataset(d.dataset(k), values);
     }
     return state;
 }

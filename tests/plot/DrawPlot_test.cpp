@@ -10,7 +10,7 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "platform/Keys.h"
-#include "stats/SummaryStatistics.h"
+#include "support/FilledDataset.h"
 #include "support/TestMachine.h"
 
 namespace zyl {
@@ -52,18 +52,7 @@ protected:
             d.text(line::legend1 + k - 1) = "SAMPLE " + std::to_string(k);
     }
 
-    void setRaw(int k, const std::vector<float>& values)
-    {
-        Dataset& dataset = state.datafile.dataset(k);
-        dataset.count = static_cast<int>(values.size());
-        startDatasetStatistics(dataset);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            dataset.value(static_cast<int>(i) + 1) = values[i];
-            accumulateValue(dataset, values[i]);
-        }
-        finishDatasetStatistics(dataset, false);
-        dataset.loadedMaximum = dataset.maximum;
-    }
+    void setRaw(int k, const std::vector<float>& values) { test::fillRawDataset(state.datafile.dataset(k), values); }
 
     // n values spread like a normal sample around mean with spread sigma.
     static std::vector<float> normalSample(int n, double mean, double sigma)
@@ -237,17 +226,7 @@ TEST_F(DrawPlotTest, AFrequencyDatasetIsPlottedClassByClass)
     // p = 0 and is left out; the others sit at 0.125, 0.5 and 0.875.
     Datafile& d = state.datafile;
     d.text(line::legend1) = "%CLASSES";
-    Dataset& dataset = d.dataset(1);
-    dataset.count = 8;
-    startDatasetStatistics(dataset);
-    const float pairs[] = {1, 0, 3, 5, 5, 10, 7, 5};
-    for (int i = 0; i < 8; i += 2) {
-        dataset.value(i + 1) = pairs[i];
-        dataset.value(i + 2) = pairs[i + 1];
-        accumulatePair(dataset, pairs[i], pairs[i + 1]);
-    }
-    finishDatasetStatistics(dataset, true);
-    dataset.loadedMaximum = dataset.maximum;
+    test::fillFrequencyDataset(d.dataset(1), {{1, 0}, {3, 5}, {5, 10}, {7, 5}});
     ASSERT_TRUE(render());
 
     const float values[] = {3, 5, 7};

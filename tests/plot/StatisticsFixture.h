@@ -10,6 +10,7 @@
 
 #include "plot/PlotContext.h"
 #include "stats/SummaryStatistics.h"
+#include "support/FilledDataset.h"
 #include "support/TestMachine.h"
 
 namespace zyl::test {
@@ -76,15 +77,7 @@ struct StatisticsFixture {
         d.text(k + 7) = legend;
         Dataset& dataset = d.dataset(k);
         dataset = Dataset{};
-        dataset.count = static_cast<int>(values.size());
-        startDatasetStatistics(dataset);
-        int i = 1;
-        for (float v : values) {
-            dataset.value(i++) = v;
-            accumulateValue(dataset, v);
-        }
-        finishDatasetStatistics(dataset, false);
-        dataset.loadedMaximum = dataset.maximum;
+        fillRawDataset(dataset, values);
         computeStandardDeviations(d, state.c4Correction);
         return dataset;
     }
@@ -95,16 +88,7 @@ struct StatisticsFixture {
         d.text(k + 7) = legend;
         Dataset& dataset = d.dataset(k);
         dataset = Dataset{};
-        dataset.count = static_cast<int>(2 * classes.size());
-        startDatasetStatistics(dataset);
-        int i = 1;
-        for (const auto& [m, f] : classes) {
-            dataset.value(i++) = m;
-            dataset.value(i++) = f;
-            accumulatePair(dataset, m, f);
-        }
-        finishDatasetStatistics(dataset, true);
-        dataset.loadedMaximum = dataset.maximum;
+        fillFrequencyDataset(dataset, classes);
         return dataset;
     }
 
