@@ -14,9 +14,12 @@ SpecificationLimits specificationLimits(const Datafile& datafile, const ScaleSet
     const std::string& scaleType = datafile.text(line::scaleType);
     limits.lowerGiven = datafile.text(line::lsl) != "NONE";
     limits.upperGiven = datafile.text(line::usl) != "NONE";
+    limits.limitsFlag = limitsFlag(scale.lslValue, scale.uslValue);
+    // Without limits neither LT nor UT is drawn or used, and the forms let
+    // a logarithmic scale through then: its logarithm of 0 is never taken.
+    if (!limits.limitsFlag) return limits;
     if (limits.lowerGiven) limits.lower = static_cast<float>(scaleTransform(scale.lslValue, scaleType, 0));
     if (limits.upperGiven) limits.upper = static_cast<float>(scaleTransform(scale.uslValue, scaleType, 0));
-    limits.limitsFlag = limitsFlag(scale.lslValue, scale.uslValue);
     return limits;
 }
 
