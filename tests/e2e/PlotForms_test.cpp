@@ -5,6 +5,7 @@
 // from the options box over a plot.
 #include <gtest/gtest.h>
 
+#include "e2e/ExpectedScreen.h"
 #include "e2e/PlotFixture.h"
 
 namespace zyl {
@@ -40,6 +41,19 @@ std::vector<std::string> fileLines(const fs::path& file)
 }
 
 bool onMainMenu(const fs::path& snapshot) { return snapshotRows(snapshot)[7].find("[ MAIN MENU ]") != std::string::npos; }
+
+// The three forms whole, as the MIXED datafile and the default
+// configuration show them.
+TEST(PlotForms, TheFormsAsTheUserSeesThem)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    const auto r = runHeadless(dir.path, toDescriptionForm + "{SNAP description}" + enters(12) + "{SNAP scale}" +
+                                             enters(4) + "{SNAP preview}{ESC}{ESC}2{SNAP configuration}{ESC}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    for (const std::string name : {"description", "scale", "preview", "configuration"})
+        test::expectSameScreen(dir.path / "snaps" / (name + ".txt"), "plot_" + name + ".txt");
+}
 
 struct AnswerCase {
     const char* name;
