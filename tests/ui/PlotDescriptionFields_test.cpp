@@ -106,12 +106,13 @@ TEST_F(DescriptionFields, TheLimitPairIsTestedWhateverKeyLeavesTheUsl)
     }
 }
 
-// After the box the form starts again at the title with the limits as the
-// USL field left them: trimmed and upper case.
+// The box swallows the key that dismisses it, Escape too; then the form
+// starts again at the title with the limits as the USL field left them:
+// trimmed and upper case.
 TEST_F(DescriptionFields, RefusedLimitsAreShownTrimmedAtTheTitle)
 {
     repeat(key::Enter, 5);
-    keys({key::Del, key::Del, "  8", key::Enter, "  8", key::Enter, "x"});
+    keys({key::Del, key::Del, "  8", key::Enter, "  8", key::Enter, key::Escape});
     runUntilWaiting();
     EXPECT_TRUE(onDescriptionForm());
     EXPECT_EQ(state.datafile.text(line::lsl), "8");
