@@ -55,7 +55,7 @@ PlotOption plotOptionsMenu(PlotContext& context)
             if (k == "2") {
                 machine.screen.setTextMode();
                 pauseAndFlush(machine, 0.2);
-                editConfiguration(machine, context.state);
+                plotConfigurationForm(machine, context.state);
                 return PlotOption::Redraw;
             }
             if (k == "~")

@@ -38,7 +38,7 @@ Ending startUp(Machine& machine, const std::string& commandLine)
             // Datafile management comes with its own issue.
             break;
         case MenuChoice::PlotConfiguration:
-            editConfiguration(machine, *state);
+            plotConfigurationForm(machine, *state);
             break;
         case MenuChoice::LoadDatafile:
             chooseAndLoadDatafile(machine, *state, false);

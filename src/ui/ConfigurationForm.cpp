@@ -89,7 +89,7 @@ void showConflict(Machine& machine, const ConfigurationConflict& conflict)
 
 }  // namespace
 
-std::string editConfiguration(Machine& machine, ProgramState& state)
+std::string plotConfigurationForm(Machine& machine, ProgramState& state)
 {
     TextScreen& text = machine.text();
     Configuration working = state.configuration;

@@ -10,6 +10,6 @@ namespace zyl {
 // Edits a working copy of the configuration. F10 saves it to ZYL.CFG and
 // makes it the program's configuration; Esc drops it. Returns the exit key
 // that left the form ("F10" or "ESC").
-std::string editConfiguration(Machine& machine, ProgramState& state);
+std::string plotConfigurationForm(Machine& machine, ProgramState& state);
 
 }  // namespace zyl

@@ -30,7 +30,7 @@ protected:
         for (int i = 0; i < times; ++i)
             t.keyboard.keys.push_back(k);
     }
-    std::string run() { return editConfiguration(t.machine, state); }
+    std::string run() { return plotConfigurationForm(t.machine, state); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
     void restart()
     {
