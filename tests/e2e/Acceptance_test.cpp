@@ -86,6 +86,12 @@ void expectCells(const Snapshot& s, const Cells& c)
 
 std::string times(int n, char c) { return std::string(static_cast<std::size_t>(n), c); }
 
+std::string padded(std::string row)
+{
+    row.resize(80, ' ');
+    return row;
+}
+
 // CP437 frame and shadow characters.
 const std::string tl = "\xC9", tr = "\xBB", bl = "\xC8", br = "\xBC", v = "\xBA";
 constexpr char lowerHalf = '\xDC', fullBlock = '\xDB', upperHalf = '\xDF';
@@ -170,12 +176,6 @@ const std::vector<DatasetLines> missing = {{"A", " 2", {"1", "3"}},
 
 std::string configuration(bool c4) { return test::configurationFile({{16, c4 ? "Y" : "N"}}); }
 
-std::string padded(std::string row)
-{
-    row.resize(80, ' ');
-    return row;
-}
-
 // --- Title screen ------------------------------------------------------------
 
 // What a pixel of the title picture shows: the desktop, the ink of the
@@ -233,6 +233,7 @@ int colourOf(Role role, bool colourDisplay)
 }
 
 struct TitleCase {
+    const char* what;
     std::vector<std::string> args;
     int height;
     bool colourDisplay;
@@ -254,8 +255,9 @@ TEST_P(AcceptanceTitle, PixelsAtTheirComputedPlaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, AcceptanceTitle,
-                         ::testing::Values(TitleCase{{}, 480, true}, TitleCase{{"EGA"}, 350, true},
-                                           TitleCase{{"--adapter", "mono"}, 350, false}));
+                         ::testing::Values(TitleCase{"Vga", {}, 480, true}, TitleCase{"Ega", {"EGA"}, 350, true},
+                                           TitleCase{"Mono", {"--adapter", "mono"}, 350, false}),
+                         [](const auto& param) { return std::string(param.param.what); });
 
 // A key typed together with the one that leaves the title screen is
 // dropped by the pause after it.
@@ -267,6 +269,28 @@ TEST(Acceptance, KeysTypedAheadOfTheTitleScreenAreDropped)
     const auto rows = snapshotRows(dir.path / "snaps/menu.txt");
     EXPECT_EQ(rows[7].substr(34, 13), "[ MAIN MENU ]");
     EXPECT_EQ(rows[17], std::string(80, ' '));
+}
+
+// The quit confirmed with "y", and a machine without graphics: the text
+// screen is left cleared in 7 on 0.
+TEST(Acceptance, TheProgramEndsOnACleared7On0Screen)
+{
+    struct Ending {
+        std::string keys;
+        std::vector<std::string> args;
+        int status;
+        std::string firstRow;
+    };
+    for (const Ending& e : {Ending{"x{ESC}y{ENTER}", {}, 0, ""},
+                            Ending{"", {"--adapter", "none"}, 1, "ZYL V3.30 REQUIRES EGA COLOR MONITOR"}}) {
+        TempDir dir;
+        const auto r = runHeadless(dir.path, e.keys, e.args);
+        EXPECT_EQ(r.status, e.status) << r.err;
+        const Snapshot end = snapshot(dir.path, "end");
+        expectCells(end, {"end", 1, 1, padded(e.firstRow), 7, 0});
+        for (int row = 2; row <= 25; ++row)
+            expectCells(end, {"end", row, 1, times(80, ' '), 7, 0});
+    }
 }
 
 // --- Texts and colours of the menu, the load dialog and the error box -------
