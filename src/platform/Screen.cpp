@@ -17,6 +17,9 @@ bool Screen::setGraphicsMode(int mode)
 
 void Screen::setTextMode()
 {
+    // As on the old adapter, asking for the mode that is already set changes nothing.
+    if (graphicsMode_ == 0)
+        return;
     graphicsMode_ = 0;
     text.attach(nullptr, 25);
     ++modeChanges_;

@@ -19,7 +19,8 @@ public:
 
     // Mode 12 (640 x 480) or 9 (640 x 350); false when the adapter has no such mode.
     bool setGraphicsMode(int mode);
-    // The 80 x 25 text screen; its contents are cleared as a mode change does.
+    // The 80 x 25 text screen. Coming from a graphics mode clears it, as a
+    // mode change does; in text mode already, nothing changes.
     void setTextMode();
     bool inGraphics() const { return graphicsMode_ != 0; }
     int graphicsMode() const { return graphicsMode_; }

@@ -46,6 +46,16 @@ TEST(ErrorBox, DrawnOnTheTextScreenFromGraphics)
     EXPECT_EQ(t.tones.played, (std::vector<std::pair<int, double>>{{50, 20}}));
 }
 
+TEST(ErrorBox, DrawnOverTheTextScreenAsItStands)
+{
+    test::TestMachine t;
+    t.screen.text.printAt(1, 1, "MAIN MENU");
+    t.keyboard.keys = {"x"};
+    reportFailure(t.machine, 62);
+    EXPECT_EQ(t.screen.text.textAt(1, 1, 9), "MAIN MENU");
+    EXPECT_EQ(t.screen.text.textAt(10, 22, 35), "ERROR # 62 : INPUT PAST END OF FILE");
+}
+
 TEST(ErrorBox, EscapeAbortsAndClears)
 {
     test::TestMachine t;
