@@ -674,17 +674,9 @@ TEST(Acceptance, AnyHeaderBeginningWithZylAndTwoThousandNumbersLoad)
 
 // --- Round trips through Make Plot ---------------------------------------------
 
-std::string repeat(const std::string& keys, int n)
-{
-    std::string all;
-    for (int i = 0; i < n; ++i)
-        all += keys;
-    return all;
-}
-
 // Every field of both forms left with Enter and the scale accepted, then
 // Escape from the finished plot.
-const std::string plotAndReturn = "4" + repeat("{ENTER}", 16) + "Y{ENTER}{ESC}";
+const std::string plotAndReturn = "4" + test::repeatKeys("{ENTER}", 16) + "Y{ENTER}{ESC}";
 
 // A datafile as the program writes it (fields filled to the widths of the
 // forms, the kept lines with texts of their own, numbers in the number form,

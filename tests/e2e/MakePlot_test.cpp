@@ -25,30 +25,10 @@ namespace fs = std::filesystem;
 // description form.
 const std::string toDescriptionForm = "x3MIXED{ENTER}4";
 
-std::string repeat(const std::string& keys, int times)
-{
-    std::string all;
-    for (int i = 0; i < times; ++i)
-        all += keys;
-    return all;
-}
-
 // Every field of the description form (12) and of the scale form (4) left
 // with Enter, and the scale accepted.
-const std::string throughBothForms = repeat("{ENTER}", 12) + "{SNAP scale}" + repeat("{ENTER}", 4) +
+const std::string throughBothForms = test::repeatKeys("{ENTER}", 12) + "{SNAP scale}" + test::repeatKeys("{ENTER}", 4) +
                                      "{SNAP preview}Y{ENTER}";
-
-std::vector<std::string> fileLines(const fs::path& file)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(readText(file));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::string sound(const fs::path& dir) { return readText(dir / "snaps/sound.log"); }
 
@@ -109,7 +89,7 @@ TEST(MakePlot, BothFormsToThePlotAndBackToTheMenu)
     // The datafile was written before the plot: the description as the
     // fields gave it back (upper case, filled to the field width, limits
     // trimmed), the data in their old order.
-    const auto lines = fileLines(dir.path / "MIXED.ZYL");
+    const auto lines = test::fileLines(dir.path / "MIXED.ZYL");
     ASSERT_GE(lines.size(), 24u);
     EXPECT_EQ(lines[1], "PLOT TITLE:        MIXED SAMPLES   ");
     EXPECT_EQ(lines[4], "SCALE HEADING:     LENGTH (MM)" + std::string(23, ' '));
@@ -144,7 +124,7 @@ TEST(MakePlot, TheSecondPlotWritesTheSortedData)
     const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{ESC}4" + throughBothForms +
                                              "{ESC}{SNAP menu}");
     EXPECT_EQ(r.status, 3) << r.err;
-    const auto lines = fileLines(dir.path / "MIXED.ZYL");
+    const auto lines = test::fileLines(dir.path / "MIXED.ZYL");
     ASSERT_GE(lines.size(), 34u);
     EXPECT_EQ(lines[21], " 12 = SAMPLE SIZE");
     const std::vector<std::string> sorted = {" 8.2 ", " 8.7 ", " 9.1 ", " 9.5 ", " 9.8 ", " 10.1 ",
@@ -163,7 +143,7 @@ TEST(MakePlot, EditsLeftWithEscapeReachTheFileWithTheNextPlot)
                                              throughBothForms + "{ESC}");
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(snapshotRows(dir.path / "snaps/form.txt")[5].substr(43, 16), "NEW TITLEPLES   ");
-    EXPECT_EQ(fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        NEW TITLEPLES   ");
+    EXPECT_EQ(test::fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        NEW TITLEPLES   ");
 }
 
 TEST(MakePlot, OptionTwoThenEscapeRedrawsThePlotUnchanged)
@@ -191,7 +171,7 @@ TEST(MakePlot, EscapeWhileDrawingAbandonsThePlotOtherKeysAreDropped)
         EXPECT_EQ(r.status, 3) << r.err;
         EXPECT_NE(snapshotRows(dir.path / "snaps/menu.txt")[7].find("[ MAIN MENU ]"), std::string::npos);
         EXPECT_EQ(sound(dir.path), "");
-        EXPECT_EQ(fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        MIXED SAMPLES   ");
+        EXPECT_EQ(test::fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        MIXED SAMPLES   ");
     }
     {
         TempDir dir;
@@ -209,7 +189,7 @@ TEST(MakePlot, TheDescriptionFormRefusesEqualLimits)
     copyDatafile(dir.path, "MIXED");
     const std::string before = readText(dir.path / "MIXED.ZYL");
     // Five fields down to LSL, then LSL 5 and USL 5.
-    const auto r = runHeadless(dir.path, toDescriptionForm + repeat("{ENTER}", 5) + "5{ENTER}5{DEL}{ENTER}"
+    const auto r = runHeadless(dir.path, toDescriptionForm + test::repeatKeys("{ENTER}", 5) + "5{ENTER}5{DEL}{ENTER}"
                                                                                     "{SNAP refused}x{SNAP again}"
                                                                                     "{ESC}{SNAP menu}");
     EXPECT_EQ(r.status, 3) << r.err;
@@ -235,7 +215,7 @@ TEST(MakePlot, TheScaleFormRefusesAMaximumNotAboveTheMinimum)
     copyDatafile(dir.path, "MIXED");
     const std::string before = readText(dir.path / "MIXED.ZYL");
     // Minimum 20 (typed over 0), maximum 20.
-    const auto r = runHeadless(dir.path, toDescriptionForm + repeat("{ENTER}", 12) +
+    const auto r = runHeadless(dir.path, toDescriptionForm + test::repeatKeys("{ENTER}", 12) +
                                              "20{ENTER}{ENTER}{SNAP refused}x{SNAP again}{ESC}{SNAP description}"
                                              "{ESC}{SNAP menu}");
     EXPECT_EQ(r.status, 3) << r.err;

@@ -20,25 +20,7 @@ namespace fs = std::filesystem;
 
 const std::string toDescriptionForm = "x3MIXED{ENTER}4";
 
-std::string enters(int n)
-{
-    std::string keys;
-    for (int i = 0; i < n; ++i)
-        keys += "{ENTER}";
-    return keys;
-}
-
-std::vector<std::string> fileLines(const fs::path& file)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(readText(file));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+std::string enters(int n) { return test::repeatKeys("{ENTER}", n); }
 
 bool onMainMenu(const fs::path& snapshot) { return snapshotRows(snapshot)[7].find("[ MAIN MENU ]") != std::string::npos; }
 
@@ -78,7 +60,7 @@ TEST_P(ScaleQuestion, PlotsAndWritesOnlyWhenAsked)
     EXPECT_EQ(readText(dir.path / "snaps/sound.log"), c.plots ? "tone 1500 1\n" : "");
     if (c.plots) {
         EXPECT_EQ(snapshotRows(dir.path / "snaps/plot.txt")[5].substr(62, 11), "[ OPTIONS ]");
-        EXPECT_EQ(fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        MIXED SAMPLES   ");
+        EXPECT_EQ(test::fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        MIXED SAMPLES   ");
     } else {
         EXPECT_EQ(readText(dir.path / "MIXED.ZYL"), before);
     }
@@ -105,7 +87,7 @@ TEST(PlotForms, ClearedLimitsAndALogScaleReachTheFile)
     EXPECT_EQ(cleared[10].substr(43, 8), std::string(8, ' '));
     EXPECT_EQ(cleared[11].substr(43, 8), std::string(8, ' '));
     EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "tone 1500 1\n");
-    const auto lines = fileLines(dir.path / "MIXED.ZYL");
+    const auto lines = test::fileLines(dir.path / "MIXED.ZYL");
     ASSERT_GE(lines.size(), 19u);
     EXPECT_EQ(lines[6], "LSL:               " + std::string(7, ' '));
     EXPECT_EQ(lines[7], "USL:               " + std::string(7, ' '));
@@ -122,7 +104,7 @@ TEST(PlotForms, ALogScaleWithoutLimitsPlots)
         SCOPED_TRACE(lsl + "/" + usl);
         TempDir dir;
         copyDatafile(dir.path, "MIXED");
-        std::vector<std::string> lines = fileLines(dir.path / "MIXED.ZYL");
+        std::vector<std::string> lines = test::fileLines(dir.path / "MIXED.ZYL");
         lines[6] = "LSL:               " + lsl;
         lines[7] = "USL:               " + usl;
         lines[15] = "SCALE MIN:         1";

@@ -33,6 +33,28 @@ inline void writeText(const fs::path& p, const std::string& text)
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// The lines of a text file without their line ends (CRLF or LF).
+inline std::vector<std::string> fileLines(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(readText(file));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A piece of key script typed times times over.
+inline std::string repeatKeys(const std::string& keys, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += keys;
+    return all;
+}
+
 // A temporary folder removed when the object goes.
 struct TempDir {
     fs::path path;
