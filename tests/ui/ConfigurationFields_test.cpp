@@ -25,11 +25,6 @@ protected:
                 t.keyboard.type(k);
         }
     }
-    void repeat(const std::string& k, int times)
-    {
-        for (int i = 0; i < times; ++i)
-            t.keyboard.keys.push_back(k);
-    }
     std::string run() { return plotConfigurationForm(t.machine, state); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
     void restart()
@@ -77,7 +72,7 @@ TEST_F(ConfigurationFields, EachFieldAtItsPlaceReachedBothWaysAndKeptAfterHelp)
         const int lastColumn = f.valueCol + f.length - 1;
 
         restart();
-        repeat(key::Down, i);
+        t.keyboard.press(key::Down, i);
         keys({key::End});
         runUntilWaiting();
         expectCursor(f.valueRow, lastColumn);
@@ -88,13 +83,13 @@ TEST_F(ConfigurationFields, EachFieldAtItsPlaceReachedBothWaysAndKeptAfterHelp)
         expectColours(f.valueRow, lastColumn + 1, 0, 3);
 
         restart();
-        repeat(key::Up, (fieldCount - i) % fieldCount);
+        t.keyboard.press(key::Up, (fieldCount - i) % fieldCount);
         keys({key::End});
         runUntilWaiting();
         expectCursor(f.valueRow, lastColumn);
 
         restart();
-        repeat(key::Down, i);
+        t.keyboard.press(key::Down, i);
         keys({key::F1});
         runUntilWaiting();
         expectCursor(f.valueRow, f.valueCol);
@@ -105,7 +100,7 @@ TEST_F(ConfigurationFields, EachFieldAtItsPlaceReachedBothWaysAndKeptAfterHelp)
 TEST_F(ConfigurationFields, ComparisonWithoutTheNormalLineResumesAtTheNormalLine)
 {
     keys({"N"});
-    repeat(key::Down, 6);
+    t.keyboard.press(key::Down, 6);
     keys({"y", key::Down, "x"});
     runUntilWaiting();
     EXPECT_EQ(at(6, 40, 1), "Y");
@@ -114,7 +109,7 @@ TEST_F(ConfigurationFields, ComparisonWithoutTheNormalLineResumesAtTheNormalLine
 
     restart();
     keys({"N"});
-    repeat(key::Down, 6);
+    t.keyboard.press(key::Down, 6);
     keys({"y", key::Down, "x", key::F10});
     EXPECT_EQ(run(), "F10");
     EXPECT_EQ(state.configuration[cfg::normalLine], "Y");
@@ -158,7 +153,7 @@ TEST_F(ConfigurationFields, F10SavesEveryPositionAndTheC4Flag)
     state.configuration[cfg::unused4] = "LOG";
     state.configuration[cfg::c4Correction] = "Y";
     state.c4Correction = true;
-    repeat(key::Down, 3);
+    t.keyboard.press(key::Down, 3);
     keys({"n", key::Down, key::Down, "y", key::Down, key::Down, "9", key::Down, "com2", key::Down, "0", key::F10});
     EXPECT_EQ(run(), "F10");
     EXPECT_FALSE(state.c4Correction);

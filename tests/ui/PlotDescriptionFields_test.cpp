@@ -3,7 +3,7 @@
 // test of the limit pair whatever key leaves the USL field.
 #include <gtest/gtest.h>
 
-#include "ui/PlotFormsFixture.h"
+#include "support/PlotFormsFixture.h"
 
 namespace zyl {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(DescriptionFields, EachFieldAtItsRowLabelAndWidth)
         const FieldCase& f = fields[i];
         SCOPED_TRACE(f.row);
         t.keyboard.keys.clear();
-        repeat(key::Enter, i);
+        t.keyboard.press(key::Enter, i);
         keys({key::End});
         runUntilWaiting();
         expectCursor(f.row, 44 + f.width - 1);
@@ -78,14 +78,14 @@ TEST_F(DescriptionFields, EveryLineComesBackAsWideAsItsField)
 // Up there ends both forms without a plot.
 TEST_F(DescriptionFields, UpWalksBackToTheTitleAndLeaves)
 {
-    repeat(key::Enter, 11);
-    repeat(key::Up, 11);
+    t.keyboard.press(key::Enter, 11);
+    t.keyboard.press(key::Up, 11);
     runUntilWaiting();
     expectCursor(5, 44);
 
     t.keyboard.keys.clear();
-    repeat(key::Enter, 11);
-    repeat(key::Up, 12);
+    t.keyboard.press(key::Enter, 11);
+    t.keyboard.press(key::Up, 12);
     EXPECT_EQ(run(), "UP");
     EXPECT_EQ(state.lastExitKey, "UP");
 }
@@ -97,7 +97,7 @@ TEST_F(DescriptionFields, TheLimitPairIsTestedWhateverKeyLeavesTheUsl)
     for (const std::string& leave : {key::Enter, key::Up, key::Escape, key::F1, key::F10}) {
         t.keyboard.keys.clear();
         t.tones.played.clear();
-        repeat(key::Enter, 6);
+        t.keyboard.press(key::Enter, 6);
         keys({"2", leave});  // USL 2 on LSL 2
         runUntilWaiting();
         EXPECT_EQ(beeps(), 1);
@@ -111,7 +111,7 @@ TEST_F(DescriptionFields, TheLimitPairIsTestedWhateverKeyLeavesTheUsl)
 // trimmed and upper case.
 TEST_F(DescriptionFields, RefusedLimitsAreShownTrimmedAtTheTitle)
 {
-    repeat(key::Enter, 5);
+    t.keyboard.press(key::Enter, 5);
     keys({key::Del, key::Del, "  8", key::Enter, "  8", key::Enter, key::Escape});
     runUntilWaiting();
     EXPECT_TRUE(onDescriptionForm());
@@ -127,9 +127,9 @@ TEST_F(DescriptionFields, RefusedLimitsAreShownTrimmedAtTheTitle)
 TEST_F(DescriptionFields, ClearedZeroLimitsLetALogScalePass)
 {
     state.datafile.text(line::scaleMin) = "1";
-    repeat(key::Enter, 5);
+    t.keyboard.press(key::Enter, 5);
     keys({"0", key::Enter, "0", key::Enter});
-    repeat(key::Enter, 5);
+    t.keyboard.press(key::Enter, 5);
     keys({key::Enter, key::Enter, key::Enter, "LOG", key::Enter, "Y", key::Enter});
     EXPECT_EQ(run(), "DOWN");
     EXPECT_EQ(beeps(), 0);
@@ -142,7 +142,7 @@ TEST_F(DescriptionFields, ClearedZeroLimitsLetALogScalePass)
 
 TEST_F(DescriptionFields, ClearedLimitsStayInTheFieldColours)
 {
-    repeat(key::Enter, 5);
+    t.keyboard.press(key::Enter, 5);
     keys({"0", key::Enter, "0", key::Enter});
     runUntilWaiting();
     EXPECT_EQ(at(10, 44, 7), std::string(7, ' '));
@@ -158,10 +158,10 @@ TEST_F(DescriptionFields, TheLimitsOfTheLastPassReachThePlot)
 {
     toScaleForm();
     keys({key::Escape});  // back to the title
-    repeat(key::Enter, 5);
+    t.keyboard.press(key::Enter, 5);
     keys({"none", key::Enter, "12", key::Enter});
-    repeat(key::Enter, 5);
-    repeat(key::Enter, 4);
+    t.keyboard.press(key::Enter, 5);
+    t.keyboard.press(key::Enter, 4);
     keys({"Y", key::F10});
     EXPECT_EQ(run(), "F10");
     EXPECT_FLOAT_EQ(state.scaleSettings.lslValue, 0);

@@ -3,41 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
-#include "support/ScreenTest.h"
+#include "support/PlotFormsFixture.h"
 
 namespace zyl {
 namespace {
 
-// Runs of the plot description and scale forms over a scripted keyboard.
-// A run whose keys are used up while the forms wait for the next key ends
-// with the keyboard's logic_error, and the screen is then read as it stands.
-class PlotFormsTest : public test::ScreenTest {
+// Runs of the plot description and scale forms, with a description line and
+// legends of their own.
+class PlotFormsTest : public test::PlotFormsRun {
 protected:
-
     void SetUp() override
     {
+        PlotFormsRun::SetUp();
         Datafile& d = state.datafile;
-        d.text(line::title) = "DEMO";
         d.text(line::description1) = "FIRST LINE";
-        d.text(line::lsl) = "2";
-        d.text(line::usl) = "8";
         for (int k = 1; k <= datasetCount; ++k)
             d.text(line::legend1 + k - 1) = "SAMPLE " + std::to_string(k);
-        d.text(line::scaleMin) = "0";
-        d.text(line::scaleMax) = "100";
-        d.text(line::scaleDecimals) = "2";
-        d.text(line::scaleType) = "LIN";
     }
 
-    void keys(const std::vector<std::string>& list)
-    {
-        for (const auto& k : list)
-            t.keyboard.keys.push_back(k);
-    }
     void type(const std::string& text) { t.keyboard.type(text); }
     void enters(int n) { t.keyboard.press(key::Enter, n); }
-    // Down the twelve description fields to the scale form.
-    void toScaleForm() { enters(12); }
     // Down the twelve description fields and the four scale fields.
     void toPreview() { enters(16); }
     // Down to the LSL field, lower typed there and left with Enter, then
@@ -64,10 +49,6 @@ protected:
         state.datafile.text(line::scaleMin) = "1";
         typeScaleType("LOG");
     }
-
-    std::string run() { return editPlotSettings(t.machine, state); }
-    void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
-
 };
 
 TEST_F(PlotFormsTest, DescriptionFormLayout)

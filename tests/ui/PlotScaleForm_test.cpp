@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/PlotFormsFixture.h"
+#include "support/PlotFormsFixture.h"
 
 namespace zyl {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(ScaleForm, EachFieldAtItsRowLabelAndWidth)
         SCOPED_TRACE(f.row);
         t.keyboard.keys.clear();
         toScaleForm();
-        repeat(key::Enter, i);
+        t.keyboard.press(key::Enter, i);
         keys({key::End});
         runUntilWaiting();
         expectCursor(f.row, 38 + f.width - 1);
@@ -103,7 +103,7 @@ protected:
         t.keyboard.keys.clear();
         t.tones.played.clear();
         toScaleForm();
-        repeat(key::Enter, 3);
+        t.keyboard.press(key::Enter, 3);
         keys({c.typed, key::Enter});
     }
 };

@@ -37,15 +37,10 @@ protected:
                 t.keyboard.type(k);
         }
     }
-    void repeat(const std::string& k, int times)
-    {
-        for (int i = 0; i < times; ++i)
-            t.keyboard.keys.push_back(k);
-    }
     // Enter through the twelve description fields.
-    void toScaleForm() { repeat(key::Enter, 12); }
+    void toScaleForm() { t.keyboard.press(key::Enter, 12); }
     // Enter through both forms to the question.
-    void toQuestion() { repeat(key::Enter, 16); }
+    void toQuestion() { t.keyboard.press(key::Enter, 16); }
 
     std::string run() { return editPlotSettings(t.machine, state); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
