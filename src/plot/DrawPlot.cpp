@@ -180,9 +180,9 @@ void drawLimit(PlotContext& c, float limit, std::string_view name)
     c.drawText(name, roundToInt(x - 12.5), 182, c.colours.limits);
 }
 
-void drawSpecificationLimits(PlotContext& c)
+void drawLimitLines(PlotContext& c)
 {
-    c.limits = specificationLimits(c.datafile(), c.state.scaleSettings);
+    c.limits = plotLimits(c.datafile(), c.state.scaleSettings);
     if (!c.limits.limitsFlag)
         return;
     if (c.limits.lowerGiven)
@@ -391,7 +391,7 @@ bool renderPlot(PlotContext& c)
     drawPlotAreaOutline(c);
     drawDateAndAxisTitles(c);
     drawHeadings(c);
-    drawSpecificationLimits(c);
+    drawLimitLines(c);
     if (!firstPass(c))
         return false;
     drawStatisticsHeading(c);

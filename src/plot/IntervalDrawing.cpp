@@ -33,7 +33,7 @@ IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const Inter
     if (scaleType == "LIN")
         figures.push_back({col::deviation, y, formatDeviation(isMin ? bounds.minSigma : bounds.maxSigma)});
 
-    const SpecificationLimits& limits = source.limits;
+    const PlotLimits& limits = source.limits;
     if (!capabilityColumnsShown(source.configuration, limits)) return texts;
     if (limits.lowerGiven)
         figures.push_back({col::under, y, percentText(isMin ? bounds.minUnder : bounds.maxUnder)});

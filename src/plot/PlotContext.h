@@ -43,7 +43,7 @@ struct PlotContext {
     // Working figures of the plot on the screen, set afresh by each redraw.
     PlotColours colours;
     PlotGeometry geometry;          // S, the value axis, xOf and yOf
-    SpecificationLimits limits;     // LT, UT and limitsFlag
+    PlotLimits limits;     // LT, UT and limitsFlag
     std::array<NormalFit, datasetCount + 1> fits{};  // [1..5]
     float maxPeakHeight = 0;
     std::array<int, datasetCount + 1> rowY{};         // [1..5], y_k

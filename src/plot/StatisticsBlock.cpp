@@ -38,7 +38,7 @@ std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns) {
     return heading;
 }
 
-bool capabilityColumnsShown(const Configuration& configuration, const SpecificationLimits& limits) {
+bool capabilityColumnsShown(const Configuration& configuration, const PlotLimits& limits) {
     return configuration.is(cfg::normalLine, "Y") && limits.limitsFlag;
 }
 
@@ -74,7 +74,7 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
 
     if (datafile.text(line::scaleType) == "LIN")
         texts.push_back({col::deviation, y, formatDeviation(dataset.standardDeviation)});
-    const SpecificationLimits& limits = source.limits;
+    const PlotLimits& limits = source.limits;
     const CapabilityFigures& figures = source.figures;
     if (capabilityColumnsShown(source.configuration, limits)) {
         if (!source.fitted) return texts;

@@ -36,7 +36,7 @@ std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns);
 
 // True when the rows show the capability columns: the normal line option
 // is "Y" and at least one limit value is not 0.
-bool capabilityColumnsShown(const Configuration& configuration, const SpecificationLimits& limits);
+bool capabilityColumnsShown(const Configuration& configuration, const PlotLimits& limits);
 
 // The sample size of dataset k, the number its size column shows: the
 // count of a raw dataset, the total frequency of a frequency dataset.
@@ -46,7 +46,7 @@ float datasetSampleSize(const Datafile& datafile, int k);
 struct StatisticsRowSource {
     const Datafile& datafile;
     const Configuration& configuration;
-    const SpecificationLimits& limits;
+    const PlotLimits& limits;
     const CapabilityFigures& figures;
     // A dataset without a fitted line has no capability figures of its own:
     // the record still holds those of an earlier dataset.

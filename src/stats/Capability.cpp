@@ -9,8 +9,8 @@ namespace zyl {
 
 bool limitsFlag(float lslValue, float uslValue) { return !(lslValue == 0 && uslValue == 0); }
 
-SpecificationLimits specificationLimits(const Datafile& datafile, const ScaleSettings& scale) {
-    SpecificationLimits limits;
+PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale) {
+    PlotLimits limits;
     const std::string& scaleType = datafile.text(line::scaleType);
     limits.lowerGiven = datafile.text(line::lsl) != "NONE";
     limits.upperGiven = datafile.text(line::usl) != "NONE";
@@ -23,19 +23,19 @@ SpecificationLimits specificationLimits(const Datafile& datafile, const ScaleSet
     return limits;
 }
 
-float cpBetween(const SpecificationLimits& limits, double sigma) {
+float cpBetween(const PlotLimits& limits, double sigma) {
     return static_cast<float>((limits.upper - limits.lower) / (6 * sigma));
 }
 
-float cpkToUpper(double centre, double sigma, const SpecificationLimits& limits) {
+float cpkToUpper(double centre, double sigma, const PlotLimits& limits) {
     return static_cast<float>((limits.upper - centre) / (3 * sigma));
 }
 
-float cpkToLower(double centre, double sigma, const SpecificationLimits& limits) {
+float cpkToLower(double centre, double sigma, const PlotLimits& limits) {
     return static_cast<float>((centre - limits.lower) / (3 * sigma));
 }
 
-float cpkToNearer(double centre, double sigma, const SpecificationLimits& limits) {
+float cpkToNearer(double centre, double sigma, const PlotLimits& limits) {
     const float d1 = static_cast<float>(centre - limits.lower);
     const float d2 = static_cast<float>(limits.upper - centre);
     const float nearer = d1 < d2 ? d1 : d2;
@@ -44,7 +44,7 @@ float cpkToNearer(double centre, double sigma, const SpecificationLimits& limits
 
 float clampCapability(float value) { return std::clamp(value, 0.0f, maxCapability); }
 
-void zeroDeviationFigures(const NormalFit& fit, const SpecificationLimits& limits, int k,
+void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k,
                           CapabilityFigures& figures) {
     const bool aboveLower = fit.mean >= limits.lower;
     const bool belowUpper = fit.mean <= limits.upper;
@@ -55,7 +55,7 @@ void zeroDeviationFigures(const NormalFit& fit, const SpecificationLimits& limit
     figures.cpkOf(k) = within ? maxCapability : 0.0f;
 }
 
-void capabilityFigures(const NormalFit& fit, const SpecificationLimits& limits, bool normalLine,
+void capabilityFigures(const NormalFit& fit, const PlotLimits& limits, bool normalLine,
                        int k, CapabilityFigures& figures) {
     if (!(fit.sigma > 0) || !normalLine || !limits.limitsFlag) return;
     const double mean = fit.mean;

@@ -10,7 +10,7 @@ namespace {
 
 // %UNDER bounds: the mean bound nearer the limit with the spread that pushes
 // most (or least) of the distribution past it.
-void underBounds(const SpecificationLimits& limits, IntervalBounds& b) {
+void underBounds(const PlotLimits& limits, IntervalBounds& b) {
     const double lsl = limits.lower;
     const double dMin = b.maxAverage > lsl ? b.minSigma : b.maxSigma;
     b.minUnder = percentBelow((lsl - b.maxAverage) / dMin);
@@ -18,7 +18,7 @@ void underBounds(const SpecificationLimits& limits, IntervalBounds& b) {
     b.maxUnder = percentBelow((lsl - b.minAverage) / dMax);
 }
 
-void overBounds(const SpecificationLimits& limits, IntervalBounds& b) {
+void overBounds(const PlotLimits& limits, IntervalBounds& b) {
     const double usl = limits.upper;
     const double dMin = b.minAverage > usl ? b.maxSigma : b.minSigma;
     b.minOver = percentAbove((usl - b.minAverage) / dMin);
@@ -29,7 +29,7 @@ void overBounds(const SpecificationLimits& limits, IntervalBounds& b) {
 // Both limits given: the least Cpk puts the mean at the bound farther from
 // the middle with the widest spread, the greatest at the nearer bound (or
 // the middle itself when the bounds enclose it) with the narrowest.
-void twoSidedCapabilityBounds(const SpecificationLimits& limits, IntervalBounds& b) {
+void twoSidedCapabilityBounds(const PlotLimits& limits, IntervalBounds& b) {
     b.maxCp = cpBetween(limits, b.minSigma);
     b.minCp = cpBetween(limits, b.maxSigma);
     const float mid = (limits.upper + limits.lower) / 2;
@@ -74,7 +74,7 @@ bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidenc
 }
 
 void computeIntervalFigures(const IntervalInputs& inputs, IntervalBounds& bounds) {
-    const SpecificationLimits& limits = inputs.limits;
+    const PlotLimits& limits = inputs.limits;
     if (!inputs.normalLine || !limits.limitsFlag) return;
     if (!bounds.computed || !(bounds.minSigma > 0)) return;
     if (limits.lowerGiven) underBounds(limits, bounds);

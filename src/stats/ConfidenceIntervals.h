@@ -33,7 +33,7 @@ struct IntervalInputs {
     int confidence = 95;     // 90 or 95
     float sampleSize = 0;    // n: count of a raw dataset, sum of frequencies otherwise
     NormalFit fit;           // dataset #1's line (mean m, sigma s)
-    SpecificationLimits limits;
+    PlotLimits limits;
     bool normalLine = false; // configuration "Normal line (Y/N)" is "Y"
 };
 

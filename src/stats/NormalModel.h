@@ -125,20 +125,20 @@ void updatePeakHeight(float& maxPeakHeight, const NormalFit& fit, double scaleMi
 
 // --------------------------------------------------------- capability
 
-// false when the LSL and USL values are both exactly 0 (no specification).
+// false when the LSL and USL values are both exactly 0 (no limits).
 bool limitsFlag(float lslValue, float uslValue);
 
 // The specification limits of one plot in plot-scale units. A limit is
 // missing only when its description field is the text "NONE"; LT and UT are
 // 0 for a missing limit.
-struct SpecificationLimits {
+struct PlotLimits {
     bool lowerGiven = false;  // LSL field is not "NONE"
     bool upperGiven = false;  // USL field is not "NONE"
     float lower = 0;          // LT
     float upper = 0;          // UT
     bool limitsFlag = false;
 };
-SpecificationLimits specificationLimits(const Datafile& datafile, const ScaleSettings& scale);
+PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale);
 
 // Capability figures for the whole run, 1-based by dataset for Cp and Cpk.
 struct CapabilityFigures {
@@ -156,10 +156,10 @@ struct CapabilityFigures {
 // Cp and Cpk of a line with this centre and sigma, not yet clamped: Cp over
 // both limits; Cpk to the upper limit, to the lower limit, or to the nearer
 // of both (distances in single precision).
-float cpBetween(const SpecificationLimits& limits, double sigma);
-float cpkToUpper(double centre, double sigma, const SpecificationLimits& limits);
-float cpkToLower(double centre, double sigma, const SpecificationLimits& limits);
-float cpkToNearer(double centre, double sigma, const SpecificationLimits& limits);
+float cpBetween(const PlotLimits& limits, double sigma);
+float cpkToUpper(double centre, double sigma, const PlotLimits& limits);
+float cpkToLower(double centre, double sigma, const PlotLimits& limits);
+float cpkToNearer(double centre, double sigma, const PlotLimits& limits);
 
 // Clamp of Cp and Cpk to 0 ... 9.99.
 inline constexpr float maxCapability = 9.99f;
@@ -168,13 +168,13 @@ float clampCapability(float value);
 // Figures of dataset k whose sigma is 0 (all values equal): %UNDER and %OVER
 // 0 or 100 by the position of the mean, Cp 9.99, Cpk 9.99 or 0. Computed
 // whatever the options are.
-void zeroDeviationFigures(const NormalFit& fit, const SpecificationLimits& limits, int k,
+void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k,
                           CapabilityFigures& figures);
 
 // Figures of dataset k whose sigma is above 0, only when the normal line
 // option is on and limitsFlag is true; otherwise (and for sigma <= 0)
 // nothing changes. With one limit only, Cp keeps its earlier value.
-void capabilityFigures(const NormalFit& fit, const SpecificationLimits& limits, bool normalLine,
+void capabilityFigures(const NormalFit& fit, const PlotLimits& limits, bool normalLine,
                        int k, CapabilityFigures& figures);
 
 }  // namespace zyl

@@ -554,7 +554,7 @@ TEST(PlotBatch, RefusalsOfTheFormsExitTwoWithTheBoxLines)
 
 TEST(PlotBatch, SettingsTheFormsAccept)
 {
-    // Limits 0 and 0 are cleared: no specification, minimum and maximum
+    // Limits 0 and 0 are cleared: no limits, minimum and maximum
     // columns. "log" is "LOG"; a LOG scale with LSL NONE passes the checks.
     const std::vector<std::vector<std::pair<int, std::string>>> accepted = {
         {{6, "0"}, {7, "0"}},

@@ -63,10 +63,10 @@ TEST_F(StatisticsRowTest, OneSidedLimitsLeaveTheirColumnsAndCpEmpty) {
 TEST_F(StatisticsRowTest, MinimumAndMaximumWithoutCapabilityColumns) {
     const std::vector<Column> minMax = {{25, "STEEL"},    {165, "     5"},   {230, "     3.0"},
                                         {315, "   1.581"}, {430, "     1.0"}, {528, "     5.0"}};
-    // Both limits "NONE": the values are 0, so there is no specification.
+    // Both limits "NONE": the values are 0, so there are no limits.
     f.setLimits("NONE", 0, "NONE", 0);
     EXPECT_EQ(row(1), minMax);
-    // An LSL of 0 typed with no USL is no specification either.
+    // An LSL of 0 typed with no USL gives no limits either.
     f.setLimits("0", 0, "NONE", 0);
     EXPECT_EQ(row(1), minMax);
     // The normal line off.

@@ -59,7 +59,7 @@ struct StatisticsFixture {
         context.colours = plotColours(state.configuration, state.colourDisplay);
         context.geometry = plotGeometry(state.scaleSettings, state.datafile.text(line::scaleType),
                                         sigmaScaleOf(state.configuration[cfg::sigmaScale]));
-        context.limits = specificationLimits(state.datafile, state.scaleSettings);
+        context.limits = plotLimits(state.datafile, state.scaleSettings);
         for (int k = 1; k <= datasetCount; ++k)
             context.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, state.graphicsMode);
     }

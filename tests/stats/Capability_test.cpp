@@ -10,9 +10,9 @@
 namespace zyl {
 namespace {
 
-SpecificationLimits both(float lower, float upper) { return {true, true, lower, upper, true}; }
-SpecificationLimits lowerOnly(float lower) { return {true, false, lower, 0, true}; }
-SpecificationLimits upperOnly(float upper) { return {false, true, 0, upper, true}; }
+PlotLimits both(float lower, float upper) { return {true, true, lower, upper, true}; }
+PlotLimits lowerOnly(float lower) { return {true, false, lower, 0, true}; }
+PlotLimits upperOnly(float upper) { return {false, true, 0, upper, true}; }
 
 NormalFit line(double mean, double sigma) { return {mean, sigma, mean - 3 * sigma, mean + 3 * sigma, true}; }
 
@@ -31,7 +31,7 @@ TEST(LimitsFlag, FalseOnlyWhenBothValuesAreZero) {
     EXPECT_TRUE(limitsFlag(-1, 0));
 }
 
-TEST(SpecificationLimits, OnlyTheTextNoneMarksAMissingLimit) {
+TEST(PlotLimits, OnlyTheTextNoneMarksAMissingLimit) {
     Datafile datafile;
     datafile.text(line::scaleType) = "LIN";
     ScaleSettings scale;
@@ -40,7 +40,7 @@ TEST(SpecificationLimits, OnlyTheTextNoneMarksAMissingLimit) {
     datafile.text(line::usl) = "10";
     scale.lslValue = 0;
     scale.uslValue = 10;
-    SpecificationLimits s = specificationLimits(datafile, scale);
+    PlotLimits s = plotLimits(datafile, scale);
     EXPECT_TRUE(s.lowerGiven);
     EXPECT_TRUE(s.upperGiven);
     EXPECT_EQ(s.lower, 0);
@@ -50,7 +50,7 @@ TEST(SpecificationLimits, OnlyTheTextNoneMarksAMissingLimit) {
     datafile.text(line::lsl) = "0";  // an LSL of 0 typed, USL "NONE"
     datafile.text(line::usl) = "NONE";
     scale.uslValue = 0;
-    s = specificationLimits(datafile, scale);
+    s = plotLimits(datafile, scale);
     EXPECT_TRUE(s.lowerGiven);
     EXPECT_FALSE(s.upperGiven);
     EXPECT_FALSE(s.limitsFlag);
@@ -60,7 +60,7 @@ TEST(SpecificationLimits, OnlyTheTextNoneMarksAMissingLimit) {
     datafile.text(line::usl) = "100";
     scale.lslValue = 0;
     scale.uslValue = 100;
-    s = specificationLimits(datafile, scale);
+    s = plotLimits(datafile, scale);
     EXPECT_FALSE(s.lowerGiven);
     EXPECT_EQ(s.lower, 0);  // no logarithm of the missing limit
     EXPECT_NEAR(s.upper, 4.6051702, 1e-6);
@@ -69,7 +69,7 @@ TEST(SpecificationLimits, OnlyTheTextNoneMarksAMissingLimit) {
 TEST(ZeroDeviationFigures, ByThePositionOfTheMean) {
     struct Case {
         const char* what;
-        SpecificationLimits limits;
+        PlotLimits limits;
         float under, over, cpk;
     };
     const Case cases[] = {
@@ -124,7 +124,7 @@ TEST(CapabilityFigures, ClampsAndTails) {
     struct Case {
         const char* what;
         NormalFit fit;
-        SpecificationLimits limits;
+        PlotLimits limits;
         float cp, cpk, under, over;
         float tolerance;
     };
@@ -147,12 +147,12 @@ TEST(CapabilityFigures, ClampsAndTails) {
 
 TEST(CapabilityFigures, NothingWithoutLineLimitsOrSpread) {
     const NormalFit fit = line(4.76, 0.45);
-    SpecificationLimits noLimits = both(0, 0);
+    PlotLimits noLimits = both(0, 0);
     noLimits.limitsFlag = false;
     struct Case {
         const char* what;
         NormalFit fit;
-        SpecificationLimits limits;
+        PlotLimits limits;
         bool normalLine;
     };
     const Case cases[] = {

@@ -14,7 +14,7 @@ namespace {
 
 NormalFit line(double mean, double sigma) { return {mean, sigma, mean - 3 * sigma, mean + 3 * sigma, true}; }
 
-IntervalInputs inputs(float n, NormalFit fit, SpecificationLimits limits, int confidence = 95) {
+IntervalInputs inputs(float n, NormalFit fit, PlotLimits limits, int confidence = 95) {
     IntervalInputs in;
     in.confidence = confidence;
     in.sampleSize = n;
@@ -24,7 +24,7 @@ IntervalInputs inputs(float n, NormalFit fit, SpecificationLimits limits, int co
     return in;
 }
 
-SpecificationLimits both(float lower, float upper) { return {true, true, lower, upper, true}; }
+PlotLimits both(float lower, float upper) { return {true, true, lower, upper, true}; }
 
 // Bounds as computeIntervalBounds leaves them: averages and deviations, no
 // figures yet.
