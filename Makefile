@@ -1,8 +1,18 @@
 # Velmaris: the two set-up commands are `make test` and `make run`.
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
-PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev \
-            libgtest-dev libbenchmark-dev console-setup-linux
+# One package a line, in alphabetical order.
+PACKAGES := \
+  cmake \
+  console-setup-linux \
+  g++ \
+  libbenchmark-dev \
+  libgtest-dev \
+  libpng-dev \
+  libsdl2-dev \
+  make \
+  pkg-config \
+  zlib1g-dev
 SAMPLES  := samples
 
 .PHONY: all deps build test run bench demo clean
