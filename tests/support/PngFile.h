@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/GraphicsScreen.h"
@@ -17,8 +19,13 @@ struct Png {
     std::vector<std::uint8_t> rgb;
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // A place outside the picture (or a picture that was never written) fails
+    // the test by name instead of reading past the pixels.
     std::array<int, 3> at(int x, int y) const
     {
+        if (!contains(x, y))
+            throw std::out_of_range("no pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") in a " +
+                                    std::to_string(width) + " x " + std::to_string(height) + " picture");
         const std::size_t i =
             (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};

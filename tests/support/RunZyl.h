@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& arg
     posix_spawn_file_actions_destroy(&actions);
     r.out = readText(outFile);
     r.err = readText(errFile);
+    if (r.status == -1)
+        r.err = std::string("cannot start ") + ZYL_BINARY;
     fs::remove(outFile);
     fs::remove(errFile);
     return r;
@@ -118,9 +121,13 @@ inline RunResult runHeadless(const fs::path& dir, const std::string& keys, std::
 }
 
 // The rows of a text snapshot in CP437, 1-based (row 0 is empty), so that
-// columns can be compared as the screen counts them.
+// columns can be compared as the screen counts them. A snapshot the session
+// never wrote fails the test by name rather than leaving it to index rows
+// that are not there.
 inline std::vector<std::string> snapshotRows(const fs::path& txt)
 {
+    if (!fs::exists(txt))
+        throw std::runtime_error("the session wrote no snapshot " + txt.string());
     std::vector<std::string> rows{""};
     std::istringstream in(readText(txt));
     for (std::string line; std::getline(in, line);) {
