@@ -1,11 +1,15 @@
 // Drawing speed of the screen plot: five datasets of 2000 values each, the
-// largest plot a datafile can hold, from the frame to the statistics block.
+// largest plot a datafile can hold, from the frame to the statistics block,
+// and the time to write its picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "datafile/ConfigurationFile.h"
+#include "platform/ScreenImage.h"
 #include "plot/DrawPlot.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
@@ -67,6 +71,23 @@ BENCHMARK(BM_RenderPlotFiveTimes2000)->Unit(benchmark::kMillisecond);
 
 void BM_RenderPlotFiveTimes2000AllOptions(benchmark::State& bench) { renderFullPlot(bench, true); }
 BENCHMARK(BM_RenderPlotFiveTimes2000AllOptions)->Unit(benchmark::kMillisecond);
+
+void BM_WritePictureOfFullPlot(benchmark::State& bench)
+{
+    test::TestMachine tm;
+    const GlyphTable glyphs = loadGlyphTable();
+    ProgramState state = fullDatafile();
+    PlotRecords records;
+    PlotContext context(tm.machine, glyphs, state, records, nullptr);
+    if (!renderPlot(context))
+        bench.SkipWithError("the plot was not finished");
+    const std::string path = (std::filesystem::temp_directory_path() / "zyl-bench-plot.png").string();
+    for (auto _ : bench)
+        writePng(path, renderGraphics(tm.screen.graphics));
+    bench.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_WritePictureOfFullPlot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zyl

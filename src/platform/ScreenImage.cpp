@@ -13,6 +13,9 @@ namespace zyl {
 
 namespace {
 
+// libpng reads the colour map as packed RGB triples.
+static_assert(sizeof(Rgb) == 3);
+
 constexpr int cellWidth = 8;
 constexpr int textCellHeight = 16;
 // Programs set the cursor shape in the scan lines of the 8-line cell of the
@@ -20,28 +23,25 @@ constexpr int textCellHeight = 16;
 // drawn here have two lines for each of those.
 constexpr int scanLineScale = textCellHeight / 8;
 
-void put(RgbImage& image, int x, int y, Rgb colour)
+void put(PaletteImage& image, int x, int y, std::uint8_t colour)
 {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
-    image.rgb[at] = colour.r;
-    image.rgb[at + 1] = colour.g;
-    image.rgb[at + 2] = colour.b;
+    image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)] = colour;
 }
 
-RgbImage blankImage(int width, int height)
+PaletteImage blankImage(int width, int height)
 {
-    RgbImage image;
+    PaletteImage image;
     image.width = width;
     image.height = height;
-    image.rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     return image;
 }
 
-void drawCell(RgbImage& image, const TextScreen& text, int row, int col, bool blinkOn)
+void drawCell(PaletteImage& image, const TextScreen& text, int row, int col, bool blinkOn)
 {
     const Cell& cell = text.cell(row, col);
-    const Rgb fg = egaPalette[cell.fg & 15];
-    const Rgb bg = egaPalette[cell.bg & 7];
+    const auto fg = static_cast<std::uint8_t>(cell.fg & 15);
+    const auto bg = static_cast<std::uint8_t>(cell.bg & 7);
     const std::uint8_t* glyph = cp437Glyph(textCellHeight, cell.code);
     const bool glyphShown = !cell.blink || blinkOn;
     const bool cursorHere = text.cursorVisible() && blinkOn && text.cursorRow() == row && text.cursorColumn() == col;
@@ -57,9 +57,9 @@ void drawCell(RgbImage& image, const TextScreen& text, int row, int col, bool bl
     }
 }
 
-RgbImage renderText(const TextScreen& text, bool blinkOn)
+PaletteImage renderText(const TextScreen& text, bool blinkOn)
 {
-    RgbImage image = blankImage(TextScreen::columns * cellWidth, text.rows() * textCellHeight);
+    PaletteImage image = blankImage(TextScreen::columns * cellWidth, text.rows() * textCellHeight);
     for (int row = 1; row <= text.rows(); ++row)
         for (int col = 1; col <= TextScreen::columns; ++col)
             drawCell(image, text, row, col, blinkOn);
@@ -74,7 +74,7 @@ RgbImage renderText(const TextScreen& text, bool blinkOn)
 
 }  // namespace
 
-RgbImage renderScreen(const Screen& screen, bool blinkOn)
+PaletteImage renderScreen(const Screen& screen, bool blinkOn)
 {
     // Characters over the graphics are already pixels of the graphics
     // screen, and the adapter shows no text cursor in a graphics mode.
@@ -83,22 +83,15 @@ RgbImage renderScreen(const Screen& screen, bool blinkOn)
     return renderText(screen.text, blinkOn);
 }
 
-RgbImage renderGraphics(const GraphicsScreen& graphics)
+// The graphics screen keeps its colours modulo 16 already.
+PaletteImage renderGraphics(const GraphicsScreen& graphics)
 {
-    RgbImage image = blankImage(graphics.width(), graphics.height());
-    const std::vector<std::uint8_t>& pixels = graphics.pixels();
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const Rgb colour = egaPalette[pixels[i] & 15];
-        image.rgb[3 * i] = colour.r;
-        image.rgb[3 * i + 1] = colour.g;
-        image.rgb[3 * i + 2] = colour.b;
-    }
-    return image;
+    return {graphics.width(), graphics.height(), graphics.pixels()};
 }
 
 // The picture goes to a temporary file beside the target, renamed over it
 // when complete, so a full disk never leaves a cut-off image in its place.
-void writePng(const std::string& path, const RgbImage& image)
+void writePng(const std::string& path, const PaletteImage& image)
 {
     const std::string temporary = path + ".tmp";
     errno = 0;
@@ -110,9 +103,15 @@ void writePng(const std::string& path, const RgbImage& image)
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGB;
+    // Sixteen colour-map entries make libpng pack two pixels a byte.
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    png.colormap_entries = static_cast<png_uint_32>(egaPalette.size());
+    // A screen of a few colours compresses well even at zlib's faster
+    // levels, which take half the time of the default.
+    png.flags = PNG_IMAGE_FLAG_FAST;
     errno = 0;
-    const bool written = png_image_write_to_stdio(&png, out, 0, image.rgb.data(), image.width * 3, nullptr) != 0;
+    const bool written =
+        png_image_write_to_stdio(&png, out, 0, image.pixels.data(), image.width, egaPalette.data()) != 0;
     const int writeErr = errno;
     const std::string pngMessage = png.message;
     png_image_free(&png);

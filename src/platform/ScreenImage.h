@@ -1,7 +1,9 @@
 #pragma once
-// The visible screen as 24-bit pixels: the text screen at 640 x 400 (8 x 16
+// The visible screen as palette indices: the text screen at 640 x 400 (8 x 16
 // cells) or the graphics screen at 640 x 480 / 640 x 350. Used by the window
-// back-end and by snapshots.
+// back-end and by snapshots and batch pictures, which are written as 4-bit
+// palette PNGs of the 16 colours: a pixel of the file is the screen's own
+// colour number, and the file is a fraction of the size of full colour.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,16 +12,16 @@
 
 namespace zyl {
 
-struct RgbImage {
+struct PaletteImage {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;  // row by row, 3 bytes a pixel
+    std::vector<std::uint8_t> pixels;  // row by row, colours 0-15 of egaPalette
 };
 
 // blinkOn: whether blinking characters and the cursor are in their visible phase.
-RgbImage renderScreen(const Screen& screen, bool blinkOn);
+PaletteImage renderScreen(const Screen& screen, bool blinkOn);
 // The graphics screen alone, whatever mode is visible.
-RgbImage renderGraphics(const GraphicsScreen& graphics);
+PaletteImage renderGraphics(const GraphicsScreen& graphics);
 // Writes a PNG file; Failure with the file-system code on error.
-void writePng(const std::string& path, const RgbImage& image);
+void writePng(const std::string& path, const PaletteImage& image);
 
 }  // namespace zyl

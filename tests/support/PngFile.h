@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ namespace zyl::test {
 struct Png {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgb;
+    // How the file stores its pixels: the header's bit depth and colour type
+    // (3 a palette image), and the number of palette entries (0 without one).
+    int bitDepth = 0, colourType = -1, paletteEntries = 0;
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // A place outside the picture (or a picture that was never written) fails
@@ -52,6 +56,16 @@ inline Png readPng(const std::filesystem::path& p)
     Png out;
     if (!png_image_begin_read_from_file(&image, p.c_str()))
         return out;
+    if (image.format & PNG_FORMAT_FLAG_COLORMAP)
+        out.paletteEntries = static_cast<int>(image.colormap_entries);
+    // The header chunk comes first: after the 8-byte signature, its length
+    // and name, the width and height, then bit depth and colour type.
+    std::ifstream file(p, std::ios::binary);
+    std::array<char, 26> start{};
+    if (file.read(start.data(), start.size())) {
+        out.bitDepth = static_cast<unsigned char>(start[24]);
+        out.colourType = static_cast<unsigned char>(start[25]);
+    }
     image.format = PNG_FORMAT_RGB;
     out.rgb.resize(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {

@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlView.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace zyl {
 
@@ -39,7 +42,7 @@ bool SdlView::prepareTextures(int width, int height, const SDL_Rect& target)
     if (!image_ || imageWidth_ != width || imageHeight_ != height) {
         if (image_)
             SDL_DestroyTexture(image_);
-        image_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height);
+        image_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!image_)
             return false;
         SDL_SetTextureScaleMode(image_, SDL_ScaleModeNearest);
@@ -60,7 +63,26 @@ bool SdlView::prepareTextures(int width, int height, const SDL_Rect& target)
     return true;
 }
 
-void SdlView::show(const RgbImage& image, Rgb border)
+// The colours become pixels of the texture as they are copied into it.
+void SdlView::upload(const PaletteImage& image)
+{
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(image_, nullptr, &memory, &pitch) != 0)
+        return;
+    std::array<std::uint32_t, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = std::uint32_t{egaPalette[i].r} << 16 | std::uint32_t{egaPalette[i].g} << 8 | egaPalette[i].b;
+    const std::uint8_t* from = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < image.width; ++x)
+            row[x] = colours[*from++ & 15];
+    }
+    SDL_UnlockTexture(image_);
+}
+
+void SdlView::show(const PaletteImage& image, Rgb border)
 {
     int outputWidth = 0, outputHeight = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || outputWidth <= 0 || outputHeight <= 0)
@@ -68,7 +90,7 @@ void SdlView::show(const RgbImage& image, Rgb border)
     const SDL_Rect target = pictureRect(outputWidth, outputHeight);
     if (!prepareTextures(image.width, image.height, target))
         return;
-    SDL_UpdateTexture(image_, nullptr, image.rgb.data(), image.width * 3);
+    upload(image);
 
     SDL_Texture* shown = image_;
     if (scaled_ && SDL_SetRenderTarget(renderer_, scaled_) == 0) {

@@ -20,11 +20,12 @@ public:
     SdlView(const SdlView&) = delete;
     SdlView& operator=(const SdlView&) = delete;
 
-    void show(const RgbImage& image, Rgb border);
+    void show(const PaletteImage& image, Rgb border);
     void toggleFullscreen();
 
 private:
     bool prepareTextures(int width, int height, const SDL_Rect& target);
+    void upload(const PaletteImage& image);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
