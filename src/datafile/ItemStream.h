@@ -3,23 +3,38 @@
 // are: commas and line ends (CR LF, LF or CR) alike end an item, blanks
 // before an item are skipped, an item in double quotes is taken without them
 // and may hold commas, and two separators in a row give an empty item.
+//
+// The stream reads either a whole text in memory or a file piece by piece
+// through one buffer, so a file of a million items is read in one pass
+// without holding it and without an allocation per item.
 #include <string>
 #include <string_view>
+
+#include "platform/FileSystem.h"
 
 namespace zyl {
 
 class ItemStream {
 public:
     explicit ItemStream(std::string_view text) : text_(text) {}
+    explicit ItemStream(FileReader& file) : file_(&file), fileEnded_(false) {}
 
     // True when nothing is left to read.
-    bool atEnd() const { return pos_ >= text_.size(); }
-    // The next item (empty at the end).
-    std::string next();
+    bool atEnd();
+    // The next item (empty at the end). The text stays valid until the next
+    // call.
+    std::string_view next();
 
 private:
+    // Moves the unread rest to the front of the buffer and reads more after
+    // it; at the end of the file only marks the end.
+    void readMore();
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    FileReader* file_ = nullptr;
+    std::string buffer_;
+    bool fileEnded_ = true;
 };
 
 }  // namespace zyl

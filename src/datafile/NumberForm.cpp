@@ -117,12 +117,22 @@ T numberFromText(std::string_view text)
     const LeadingNumber n = leadingNumber(text);
     if (!n.found)
         return 0;
+    // from_chars reads the number where it stands, except for the two forms
+    // it does not know: a "+" sign and the exponent letter D.
+    std::string_view literal = n.text;
+    std::string rewritten;
+    if (literal.front() == '+' || literal.find_first_of("Dd") != std::string_view::npos) {
+        for (char c : literal)
+            if (c != '+' || !rewritten.empty())
+                rewritten += (c == 'D' || c == 'd') ? 'e' : c;
+        literal = rewritten;
+    }
     T value{};
-    const auto r = std::from_chars(n.literal.data(), n.literal.data() + n.literal.size(), value);
+    const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), value);
     if (r.ec == std::errc())
         return value;
     // Out of range: strtod tells an overflow (infinite) from an underflow.
-    const double wide = std::strtod(n.literal.c_str(), nullptr);
+    const double wide = std::strtod(std::string(literal).c_str(), nullptr);
     if (std::isinf(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<T>::max()))
         throw Failure(FailureCode::Overflow);
     return static_cast<T>(wide);
@@ -145,39 +155,31 @@ LeadingNumber leadingNumber(std::string_view text)
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    LeadingNumber n;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            n.literal += '-';
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
-    }
-    bool digits = false;
-    while (i < text.size() && isDigit(text[i])) {
-        n.literal += text[i++];
-        digits = true;
-    }
+    const auto skipDigits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        return i > from;
+    };
+    bool digits = skipDigits();
     if (i < text.size() && text[i] == '.') {
-        n.literal += text[i++];
-        while (i < text.size() && isDigit(text[i])) {
-            n.literal += text[i++];
-            digits = true;
-        }
+        ++i;
+        digits = skipDigits() || digits;
     }
     if (!digits)
         return {};
-    n.found = true;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == '-' || text[j] == '+'))
-            exponent += text[j++];
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j]))
-                exponent += text[j++];
-            n.literal += exponent;
-        }
+        const std::size_t mantissaEnd = i;
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        if (!skipDigits())
+            i = mantissaEnd;  // a letter without exponent digits is not part of the number
     }
-    return n;
+    return {true, text.substr(start, i - start)};
 }
 
 float singleFromText(std::string_view text) { return numberFromText<float>(text); }

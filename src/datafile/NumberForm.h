@@ -23,8 +23,8 @@ std::string numberFormInteger(long long value);
 // an optional sign, digits with at most one point, and an optional exponent
 // (E or D, sign, digits). Whatever follows is ignored.
 struct LeadingNumber {
-    bool found = false;         // false when the text begins with no number
-    std::string literal;        // the number as from_chars reads it ("1.5e-07")
+    bool found = false;     // false when the text begins with no number
+    std::string_view text;  // the number as it stands in the text ("+1.5D-07")
 };
 LeadingNumber leadingNumber(std::string_view text);
 

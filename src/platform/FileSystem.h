@@ -2,7 +2,9 @@
 // The working directory as a DOS drive. Names are given upper case as the
 // user types them; a lookup that misses falls back to a case-insensitive
 // match, so demo.zyl on disk is found as DEMO.ZYL.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,15 @@ struct DiskFree {
     std::uint32_t bytesPerSector = 0;
 };
 
+// A file open for reading from its start, piece by piece, so that a large
+// file is read without holding all of it.
+class FileReader {
+public:
+    virtual ~FileReader() = default;
+    // Up to size bytes into the buffer; 0 only at the end of the file.
+    virtual std::size_t read(char* buffer, std::size_t size) = 0;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -23,6 +34,8 @@ public:
     virtual std::vector<std::string> list(const std::string& pattern) = 0;
     // Whole file contents; Failure 53 when missing.
     virtual std::string readFile(const std::string& name) = 0;
+    // The file opened for reading; Failure 53 when missing.
+    virtual std::unique_ptr<FileReader> openForReading(const std::string& name) = 0;
     // Replaces the file: written to a temporary file in the same folder and
     // renamed over the old one, so a failure half-way leaves the old file whole.
     virtual void replaceFile(const std::string& name, const std::string& contents) = 0;

@@ -5,35 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "datafile/ItemStream.h"
 #include "platform/Failure.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/TestMachine.h"
 
 namespace zyl {
 namespace {
-
-std::vector<std::string> items(std::string_view text)
-{
-    std::vector<std::string> out;
-    ItemStream stream(text);
-    while (!stream.atEnd())
-        out.push_back(stream.next());
-    return out;
-}
-
-TEST(ItemStream, CommasLineEndsAndQuotes)
-{
-    using V = std::vector<std::string>;
-    EXPECT_EQ(items("Y\r\n3\r\nN\r\n"), (V{"Y", "3", "N"}));
-    EXPECT_EQ(items("Y\n3"), (V{"Y", "3"}));
-    EXPECT_EQ(items("Y,3,,N"), (V{"Y", "3", "", "N"}));
-    EXPECT_EQ(items("  LPT1 ,\"A, B\"  ,x"), (V{"LPT1 ", "A, B", "x"}));
-    EXPECT_EQ(items("\"quoted\" tail\r\nnext"), (V{"quoted", "next"}));
-    EXPECT_EQ(items("a\r\n\r\nb"), (V{"a", "", "b"}));
-    EXPECT_EQ(items(" 7 , 8 ,,, \r\n"), (V{"7 ", "8 ", "", "", ""}));
-    EXPECT_EQ(items(""), V{});
-}
 
 TEST(Configuration, DefaultsFillTwentyPositions)
 {

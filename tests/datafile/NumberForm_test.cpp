@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
                                          ReadCase{"-3", -3}, ReadCase{"+4.5", 4.5f}, ReadCase{"1.234568E+07", 12345680},
                                          ReadCase{"1D3", 1000}, ReadCase{"2e-1x", 0.2f}, ReadCase{"5E", 5},
                                          ReadCase{"7.", 7}, ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-", 0},
-                                         ReadCase{"1E-60", 0}));
+                                         ReadCase{"1E-60", 0}, ReadCase{"1E3", 1000}, ReadCase{"+1e+2x", 100},
+                                         ReadCase{"-.5E-1", -0.05f}, ReadCase{"5e+", 5}, ReadCase{"1.5d2", 150},
+                                         ReadCase{"  12,5", 12}));
 
 TEST(NumberForm, NumbersBeyondSinglePrecisionAreAnOverflow)
 {

@@ -71,6 +71,10 @@ public:
     bool fileExists(const std::string&) override { return false; }
     std::vector<std::string> list(const std::string&) override { return {}; }
     std::string readFile(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
+    std::unique_ptr<FileReader> openForReading(const std::string&) override
+    {
+        throw Failure(FailureCode::FileNotFound);
+    }
     void replaceFile(const std::string& name, const std::string& contents) override { written[name] = contents; }
     void appendFile(const std::string&, const std::string&) override { throw Failure(FailureCode::PermissionDenied); }
     void remove(const std::string&) override { throw Failure(FailureCode::FileNotFound); }

@@ -122,6 +122,24 @@ struct OpenFile {
     int fd;
 };
 
+class PosixFileReader : public FileReader {
+public:
+    explicit PosixFileReader(int descriptor) : file_(descriptor) {}
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(file_.fd, buffer, size);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                failWithErrno(errno);
+        }
+    }
+
+private:
+    OpenFile file_;
+};
+
 // A hidden temporary file beside the target. commit() renames it over the
 // target; a temporary that was never committed is removed, so a failure
 // half-way leaves the target as it was.
@@ -261,22 +279,17 @@ std::vector<std::string> PosixFileSystem::list(const std::string& pattern)
 
 std::string PosixFileSystem::readFile(const std::string& name)
 {
-    const fs::path path = resolve(name);
-    OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const auto file = openForReading(name);
     std::string contents;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failWithErrno(errno);
-        if (n == 0)
-            break;
-        contents.append(buffer, static_cast<std::size_t>(n));
-    }
-    file.close();
+    while (const std::size_t n = file->read(buffer, sizeof buffer))
+        contents.append(buffer, n);
     return contents;
+}
+
+std::unique_ptr<FileReader> PosixFileSystem::openForReading(const std::string& name)
+{
+    return std::make_unique<PosixFileReader>(::open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC));
 }
 
 void PosixFileSystem::replaceFile(const std::string& name, const std::string& contents)

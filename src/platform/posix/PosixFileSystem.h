@@ -21,6 +21,7 @@ public:
     bool fileExists(const std::string& pattern) override;
     std::vector<std::string> list(const std::string& pattern) override;
     std::string readFile(const std::string& name) override;
+    std::unique_ptr<FileReader> openForReading(const std::string& name) override;
     void replaceFile(const std::string& name, const std::string& contents) override;
     void appendFile(const std::string& name, const std::string& contents) override;
     void remove(const std::string& name) override;
