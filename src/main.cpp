@@ -11,6 +11,7 @@
 
 #include "platform/headless/Headless.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixPorts.h"
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "shell/BatchPlot.h"
@@ -20,6 +21,15 @@
 namespace {
 
 constexpr int exitRefused = 2;
+
+// The printer ports: ZYL_PORT_<NAME> of the environment, then --port.
+zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl)
+{
+    zyl::PortTargets targets = zyl::portTargetsFromEnvironment();
+    for (const auto& [name, target] : cl.portTargets)
+        targets[name] = target;
+    return zyl::PosixOutputPorts(targets);
+}
 
 std::string readKeyScript(const std::string& file)
 {
@@ -45,7 +55,8 @@ int runHeadless(const zyl::CommandLine& cl)
     zyl::ScriptKeyboard keyboard(steps, screen, snapDir);
     zyl::PosixFileSystem files;
     zyl::UnavailableDevices devices;
-    zyl::Machine machine{screen, keyboard, tones, clock, files, devices, devices};
+    zyl::PosixOutputPorts ports = printerPorts(cl);
+    zyl::Machine machine{screen, keyboard, tones, clock, files, ports, devices};
     const int status = zyl::runProgram(machine, cl.programArgument);
     keyboard.writeEndSnapshot();
     return status;
@@ -75,7 +86,8 @@ int runWindow(const zyl::CommandLine& cl)
     }
     zyl::PosixFileSystem files;
     zyl::UnavailableDevices devices;
-    zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, devices, devices};
+    zyl::PosixOutputPorts ports = printerPorts(cl);
+    zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, devices};
     return zyl::runProgram(machine, cl.programArgument);
 }
 

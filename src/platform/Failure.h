@@ -28,6 +28,7 @@ inline constexpr int DeviceFault = 25;
 inline constexpr int OutOfPaper = 27;
 inline constexpr int BadFilenameOrNumber = 52;
 inline constexpr int FileNotFound = 53;
+inline constexpr int BadFileMode = 54;
 inline constexpr int DeviceIoError = 57;
 inline constexpr int FileAlreadyExists = 58;
 inline constexpr int DiskFull = 61;

@@ -1,6 +1,9 @@
 #include "shell/CommandLine.h"
 
+#include <cctype>
 #include <stdexcept>
+
+#include "platform/OutputPort.h"
 
 namespace zyl {
 
@@ -12,6 +15,22 @@ Adapter parseAdapter(const std::string& name)
     if (name == "mono") return Adapter::Mono;
     if (name == "none") return Adapter::None;
     throw std::invalid_argument("--adapter must be vga, ega, mono or none, not \"" + name + "\"");
+}
+
+// "LPT1=/dev/usb/lp0": the port name in capitals and its target.
+void addPortTarget(CommandLine& cl, const std::string& setting)
+{
+    const auto equals = setting.find('=');
+    std::string name = setting.substr(0, equals);
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    bool known = false;
+    for (std::string_view n : portNames)
+        known = known || n == name;
+    if (equals == std::string::npos || !known)
+        throw std::invalid_argument("--port needs NAME=TARGET with NAME one of LPT1, LPT2, LPT3, COM1, COM2, not \"" +
+                                    setting + "\"");
+    cl.portTargets[name] = setting.substr(equals + 1);
 }
 }  // namespace
 
@@ -40,6 +59,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             cl.clock = value();
         } else if (a == "--adapter") {
             cl.adapter = parseAdapter(value());
+        } else if (a == "--port") {
+            addPortTarget(cl, value());
         } else if (a == "--png") {
             cl.pngFile = value();
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
@@ -77,6 +98,10 @@ const char* usageText()
            "  zyl plot NAME [--png FILE] [--adapter ...] [--clock ...]\n"
            "      plots datafile NAME of the working directory to a PNG (default NAME.png)\n"
            "      and prints the statistics block\n"
+           "  --port NAME=TARGET   (any of the above, repeatable) where printer port NAME\n"
+           "      (LPT1-3, COM1-2) sends its jobs: a device or file (appended to), or\n"
+           "      |COMMAND to pipe each job to a command; overrides ZYL_PORT_<NAME>.\n"
+           "      Without a target each job goes to a new file NAME-0001.PRN, ...\n"
            "  zyl --help\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of zyl: the interactive program (window or headless) and
 // the batch commands.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct CommandLine {
     Adapter adapter = Adapter::Vga;
     std::string plotName;
     std::optional<std::string> pngFile;
+    // --port NAME=TARGET, by port name; they win over ZYL_PORT_<NAME>.
+    std::map<std::string, std::string> portTargets;
 };
 
 // Throws std::invalid_argument with a one-line message naming what is wrong.

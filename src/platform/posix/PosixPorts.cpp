@@ -1,0 +1,319 @@
+#include "platform/posix/PosixPorts.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Failure.h"
+
+extern char** environ;
+
+namespace zyl {
+
+namespace {
+
+// The failure code of a port error. A full device is a printer out of
+// paper (the Linux printer drivers say so with ENOSPC), a full file system
+// a full disk.
+int portFailureCode(int err, bool device)
+{
+    switch (err) {
+    case ENOENT:
+        return device ? FailureCode::DeviceUnavailable : FailureCode::PathNotFound;
+    case ENOTDIR: return FailureCode::PathNotFound;
+    case ENXIO:
+    case ENODEV:
+    case EBUSY: return FailureCode::DeviceUnavailable;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FailureCode::PermissionDenied;
+    case ENOSPC: return device ? FailureCode::OutOfPaper : FailureCode::DiskFull;
+    case EDQUOT: return FailureCode::DiskFull;
+    case ETIMEDOUT:
+    case EAGAIN: return FailureCode::DeviceTimeout;
+    case EPIPE: return FailureCode::DeviceFault;
+    case EISDIR: return FailureCode::PathFileAccessError;
+    default: return FailureCode::DeviceIoError;
+    }
+}
+
+[[noreturn]] void fail(int err, bool device, const std::string& what)
+{
+    throw Failure(portFailureCode(err, device), what + ": " + std::strerror(err));
+}
+
+// Writes lose no byte to a reader that has gone: the broken pipe comes back
+// as EPIPE instead of ending the program.
+struct IgnoredBrokenPipe {
+    struct sigaction previous {};
+    IgnoredBrokenPipe()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &previous);
+    }
+    ~IgnoredBrokenPipe() { sigaction(SIGPIPE, &previous, nullptr); }
+    IgnoredBrokenPipe(const IgnoredBrokenPipe&) = delete;
+    IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
+};
+
+// A job on an open descriptor. Terminals and pipes are written without
+// blocking and waited for at most the time-out, so a printer that holds
+// clear-to-send low, or a command that stops reading, is a DEVICE TIMEOUT
+// instead of a hang. Files and printer devices are written as they come:
+// the printer drivers have time-outs and status of their own.
+class DescriptorPort : public OutputPort {
+public:
+    DescriptorPort(int fd, std::string what, bool device, bool waitWithTimeout, double timeoutSeconds)
+        : fd_(fd), what_(std::move(what)), device_(device), waitWithTimeout_(waitWithTimeout),
+          timeoutMs_(static_cast<int>(timeoutSeconds * 1000))
+    {
+        if (waitWithTimeout_)
+            fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    }
+    ~DescriptorPort() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    DescriptorPort(const DescriptorPort&) = delete;
+    DescriptorPort& operator=(const DescriptorPort&) = delete;
+
+    void write(std::string_view bytes) override
+    {
+        if (fd_ < 0)
+            throw Failure(FailureCode::BadFileMode, what_ + ": written after close");
+        const std::string sent = translated(bytes);
+        IgnoredBrokenPipe guard;
+        std::size_t done = 0;
+        while (done < sent.size()) {
+            const ssize_t n = ::write(fd_, sent.data() + done, sent.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && errno == EAGAIN && waitWithTimeout_) {
+                waitUntilWritable();
+            } else {
+                fail(n < 0 ? errno : EIO, device_, what_);
+            }
+        }
+    }
+
+    void close() override
+    {
+        if (fd_ < 0)
+            return;
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR)
+            fail(errno, device_, what_);
+    }
+
+    std::string jobFile() const override { return jobFile_; }
+    void setJobFile(std::string name) { jobFile_ = std::move(name); }
+    // A serial line that could not be given space parity gets 8 data bits
+    // with the eighth always 0, which puts the same signal on the wire.
+    void clearEighthBit() { clearEighthBit_ = true; }
+
+protected:
+    const std::string& what() const { return what_; }
+
+private:
+    std::string translated(std::string_view bytes) const
+    {
+        std::string out(bytes);
+        if (clearEighthBit_)
+            for (char& c : out)
+                c = static_cast<char>(c & 0x7F);
+        return out;
+    }
+
+    void waitUntilWritable()
+    {
+        pollfd p{fd_, POLLOUT, 0};
+        for (;;) {
+            const int r = ::poll(&p, 1, timeoutMs_);
+            if (r > 0)
+                return;
+            if (r == 0)
+                throw Failure(FailureCode::DeviceTimeout, what_ + ": the device took no data in time");
+            if (errno != EINTR)
+                fail(errno, device_, what_);
+        }
+    }
+
+    int fd_;
+    std::string what_;
+    bool device_;
+    bool waitWithTimeout_;
+    int timeoutMs_;
+    bool clearEighthBit_ = false;
+    std::string jobFile_;
+};
+
+// A job piped to a command: its exit status is the job's result.
+class CommandPort : public DescriptorPort {
+public:
+    CommandPort(int fd, pid_t child, std::string what, double timeoutSeconds)
+        : DescriptorPort(fd, std::move(what), true, true, timeoutSeconds), child_(child) {}
+    ~CommandPort() override
+    {
+        // A job ended by a failure: the command is not waited for.
+        if (child_ > 0) {
+            DescriptorPort::close();
+            kill(child_, SIGTERM);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+    CommandPort(const CommandPort&) = delete;
+    CommandPort& operator=(const CommandPort&) = delete;
+
+    void close() override
+    {
+        if (child_ <= 0)
+            return;
+        DescriptorPort::close();
+        int status = 0;
+        while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
+        child_ = -1;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return;
+        const std::string how = WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
+                                                  : "ended by signal " + std::to_string(WTERMSIG(status));
+        throw Failure(FailureCode::DeviceFault, what() + ": the command " + how);
+    }
+
+private:
+    pid_t child_;
+};
+
+std::unique_ptr<OutputPort> openCommand(const std::string& port, const std::string& command, double timeoutSeconds)
+{
+    const std::string what = port + " (|" + command + ")";
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        fail(errno, true, what);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+    std::string shell = "/bin/sh", flag = "-c", text = command;
+    char* argv[] = {shell.data(), flag.data(), text.data(), nullptr};
+    pid_t child = 0;
+    const int err = posix_spawn(&child, "/bin/sh", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    if (err != 0) {
+        ::close(fds[1]);
+        fail(err == ENOENT ? ENODEV : err, true, what);
+    }
+    return std::make_unique<CommandPort>(fds[1], child, what, timeoutSeconds);
+}
+
+// 9600 baud, 7 data bits, space parity, 1 stop bit, RTS/CTS, no wait for
+// carrier. Returns false when the driver keeps no space parity.
+bool setUpSerialLine(int fd, const std::string& what)
+{
+    termios t{};
+    if (tcgetattr(fd, &t) != 0)
+        fail(errno, true, what);
+    cfmakeraw(&t);
+    cfsetispeed(&t, B9600);
+    cfsetospeed(&t, B9600);
+    t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARODD | CSTOPB);
+    t.c_cflag |= CS7 | PARENB | CMSPAR | CRTSCTS | CLOCAL | CREAD;
+    if (tcsetattr(fd, TCSANOW, &t) != 0)
+        fail(errno, true, what);
+    termios got{};
+    if (tcgetattr(fd, &got) == 0 && (got.c_cflag & CMSPAR) && (got.c_cflag & PARENB) &&
+        (got.c_cflag & CSIZE) == CS7)
+        return true;
+    t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CMSPAR);
+    t.c_cflag |= CS8;
+    if (tcsetattr(fd, TCSANOW, &t) != 0)
+        fail(errno, true, what);
+    return false;
+}
+
+std::unique_ptr<OutputPort> openPath(const std::string& port, const std::string& path, double timeoutSeconds)
+{
+    const std::string what = port + " (" + path + ")";
+    // A missing device is not there; it is never created as a file in /dev.
+    const bool underDev = path.rfind("/dev/", 0) == 0;
+    const int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | (underDev ? 0 : O_CREAT);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0)
+        fail(errno, underDev, what);
+    struct stat st {};
+    fstat(fd, &st);
+    const bool regular = S_ISREG(st.st_mode);
+    const bool terminal = isatty(fd) != 0;
+    const bool waits = terminal || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+    if (!waits)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto result = std::make_unique<DescriptorPort>(fd, what, !regular, waits, timeoutSeconds);
+    if (terminal && port.rfind("COM", 0) == 0 && !setUpSerialLine(fd, what))
+        result->clearEighthBit();
+    return result;
+}
+
+std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::filesystem::path& folder)
+{
+    for (int number = 1;; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s-%04d.PRN", port.c_str(), number);
+        const std::filesystem::path path = folder / name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            auto result = std::make_unique<DescriptorPort>(fd, port + " (" + name + ")", false, false, 0);
+            result->setJobFile(name);
+            return result;
+        }
+        if (errno != EEXIST)
+            fail(errno, false, port + " (" + path.string() + ")");
+    }
+}
+
+}  // namespace
+
+PortTargets portTargetsFromEnvironment()
+{
+    PortTargets targets;
+    for (std::string_view name : portNames) {
+        const std::string variable = "ZYL_PORT_" + std::string(name);
+        if (const char* value = std::getenv(variable.c_str()); value && *value)
+            targets[std::string(name)] = value;
+    }
+    return targets;
+}
+
+PosixOutputPorts::PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder, double timeoutSeconds)
+    : targets_(std::move(targets)), workingFolder_(std::move(workingFolder)), timeoutSeconds_(timeoutSeconds) {}
+
+std::unique_ptr<OutputPort> PosixOutputPorts::open(const std::string& name, bool)
+{
+    bool known = false;
+    for (std::string_view n : portNames)
+        known = known || n == name;
+    if (!known)
+        throw Failure(FailureCode::BadFilename, "no printer port " + name);
+    const auto target = targets_.find(name);
+    if (target == targets_.end() || target->second.empty())
+        return openNewFile(name, workingFolder_);
+    if (target->second[0] == '|')
+        return openCommand(name, target->second.substr(1), timeoutSeconds_);
+    return openPath(name, target->second, timeoutSeconds_);
+}
+
+}  // namespace zyl

@@ -1,0 +1,45 @@
+#pragma once
+// The printer ports on Linux. Each of LPT1-3 and COM1-2 has a target:
+//   a path     a device (/dev/usb/lp0, /dev/ttyUSB0) or a file, appended to;
+//   |COMMAND   each job piped to the command run by /bin/sh (for example
+//              "|lp -d QUEUE -o raw"); its exit status or a broken pipe is a
+//              device fault;
+//   nothing    each job goes to a new file in the working folder,
+//              LPT1-0001.PRN, LPT1-0002.PRN, ..., created so that no file
+//              is ever overwritten.
+// A COM target that is a terminal is set to 9600 baud, 7 data bits, space
+// parity, 1 stop bit, RTS/CTS flow control; bytes it does not take within
+// the clear-to-send time-out are the failure DEVICE TIMEOUT.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/OutputPort.h"
+
+namespace zyl {
+
+// Targets by port name ("LPT1" -> "/dev/usb/lp0").
+using PortTargets = std::map<std::string, std::string>;
+
+// The targets that ZYL_PORT_LPT1 ... ZYL_PORT_COM2 of the environment set.
+PortTargets portTargetsFromEnvironment();
+
+// The clear-to-send time-out of the serial ports, also the longest wait for
+// a pipe or terminal that does not read.
+inline constexpr double portTimeoutSeconds = 65;
+
+class PosixOutputPorts : public OutputPorts {
+public:
+    explicit PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder = std::filesystem::current_path(),
+                              double timeoutSeconds = portTimeoutSeconds);
+    // Both modes pass every byte as written: the program writes its own line
+    // ends, and the bit images of the screen copies hold every byte value.
+    std::unique_ptr<OutputPort> open(const std::string& name, bool raw) override;
+
+private:
+    PortTargets targets_;
+    std::filesystem::path workingFolder_;
+    double timeoutSeconds_;
+};
+
+}  // namespace zyl
