@@ -14,6 +14,7 @@
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "shell/BatchListing.h"
 #include "shell/BatchPlot.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
@@ -63,7 +64,7 @@ int runHeadless(const zyl::CommandLine& cl)
 }
 
 // A batch command runs on the headless machine with no keys at all.
-int runPlot(const zyl::CommandLine& cl)
+int runBatch(const zyl::CommandLine& cl)
 {
     zyl::Screen screen(cl.adapter);
     zyl::VirtualClock clock(cl.clock);
@@ -71,7 +72,11 @@ int runPlot(const zyl::CommandLine& cl)
     zyl::ScriptKeyboard keyboard({}, screen, "");
     zyl::PosixFileSystem files;
     zyl::UnavailableDevices devices;
-    zyl::Machine machine{screen, keyboard, tones, clock, files, devices, devices};
+    zyl::PosixOutputPorts ports = printerPorts(cl);
+    zyl::Machine machine{screen, keyboard, tones, clock, files, ports, devices};
+    if (cl.mode == zyl::CommandLine::Mode::Listing)
+        return zyl::runBatchListing(machine, cl.plotName, {cl.outFile, cl.overwrite, "LPT1", false}, std::cout,
+                                    std::cerr);
     return zyl::runBatchPlot(machine, cl.plotName, cl.pngFile, std::cout, std::cerr);
 }
 
@@ -102,7 +107,8 @@ int main(int argc, char** argv)
             std::cout << zyl::usageText();
             return 0;
         case zyl::CommandLine::Mode::Plot:
-            return runPlot(cl);
+        case zyl::CommandLine::Mode::Listing:
+            return runBatch(cl);
         case zyl::CommandLine::Mode::Headless:
             return runHeadless(cl);
         case zyl::CommandLine::Mode::Window:

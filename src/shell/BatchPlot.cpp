@@ -8,7 +8,7 @@
 #include "plot/DrawPlot.h"
 #include "plot/PlotContext.h"
 #include "plot/StatisticsText.h"
-#include "shell/ErrorBox.h"
+#include "shell/BatchJob.h"
 #include "stats/SummaryStatistics.h"
 #include "ui/FieldEditor.h"
 #include "ui/ScaleChecks.h"
@@ -85,19 +85,7 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
 int runBatchPlot(Machine& machine, const std::string& name, const std::optional<std::string>& pngFile,
                  std::ostream& out, std::ostream& err)
 {
-    try {
-        return plot(machine, name, pngFile, out, err);
-    } catch (const Failure& f) {
-        // Without a screen the error box's line is the message, followed by
-        // what failed when the failure says (a file that cannot be written
-        // is otherwise only "FILE NOT FOUND", like a datafile not found).
-        err << "zyl: " << failureLine(f.code());
-        const std::string detail = f.what();
-        if (detail != Failure(f.code()).what())
-            err << " (" << detail << ')';
-        err << '\n';
-        return failed;
-    }
+    return runBatchVerb(err, [&] { return plot(machine, name, pngFile, out, err); });
 }
 
 }  // namespace zyl

@@ -63,21 +63,38 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             addPortTarget(cl, value());
         } else if (a == "--png") {
             cl.pngFile = value();
+        } else if (a == "--out") {
+            cl.outFile = value();
+        } else if (a == "--overwrite") {
+            cl.overwrite = true;
+
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             throw std::invalid_argument("unknown option " + a + " (see zyl --help)");
         } else {
             positional.push_back(a);
         }
     }
-    if (!positional.empty() && positional[0] == "plot") {
+    const auto verb = [&](const char* name, CommandLine::Mode mode, const char* needs) {
+        if (positional.empty() || positional[0] != name)
+            return false;
         if (positional.size() != 2)
-            throw std::invalid_argument("zyl plot needs exactly one datafile name");
-        cl.mode = CommandLine::Mode::Plot;
+            throw std::invalid_argument(std::string("zyl ") + name + " needs exactly " + needs);
+        cl.mode = mode;
         cl.plotName = positional[1];
+        return true;
+    };
+    if (verb("plot", CommandLine::Mode::Plot, "one datafile name") ||
+        verb("listing", CommandLine::Mode::Listing, "one datafile name")) {
+        if (cl.pngFile && cl.mode != CommandLine::Mode::Plot)
+            throw std::invalid_argument("--png belongs to zyl plot");
+        if ((cl.outFile || cl.overwrite) && cl.mode != CommandLine::Mode::Listing)
+            throw std::invalid_argument("--out and --overwrite belong to zyl listing");
         return cl;
     }
     if (cl.pngFile)
         throw std::invalid_argument("--png belongs to zyl plot");
+    if (cl.outFile || cl.overwrite)
+        throw std::invalid_argument("--out and --overwrite belong to the batch commands");
     if (cl.mode == CommandLine::Mode::Headless && !cl.keysFile)
         throw std::invalid_argument("--headless needs --keys FILE (or --keys - for standard input)");
     if (cl.mode != CommandLine::Mode::Headless && (cl.keysFile || cl.snapDir))
@@ -98,6 +115,9 @@ const char* usageText()
            "  zyl plot NAME [--png FILE] [--adapter ...] [--clock ...]\n"
            "      plots datafile NAME of the working directory to a PNG (default NAME.png)\n"
            "      and prints the statistics block\n"
+           "  zyl listing NAME [--out FILE [--overwrite]]\n"
+           "      the printed listing of datafile NAME, to LPT1 or to FILE\n"
+
            "  --port NAME=TARGET   (any of the above, repeatable) where printer port NAME\n"
            "      (LPT1-3, COM1-2) sends its jobs: a device or file (appended to), or\n"
            "      |COMMAND to pipe each job to a command; overrides ZYL_PORT_<NAME>.\n"

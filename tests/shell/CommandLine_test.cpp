@@ -27,11 +27,18 @@ TEST(CommandLine, PlotVerb)
     EXPECT_EQ(cl.adapter, Adapter::Ega);
 }
 
+TEST(CommandLine, PortTargetsByNameTheLastOneWinning)
+{
+    const auto cl = parseCommandLine({"--port", "lpt1=/dev/usb/lp0", "--port", "COM1=|cat >x=y", "--port", "LPT1=out.prn"});
+    EXPECT_EQ(cl.portTargets.at("LPT1"), "out.prn");
+    EXPECT_EQ(cl.portTargets.at("COM1"), "|cat >x=y");
+}
+
 TEST(CommandLine, RefusalsAreOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--headless"}, {"--adapter", "cga"}, {"--keys"}, {"plot"}, {"--png", "x.png"},
-        {"--keys", "k"}};
+        {"--keys", "k"}, {"--port", "LPT4=x"}, {"--port", "LPT1"}, {"--port"}};
     for (const auto& args : bad) {
         try {
             parseCommandLine(args);

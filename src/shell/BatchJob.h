@@ -1,0 +1,41 @@
+#pragma once
+// What the batch verbs that print share: a job is made whole in memory and
+// only then written, to a file the user names (--out) or to a printer port,
+// and a failure reads as the error box's line.
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/Failure.h"
+#include "platform/Machine.h"
+
+namespace zyl {
+
+inline constexpr int batchDone = 0, batchFailed = 1, batchRefused = 2;
+
+// The error box's line, and what failed when the failure says.
+void reportBatchFailure(const Failure& failure, std::ostream& err);
+
+// Runs a verb: its status, or 1 after reporting an unexpected failure.
+int runBatchVerb(std::ostream& err, const std::function<int()>& verb);
+
+// Where a batch job goes.
+struct JobDestination {
+    std::optional<std::string> outFile;  // replaces nothing unless overwrite
+    bool overwrite = false;
+    std::string port;                    // used without outFile
+    bool raw = false;
+};
+
+// The file name of datafile NAME: ".ZYL" added when it has no extension.
+std::string batchDatafileName(const std::string& name);
+
+// Refuses an --out file that exists without --overwrite: true when the job may go on.
+bool outFileAllowed(const JobDestination& destination, std::ostream& err);
+
+// Writes the job's bytes and says on out where they went.
+void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes,
+                const std::string& what, std::ostream& out);
+
+}  // namespace zyl
