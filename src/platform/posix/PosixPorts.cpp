@@ -169,10 +169,11 @@ public:
         : DescriptorPort(fd, std::move(what), true, true, timeoutSeconds), child_(child) {}
     ~CommandPort() override
     {
-        // A job ended by a failure: the command is not waited for.
+        // A job ended by a failure: the command and whatever it started are
+        // ended, not waited for.
         if (child_ > 0) {
             DescriptorPort::close();
-            kill(child_, SIGTERM);
+            kill(-child_, SIGKILL);
             waitpid(child_, nullptr, 0);
         }
     }
@@ -210,8 +211,21 @@ std::unique_ptr<OutputPort> openCommand(const std::string& port, const std::stri
     posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
     std::string shell = "/bin/sh", flag = "-c", text = command;
     char* argv[] = {shell.data(), flag.data(), text.data(), nullptr};
+    // The command starts in a process group of its own (so that a failed job
+    // can end all of it) with the default signal handling, whatever the
+    // program was started with.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t child = 0;
-    const int err = posix_spawn(&child, "/bin/sh", &actions, nullptr, argv, environ);
+    const int err = posix_spawn(&child, "/bin/sh", &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[0]);
     if (err != 0) {
