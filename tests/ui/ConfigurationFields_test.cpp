@@ -90,7 +90,7 @@ TEST_F(ConfigurationFields, EachFieldAtItsPlaceReachedBothWaysAndKeptAfterHelp)
 
         restart();
         t.keyboard.press(key::Down, i);
-        keys({key::F1});
+        keys({key::F1, key::Escape});  // Escape leaves the help
         runUntilWaiting();
         expectCursor(f.valueRow, f.valueCol);
         EXPECT_EQ(at(25, 37, 43), "<F1>=HELP   <F10>=EXIT & SAVE   <ESC>=ABORT");

@@ -221,7 +221,7 @@ TEST_F(ConfigurationFormTest, TheFieldsFormOneCycle)
 TEST_F(ConfigurationFormTest, HelpResumesAtTheSameField)
 {
     downs(8);  // the port
-    keys({key::F1});
+    keys({key::F1, key::Escape});  // Escape leaves the help
     runUntilWaiting();
     expectCursor(19, 63);
     EXPECT_EQ(at(25, 37, 9), "<F1>=HELP");

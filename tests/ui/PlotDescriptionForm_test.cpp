@@ -117,7 +117,7 @@ TEST_F(PlotFormsTest, F10EditsTheSameLineAgain)
 TEST_F(PlotFormsTest, F1RedrawsAndStartsAtTheFirstLine)
 {
     enters(2);
-    keys({key::F1});
+    keys({key::F1, key::Escape});  // Escape leaves the help
     runUntilWaiting();
     EXPECT_EQ(at(2, 27, 19), "   PLOT DESCRIPTION");
     expectCursor(5, 44);
@@ -264,7 +264,7 @@ TEST_F(PlotFormsTest, AnswerNoWipesThePreviewAndGoesBackToTheMinimum)
 TEST_F(PlotFormsTest, F1OnTheAnswerReturnsToTheDescriptionForm)
 {
     toPreview();
-    keys({"Y", key::F1});
+    keys({"Y", key::F1, key::Escape});  // Escape leaves the help
     runUntilWaiting();
     EXPECT_EQ(at(2, 27, 19), "   PLOT DESCRIPTION");
     expectCursor(5, 44);

@@ -70,7 +70,7 @@ TEST_F(ScaleForm, F10EditsTheSameFieldAgainAndF1StartsAtTheMinimum)
 
     t.keyboard.keys.clear();
     toScaleForm();
-    keys({key::Enter, key::Enter, key::Enter, key::F1});
+    keys({key::Enter, key::Enter, key::Enter, key::F1, key::Escape});  // Escape leaves the help
     runUntilWaiting();
     EXPECT_TRUE(onScaleForm());
     expectCursor(6, 38);
