@@ -31,7 +31,7 @@ TEST(PlotForms, TheFormsAsTheUserSeesThem)
     TempDir dir;
     copyDatafile(dir.path, "MIXED");
     const auto r = runHeadless(dir.path, toDescriptionForm + "{SNAP description}" + enters(12) + "{SNAP scale}" +
-                                             enters(4) + "{SNAP preview}{ESC}{ESC}2{SNAP configuration}{ESC}");
+                                             enters(4) + "{SNAP preview}{ESC}2{SNAP configuration}{ESC}");
     EXPECT_EQ(r.status, 3) << r.err;
     for (const std::string name : {"description", "scale", "preview", "configuration"})
         test::expectSameScreen(dir.path / "snaps" / (name + ".txt"), "plot_" + name + ".txt");
