@@ -107,7 +107,7 @@ HelpTopic frequencyEditorHelp()
                                "it (UP on class 1 edits the legend) and the classes, sorted by mid-",
                                "point, go back to the raw data screen as plain numbers: mid-point,",
                                "frequency, mid-point, frequency, and so on. A class with a mark (*)",
-                               "on either of its numbers is dropped when you leave this screen."}),
+                               "on either of its numbers is dropped on the way back (F5)."}),
                  }},
             }};
 }
@@ -123,10 +123,10 @@ HelpTopic mainMenuHelp()
                  {
                      heading(headingRow, "GENERAL "),
                      prose(9, {"Velmaris draws normal probability plots of up to five datasets of a",
-                               "datafile, with their normal lines, the specification limits and the",
-                               "capability figures n, average, standard deviation, %UNDER, %OVER, Cp",
-                               "and Cpk. Press the number or letter of a menu item to choose it, F1",
-                               "for help on the screen you are in, ESC to quit the program."}),
+                               "datafile: their normal lines, the specification limits and, for each",
+                               "dataset, n, average, standard deviation, %UNDER, %OVER, Cp and Cpk.",
+                               "Press the number or letter of a menu item to choose it, F1 for help",
+                               "on the screen you are in, ESC to quit the program."}),
                      heading(15, "MAKING A PLOT "),
                      prose(16, {"1. Make a datafile with Datafile Management (1): type its values in",
                                 "   Create/Edit Datafile or import them from a comma-separated file.",
@@ -397,7 +397,8 @@ std::vector<HelpTopic> buildTopics()
                                 "C4 is 0.940 for 5 values, 0.991 for 30 and comes close to 1 for",
                                 "large samples. The corrected deviation is used for the normal",
                                 "line, the capability figures and the intervals; the statistics",
-                                "heading then reads SD/C4. N, the default, uses the plain sample",
+                                "heading then reads SD/C4, and the summary under the main menu shows",
+                                "the corrected deviations too. N, the default, uses the plain sample",
                                 "standard deviation."}));
     topics.push_back(fieldHelp(118, 17, "95% NORMALITY CONFIDENCE INTERVALS ",
                                {"Y draws two dashed lines beside the normal line of each dataset, in",
@@ -406,7 +407,9 @@ std::vector<HelpTopic> buildTopics()
                                 "that the data are not normal. The bands are wide for small samples",
                                 "and close in as the sample grows. They need at least 4 values, and",
                                 "a band that would leave the plot area is not drawn. N, the default,",
-                                "draws no bands."}));
+                                "draws no bands.",
+                                "Their distance from the normal line is the 5% critical value of the",
+                                "Lilliefors test for normality at the sample size of the dataset."}));
     topics.push_back(fieldHelp(119, 12, "PLOT HISTROGRAM",
                                {"Y draws a histogram of each plotted dataset in the band above the",
                                 "plot, in the dataset's colour, over its bell curve. Its cells have",
