@@ -11,6 +11,7 @@
 #include "datafile/ConfigurationFile.h"
 #include "platform/ScreenImage.h"
 #include "plot/DrawPlot.h"
+#include "shell/ProgramState.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
 
@@ -58,7 +59,7 @@ void renderFullPlot(benchmark::State& bench, bool allOptions)
     for (auto _ : bench) {
         state.datafile = fresh.datafile;
         texts.clear();
-        PlotContext context(tm.machine, glyphs, state, records, &texts);
+        PlotContext context(tm.machine, glyphs, plotInputOf(state), records, &texts);
         if (!renderPlot(context))
             bench.SkipWithError("the plot was not finished");
         benchmark::DoNotOptimize(tm.screen.graphics.pixels().data());

@@ -15,8 +15,6 @@ constexpr std::array<std::string_view, 21> defaults{
 constexpr std::string_view endMark = "999";
 constexpr int maxItems = 30;
 
-void applyC4(ProgramState& state) { state.c4Correction = state.configuration.is(cfg::c4Correction, "Y"); }
-
 }  // namespace
 
 Configuration defaultConfiguration()
@@ -53,20 +51,19 @@ std::string formatConfiguration(const Configuration& configuration)
     return out;
 }
 
-void loadConfiguration(Machine& machine, ProgramState& state)
+Configuration loadConfiguration(FileSystem& files)
 {
-    state.configuration = machine.files.fileExists(configurationFileName)
-                              ? parseConfiguration(machine.files.readFile(configurationFileName))
-                              : defaultConfiguration();
-    applyC4(state);
+    return files.fileExists(configurationFileName) ? parseConfiguration(files.readFile(configurationFileName))
+                                                   : defaultConfiguration();
 }
 
-void saveConfiguration(Machine& machine, ProgramState& state, const Configuration& values)
+void saveConfiguration(FileSystem& files, Configuration& configuration, const Configuration& values)
 {
-    machine.files.replaceFile(configurationFileName, formatConfiguration(values));
+    files.replaceFile(configurationFileName, formatConfiguration(values));
     for (int i = 1; i <= cfg::comparison; ++i)
-        state.configuration[i] = values[i];
-    applyC4(state);
+        configuration[i] = values[i];
 }
+
+bool c4CorrectionOf(const Configuration& configuration) { return configuration.is(cfg::c4Correction, "Y"); }
 
 }  // namespace zyl

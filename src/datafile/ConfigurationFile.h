@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "datafile/Configuration.h"
-#include "datafile/ProgramState.h"
-#include "platform/Machine.h"
+#include "platform/FileSystem.h"
 
 namespace zyl {
 
@@ -22,10 +21,13 @@ Configuration parseConfiguration(std::string_view text);
 std::string formatConfiguration(const Configuration& configuration);
 
 // Start-up: the configuration from ZYL.CFG when it exists, else the
-// defaults; c4Correction follows value 16.
-void loadConfiguration(Machine& machine, ProgramState& state);
+// defaults.
+Configuration loadConfiguration(FileSystem& files);
 // Replaces ZYL.CFG with values 1 to 20 and makes them the program's
-// configuration (and c4Correction).
-void saveConfiguration(Machine& machine, ProgramState& state, const Configuration& values);
+// configuration.
+void saveConfiguration(FileSystem& files, Configuration& configuration, const Configuration& values);
+// The program's C4 flag follows value 16 whenever the configuration is
+// loaded or saved.
+bool c4CorrectionOf(const Configuration& configuration);
 
 }  // namespace zyl

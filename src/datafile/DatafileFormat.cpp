@@ -5,7 +5,7 @@
 
 #include "datafile/NumberForm.h"
 #include "platform/Failure.h"
-#include "stats/SummaryStatistics.h"
+#include "datafile/DatasetSums.h"
 
 namespace zyl {
 

@@ -1,89 +1,12 @@
 #include "datafile/DatafileIo.h"
 
-#include <memory>
-
 #include "datafile/DatafileFormat.h"
-#include "ui/DatafilePicker.h"
-#include "ui/Window.h"
 
 namespace zyl {
 
-namespace {
-
-constexpr std::uint8_t shadowLower = 220, shadowUpper = 223;
-
-void refuseFormat(Machine& machine)
+void writeDatafile(FileSystem& files, const LoadedDatafile& loaded)
 {
-    TextScreen& text = machine.text();
-    drawWindow(text, 8, 8, 1, 64, 11, 1);
-    // The window lies on the blue page of names: its shadow is redrawn
-    // black on blue.
-    text.setColour(0, 1);
-    text.printAt(8, 74, std::string(2, static_cast<char>(shadowLower)));
-    text.printAt(11, 10, std::string(66, static_cast<char>(shadowUpper)));
-    text.setColour(11, 1);
-    text.printAt(9, 12, "Datafile not in correct format - press any key to continue.");
-    waitForKeyAfterBeep(machine);
-}
-
-void drawLoadPrompt(TextScreen& text)
-{
-    drawWindow(text, 15, 18, 4, 46, 11, 1);
-    text.printAt(17, 23, "What file do you wish to load?");
-}
-
-}  // namespace
-
-bool readDatafile(Machine& machine, ProgramState& state, const std::string& name, bool showLoadingMessage)
-{
-    const std::string contents = machine.files.readFile(name + datafileExtension);
-    if (!hasDatafileHeader(contents)) {
-        refuseFormat(machine);
-        return true;
-    }
-    if (showLoadingMessage) {
-        TextScreen& text = machine.text();
-        text.setColour(31, 1);
-        text.printAt(19, 25, "       Loading datafile...     ");
-        text.setColour(7, 0);
-    }
-    // Read into a fresh model, so that a file refused half-way leaves the
-    // loaded datafile as it was.
-    auto loaded = std::make_unique<Datafile>();
-    if (!parseDatafile(contents, *loaded)) {
-        refuseFormat(machine);
-        return true;
-    }
-    state.datafile = *loaded;
-    state.datafileLoaded = true;
-    state.currentDatafileName = name;
-    return false;
-}
-
-void writeDatafile(Machine& machine, const ProgramState& state)
-{
-    machine.files.replaceFile(state.currentDatafileName + datafileExtension, formatDatafile(state.datafile));
-}
-
-ChosenDatafile chooseAndLoadDatafile(Machine& machine, ProgramState& state, bool allowNew)
-{
-    for (;;) {
-        int position = 1;
-        const NameAnswer answer = askDatafileName(machine, state.datafileList, position, drawLoadPrompt, 17, 54);
-        ChosenDatafile chosen{answer.exitKey, answer.name};
-        if (answer.name.empty())
-            return chosen;
-        if (!machine.files.fileExists(answer.name + datafileExtension)) {
-            if (allowNew) {
-                chosen.isNew = true;
-                return chosen;
-            }
-            machine.beep();
-            continue;
-        }
-        chosen.formatError = readDatafile(machine, state, answer.name, true);
-        return chosen;
-    }
+    files.replaceFile(loaded.currentDatafileName + datafileExtension, formatDatafile(loaded.datafile));
 }
 
 }  // namespace zyl

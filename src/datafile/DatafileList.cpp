@@ -31,10 +31,10 @@ void addDatafileName(std::vector<std::string>& names, const std::string& name)
     sortDatafiles(names);
 }
 
-void rebuildDatafileList(Machine& machine, ProgramState& state)
+void rebuildDatafileList(FileSystem& files, std::vector<std::string>& names)
 {
-    scanDatafiles(machine.files, state.datafileList);
-    sortDatafiles(state.datafileList);
+    scanDatafiles(files, names);
+    sortDatafiles(names);
 }
 
 }  // namespace zyl

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "datafile/ProgramState.h"
 #include "platform/FileSystem.h"
-#include "platform/Machine.h"
 
 namespace zyl {
 
@@ -23,6 +21,6 @@ void addDatafileName(std::vector<std::string>& names, const std::string& name);
 
 // scanDatafiles then sortDatafiles on the program's list: at start-up and
 // after everything that can change the directory's datafiles.
-void rebuildDatafileList(Machine& machine, ProgramState& state);
+void rebuildDatafileList(FileSystem& files, std::vector<std::string>& names);
 
 }  // namespace zyl

@@ -40,7 +40,7 @@ void drawComparison(PlotContext& context) {
     const std::array<std::string, 3> lines = comparisonLines(*result, ComparisonTarget::screen);
     for (int line = 1; line <= 3; ++line)
         context.drawStatisticsText(lines[static_cast<std::size_t>(line - 1)], 60,
-                                   comparisonLineY(line, context.state.graphicsMode), context.colours.headings);
+                                   comparisonLineY(line, context.input.graphicsMode), context.colours.headings);
 }
 
 }  // namespace zyl

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datafile/FieldText.h"
 #include "platform/Failure.h"
 #include "plot/ComparisonDrawing.h"
 #include "plot/HistogramDrawing.h"
 #include "plot/IntervalDrawing.h"
 #include "plot/NormalityBands.h"
-#include "plot/PlotOptions.h"
 #include "plot/StatisticsBlock.h"
+#include "ui/Pause.h"
 
 namespace zyl {
 
@@ -43,17 +44,17 @@ int nextDataset(PlotContext& c, int k)
 
 void prepare(PlotContext& c)
 {
-    ProgramState& state = c.state;
-    c.colours = plotColours(state.configuration, state.colourDisplay);
-    if (!c.machine.screen.setGraphicsMode(state.graphicsMode))
+    const PlotInput& input = c.input;
+    c.colours = plotColours(input.configuration, input.colourDisplay);
+    if (!c.machine.screen.setGraphicsMode(input.graphicsMode))
         throw Failure(FailureCode::DeviceUnavailable, "graphics mode not available");
     c.graphics().setWindow(0, 0, 1000, 1000);
-    c.geometry = plotGeometry(state.scaleSettings, state.datafile.text(line::scaleType),
-                              sigmaScaleOf(state.configuration[cfg::sigmaScale]));
+    c.geometry = plotGeometry(input.scale, input.datafile.text(line::scaleType),
+                              sigmaScaleOf(input.configuration[cfg::sigmaScale]));
     c.fits = {};
     c.maxPeakHeight = 0;
     for (int k = 1; k <= datasetCount; ++k)
-        c.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, state.graphicsMode);
+        c.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, input.graphicsMode);
 }
 
 void drawFrameAndTitleLines(PlotContext& c)
@@ -109,7 +110,7 @@ void drawValueGrid(PlotContext& c, int divisions, int colour, std::uint16_t patt
 bool drawProbabilityAxis(PlotContext& c)
 {
     const int s = c.sigmaScale();
-    const int mode = c.state.graphicsMode;
+    const int mode = c.input.graphicsMode;
     for (const double percent : coarseTicks()) {
         const double z = normalQuantile(percent / 100);
         if (z < -s || z > s)
@@ -143,22 +144,14 @@ void drawDateAndAxisTitles(PlotContext& c)
     c.drawText("SCALE", 10, 220, border);
 }
 
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void drawHeadings(PlotContext& c)
 {
     const int headings = c.colours.headings;
-    for (const PlacedText& label : valueAxisLabels(c.geometry, c.state.scaleSettings.labelFormat))
+    for (const PlacedText& label : valueAxisLabels(c.geometry, c.input.scale.labelFormat))
         c.drawText(label.text, label.x, label.y, headings);
 
     const Datafile& datafile = c.datafile();
-    const std::string heading = trimmed(datafile.text(line::scaleHeading));
+    const std::string heading = trim(datafile.text(line::scaleHeading));
     c.drawText(heading, roundToInt(310 - static_cast<double>(heading.size()) * 9 / 2), 218, headings);
     zyl::drawText(c.graphics(), c.glyphs, datafile.text(line::title), 10, 983, 8, 0, headings, 6, 0);
     c.drawText(datafile.text(line::description1), 316, 986, headings);
@@ -182,7 +175,7 @@ void drawLimit(PlotContext& c, float limit, std::string_view name)
 
 void drawLimitLines(PlotContext& c)
 {
-    c.limits = plotLimits(c.datafile(), c.state.scaleSettings);
+    c.limits = plotLimits(c.datafile(), c.input.scale);
     if (!c.limits.limitsFlag)
         return;
     if (c.limits.lowerGiven)
@@ -273,7 +266,7 @@ bool firstPass(PlotContext& c)
         if (datafile.dataset(k).count < 2)
             continue;
         NormalFit& fit = c.fit(k);
-        fit = fitDataset(datafile, k, points, c.state.c4Correction, c.sigmaScale());
+        fit = fitDataset(datafile, k, points, c.input.c4Correction, c.sigmaScale());
         if (!fit.fitted || lineOutsideScale(fit, c.geometry.scaleMinT, c.geometry.scaleMaxT))
             continue;
         if (configuration.is(cfg::normalLine, "Y"))
@@ -396,12 +389,6 @@ bool renderPlot(PlotContext& c)
         return false;
     drawStatisticsHeading(c);
     return secondPass(c);
-}
-
-void drawPlot(PlotContext& context)
-{
-    while (renderPlot(context) && plotOptionsMenu(context) == PlotOption::Redraw) {
-    }
 }
 
 }  // namespace zyl

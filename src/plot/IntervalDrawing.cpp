@@ -59,7 +59,7 @@ void drawIntervalRows(PlotContext& context) {
     const int colour = context.colours.datasetColour(1);
     for (const IntervalRow row : {IntervalRow::min, IntervalRow::max}) {
         const IntervalRowTexts texts = intervalRowTexts(source, context.records.intervals, row,
-                                                        intervalRowY(row, context.state.graphicsMode));
+                                                        intervalRowY(row, context.input.graphicsMode));
         context.drawStatisticsText(texts.label.text, texts.label.x, texts.label.y, context.colours.headings);
         for (const StatisticsText& text : texts.figures)
             context.drawStatisticsText(text.text, text.x, text.y, colour);

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "plot/PlotContext.h"
-#include "plot/PlotGeometry.h"
+#include "plotmodel/PlotGeometry.h"
 #include "stats/NormalModel.h"
 
 namespace zyl {

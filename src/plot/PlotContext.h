@@ -1,6 +1,6 @@
 #pragma once
 // What the drawing of one screen plot works with: the machine, the stroke
-// font, the program state, the records kept for the whole run and the
+// font, the plot's input, the records kept for the whole run and the
 // working figures that live while this plot is on the screen. Every part of
 // the plot (points and lines, bands, statistics rows, intervals, histograms,
 // comparison) receives the same context.
@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "datafile/ProgramState.h"
 #include "platform/Machine.h"
-#include "plot/PlotColours.h"
-#include "plot/PlotGeometry.h"
-#include "plot/StatisticsText.h"
+#include "plotmodel/PlotColours.h"
+#include "plotmodel/PlotGeometry.h"
+#include "plotmodel/PlotInput.h"
+#include "plotmodel/StatisticsText.h"
 #include "plot/VectorFont.h"
 #include "stats/ConfidenceIntervals.h"
 #include "stats/NormalModel.h"
@@ -28,13 +28,13 @@ struct PlotRecords {
 };
 
 struct PlotContext {
-    PlotContext(Machine& m, const GlyphTable& g, ProgramState& s, PlotRecords& r,
+    PlotContext(Machine& m, const GlyphTable& g, const PlotInput& i, PlotRecords& r,
                 std::vector<StatisticsText>* texts = nullptr)
-        : machine(m), glyphs(g), state(s), records(r), statisticsTexts(texts) {}
+        : machine(m), glyphs(g), input(i), records(r), statisticsTexts(texts) {}
 
     Machine& machine;
     const GlyphTable& glyphs;
-    ProgramState& state;
+    PlotInput input;
     PlotRecords& records;
     // Where the texts of the statistics block are collected as they are
     // drawn (a batch run prints them); nullptr: nothing is collected.
@@ -49,8 +49,8 @@ struct PlotContext {
     std::array<int, datasetCount + 1> rowY{};         // [1..5], y_k
 
     GraphicsScreen& graphics() { return machine.graphics(); }
-    Datafile& datafile() { return state.datafile; }
-    const Configuration& configuration() const { return state.configuration; }
+    Datafile& datafile() { return input.datafile; }
+    const Configuration& configuration() const { return input.configuration; }
     int sigmaScale() const { return geometry.sigmaScale; }
     NormalFit& fit(int k) { return fits[static_cast<std::size_t>(k)]; }
     int rowYOf(int k) const { return rowY[static_cast<std::size_t>(k)]; }

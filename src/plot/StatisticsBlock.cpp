@@ -92,16 +92,16 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
 
 void drawStatisticsHeading(PlotContext& context) {
     const int colour = context.colours.headings;
-    context.drawStatisticsText("FILE: " + context.state.currentDatafileName, 10, statisticsHeadingY, colour);
+    context.drawStatisticsText("FILE: " + context.input.datafileName, 10, statisticsHeadingY, colour);
     const bool capability = capabilityColumnsShown(context.configuration(), context.limits);
-    context.drawStatisticsText(statisticsColumnHeading(context.state.c4Correction, capability), 205,
+    context.drawStatisticsText(statisticsColumnHeading(context.input.c4Correction, capability), 205,
                                statisticsHeadingY, colour);
 }
 
 void drawStatisticsRow(PlotContext& context, int k) {
     Datafile& datafile = context.datafile();
     Dataset& dataset = datafile.dataset(k);
-    prepareStatisticsRow(dataset, datafile.isFrequency(k), context.state.c4Correction);
+    prepareStatisticsRow(dataset, datafile.isFrequency(k), context.input.c4Correction);
 
     const StatisticsRowSource source{datafile, context.configuration(), context.limits,
                                      context.records.capability, context.fit(k).fitted};

@@ -8,7 +8,7 @@
 #include "datafile/Configuration.h"
 #include "datafile/Datafile.h"
 #include "plot/PlotContext.h"
-#include "plot/StatisticsText.h"
+#include "plotmodel/StatisticsText.h"
 #include "stats/NormalModel.h"
 
 namespace zyl {

@@ -3,15 +3,16 @@
 #include "datafile/ConfigurationFile.h"
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
+#include "datafile/FieldText.h"
 #include "platform/Failure.h"
 #include "platform/ScreenImage.h"
 #include "plot/DrawPlot.h"
 #include "plot/PlotContext.h"
-#include "plot/StatisticsText.h"
+#include "plotmodel/ScaleChecks.h"
+#include "plotmodel/StatisticsText.h"
 #include "shell/BatchJob.h"
+#include "shell/ProgramState.h"
 #include "stats/SummaryStatistics.h"
-#include "ui/FieldEditor.h"
-#include "ui/ScaleChecks.h"
 
 namespace zyl {
 
@@ -47,8 +48,8 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
     }
     state->datafileLoaded = true;
     state->currentDatafileName = upperCase(stem);
-    loadConfiguration(machine, *state);
-    state->c4Correction = state->configuration.is(cfg::c4Correction, "Y");
+    state->configuration = loadConfiguration(machine.files);
+    state->c4Correction = c4CorrectionOf(state->configuration);
 
     const PlotSettingsCheck check = checkPlotSettings(state->datafile);
     if (check.refusal) {
@@ -72,7 +73,7 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
     const GlyphTable glyphs = loadGlyphTable();
     PlotRecords records;
     std::vector<StatisticsText> texts;
-    PlotContext context(machine, glyphs, *state, records, &texts);
+    PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
     renderPlot(context);
     writePng(pngFile.value_or(stem + ".png"), renderGraphics(machine.graphics()));
 

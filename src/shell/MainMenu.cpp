@@ -30,7 +30,7 @@ void drawMenuWindow(Machine& machine, ProgramState& state)
         text.setForeground(3);
         text.print(item[1]);
     }
-    showDatafileSummary(machine, state);
+    showDatafileSummary(machine, state, state.c4Correction);
 }
 
 void drawMenu(Machine& machine, ProgramState& state)

@@ -1,6 +1,6 @@
 #pragma once
-#include "datafile/ProgramState.h"
 #include "platform/Machine.h"
+#include "shell/ProgramState.h"
 
 namespace zyl {
 

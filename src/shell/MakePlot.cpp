@@ -1,22 +1,22 @@
 #include "shell/MakePlot.h"
 
 #include "datafile/DatafileIo.h"
-#include "plot/DrawPlot.h"
-#include "ui/Pause.h"
+#include "shell/PlotSession.h"
 #include "ui/FieldEditor.h"
+#include "ui/Pause.h"
 #include "ui/PlotDescriptionForm.h"
 
 namespace zyl {
 
 void makePlot(Machine& machine, ProgramState& state, const GlyphTable& glyphs, PlotRecords& records)
 {
-    const std::string exitKey = editPlotSettings(machine, state);
+    const std::string exitKey = editPlotSettings(machine, {state, state.c4Correction, state.scaleSettings});
+    state.lastExitKey = exitKey;
     // Leaving the forms backwards writes nothing; the edits stay in memory.
     if (exitKey == exitkey::esc || exitKey == exitkey::up)
         return;
-    writeDatafile(machine, state);
-    PlotContext context(machine, glyphs, state, records);
-    drawPlot(context);
+    writeDatafile(machine.files, state);
+    runPlotSession(machine, state, glyphs, records);
     machine.screen.setTextMode();
     pauseAndFlush(machine, 0.2);
 }

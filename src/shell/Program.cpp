@@ -4,8 +4,8 @@
 #include <new>
 
 #include "datafile/ConfigurationFile.h"
-#include "datafile/DatafileIo.h"
 #include "datafile/DatafileList.h"
+#include "dialogs/LoadDialog.h"
 #include "platform/Failure.h"
 #include "shell/ErrorBox.h"
 #include "shell/MainMenu.h"
@@ -29,19 +29,19 @@ Ending startUp(Machine& machine, const std::string& commandLine)
     text.clear();
     if (!showTitleScreen(machine, commandLine, *state, *glyphs))
         return Ending::NoGraphics;
-    rebuildDatafileList(machine, *state);
-    loadConfiguration(machine, *state);
-    state->c4Correction = state->configuration.is(cfg::c4Correction, "Y");
+    rebuildDatafileList(machine.files, state->datafileList);
+    state->configuration = loadConfiguration(machine.files);
+    state->c4Correction = c4CorrectionOf(state->configuration);
     for (;;) {
         switch (mainMenu(machine, *state)) {
         case MenuChoice::DatafileManagement:
             // Datafile management comes with its own issue.
             break;
         case MenuChoice::PlotConfiguration:
-            plotConfigurationForm(machine, *state);
+            plotConfigurationForm(machine, state->configuration, state->c4Correction);
             break;
         case MenuChoice::LoadDatafile:
-            chooseAndLoadDatafile(machine, *state, false);
+            chooseAndLoadDatafile(machine, state->datafileList, *state, false);
             break;
         case MenuChoice::MakePlot:
             makePlot(machine, *state, *glyphs, *records);

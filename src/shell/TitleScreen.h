@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "datafile/ProgramState.h"
 #include "platform/Machine.h"
 #include "plot/VectorFont.h"
+#include "shell/ProgramState.h"
 
 namespace zyl {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "datafile/Datafile.h"
-#include "datafile/ProgramState.h"
+#include "stats/ScaleSettings.h"
 
 namespace zyl {
 

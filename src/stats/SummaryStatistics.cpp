@@ -11,55 +11,6 @@ namespace {
 constexpr double pi = 3.141592654;
 }
 
-void startDatasetStatistics(Dataset& dataset)
-{
-    dataset.minimum = 1e35f;
-    dataset.maximum = -1e35f;
-    dataset.sum = 0;
-    dataset.sumOfSquares = 0;
-    dataset.totalFrequency = 0;
-}
-
-void accumulateValue(Dataset& dataset, float x)
-{
-    const double v = x;
-    dataset.sum += v;
-    dataset.sumOfSquares += v * v;
-    if (x < dataset.minimum)
-        dataset.minimum = x;
-    if (x > dataset.maximum)
-        dataset.maximum = x;
-}
-
-void accumulatePair(Dataset& dataset, float midpoint, float frequency)
-{
-    const double m = midpoint;
-    const double f = frequency;
-    if (midpoint < dataset.minimum)
-        dataset.minimum = midpoint;
-    if (midpoint > dataset.maximum)
-        dataset.maximum = midpoint;
-    dataset.sum += m * f;
-    dataset.sumOfSquares += m * m * f;
-    dataset.totalFrequency += frequency;
-}
-
-void finishDatasetStatistics(Dataset& dataset, bool frequency)
-{
-    if (dataset.count <= 1) {
-        dataset.average = dataset.sum;
-        dataset.variance = 0;
-        return;
-    }
-    const double n = frequency ? static_cast<double>(dataset.totalFrequency) : dataset.count;
-    if (n == 0)
-        throw Failure(FailureCode::DivisionByZero);
-    dataset.average = dataset.sum / n;
-    // The difference of two large sums can come out a hair below zero for
-    // equal values; the variance itself never is.
-    dataset.variance = std::max(0.0, dataset.sumOfSquares / n - dataset.average * dataset.average);
-}
-
 double sampleStandardDeviation(const Dataset& dataset, bool c4Correction)
 {
     const double n = dataset.count;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "datafile/ConfigurationFile.h"
-#include "ui/ConfigurationChecks.h"
+#include "datafile/ConfigurationChecks.h"
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"
@@ -89,10 +89,10 @@ void showConflict(Machine& machine, const ConfigurationConflict& conflict)
 
 }  // namespace
 
-std::string plotConfigurationForm(Machine& machine, ProgramState& state)
+std::string plotConfigurationForm(Machine& machine, Configuration& configuration, bool& c4Correction)
 {
     TextScreen& text = machine.text();
-    Configuration working = state.configuration;
+    Configuration working = configuration;
     drawConfigurationForm(text, working);
     int current = cfg::normalLine;
 
@@ -123,7 +123,8 @@ std::string plotConfigurationForm(Machine& machine, ProgramState& state)
         } else if (exitKey == exitkey::esc) {
             return exitKey;
         } else if (exitKey == exitkey::f10) {
-            saveConfiguration(machine, state, working);
+            saveConfiguration(machine.files, configuration, working);
+            c4Correction = c4CorrectionOf(configuration);
             return exitKey;
         } else if (exitKey == exitkey::f1) {
             showHelp(machine, 100 + current);

@@ -16,18 +16,18 @@ constexpr std::string_view sampleSizeMask = "  ######";
 // 0.01 at single precision, compared with the double value.
 const double hundredth = static_cast<double>(0.01f);
 
-void showHeading(TextScreen& text, const ProgramState& state)
+void showHeading(TextScreen& text, const LoadedDatafile& loaded, bool c4Correction)
 {
     text.setColour(1, 3);
     text.printAt(18, 3, "Datafile: ");
     text.setForeground(15);
-    text.print(state.currentDatafileName);
+    text.print(loaded.currentDatafileName);
     text.setForeground(1);
     text.printAt(18, 28, "n");
     text.printAt(18, 39, "Avg");
     text.locate(18, 51);
     text.putCode(sigma);
-    if (state.c4Correction)
+    if (c4Correction)
         text.print("/C4");
     text.printAt(18, 62, "Min");
     text.printAt(18, 73, "Max ");
@@ -82,15 +82,15 @@ std::string_view summaryDeviationMask(double v)
     return "#.#######";
 }
 
-void showDatafileSummary(Machine& machine, ProgramState& state)
+void showDatafileSummary(Machine& machine, LoadedDatafile& loaded, bool c4Correction)
 {
-    if (!state.datafileLoaded)
+    if (!loaded.datafileLoaded)
         return;
-    computeStandardDeviations(state.datafile, state.c4Correction);
+    computeStandardDeviations(loaded.datafile, c4Correction);
     TextScreen& text = machine.text();
-    showHeading(text, state);
+    showHeading(text, loaded, c4Correction);
     for (int k = 1; k <= datasetCount; ++k)
-        showDatasetRow(text, state.datafile, k);
+        showDatasetRow(text, loaded.datafile, k);
 }
 
 }  // namespace zyl

@@ -3,7 +3,7 @@
 // per dataset its legend, n, average, standard deviation, minimum and maximum.
 #include <string_view>
 
-#include "datafile/ProgramState.h"
+#include "datafile/LoadedDatafile.h"
 #include "platform/Machine.h"
 
 namespace zyl {
@@ -12,8 +12,8 @@ namespace zyl {
 std::string_view summaryValueMask(double v);      // average, minimum, maximum
 std::string_view summaryDeviationMask(double v);  // standard deviation
 
-// Computes the standard deviations and draws the summary; draws nothing
-// while no datafile is loaded.
-void showDatafileSummary(Machine& machine, ProgramState& state);
+// Computes the standard deviations (with the C4 correction when it is on)
+// and draws the summary; draws nothing while no datafile is loaded.
+void showDatafileSummary(Machine& machine, LoadedDatafile& loaded, bool c4Correction);
 
 }  // namespace zyl

@@ -1,8 +1,5 @@
 #include "ui/FieldEditor.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/Keys.h"
 
 namespace zyl {
@@ -97,21 +94,6 @@ void editField(Machine& machine, std::string& text, int width, int row, int col,
 
     screen.setCursorVisible(false);
     text = upperCase(field);
-}
-
-std::string trim(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string upperCase(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
 }
 
 }  // namespace zyl

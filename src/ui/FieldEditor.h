@@ -2,6 +2,8 @@
 // The one field editor: every text the user types goes through editField.
 #include <string>
 
+// Every field keeps its text as datafile/FieldText says.
+#include "datafile/FieldText.h"
 #include "platform/Machine.h"
 
 namespace zyl {
@@ -18,9 +20,5 @@ inline const std::string esc = "ESC";
 // by the caller. On return text is the field upper-cased with its trailing
 // blanks (exactly width characters) and exitKey is "UP", "DOWN", "F1", "F10" or "ESC".
 void editField(Machine& machine, std::string& text, int width, int row, int col, std::string& exitKey);
-
-// Leading and trailing blanks removed.
-std::string trim(const std::string& s);
-std::string upperCase(std::string s);
 
 }  // namespace zyl

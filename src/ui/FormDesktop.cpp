@@ -1,5 +1,7 @@
 #include "ui/FormDesktop.h"
 
+#include "datafile/FieldText.h"
+
 #include "ui/Window.h"
 
 namespace zyl {

@@ -6,7 +6,7 @@
 
 #include "datafile/Datafile.h"
 #include "platform/TextScreen.h"
-#include "ui/PlotFields.h"
+#include "plotmodel/PlotFields.h"
 
 namespace zyl {
 

@@ -1,4 +1,6 @@
 #pragma once
+// Keys between screens and while drawing.
+#include "platform/Keys.h"
 #include "platform/Machine.h"
 
 namespace zyl {
@@ -10,5 +12,9 @@ inline void pauseAndFlush(Machine& machine, double seconds)
     machine.clock.sleep(seconds);
     machine.keyboard.flush();
 }
+
+// Reads one waiting key without waiting: true for Escape; any other key is
+// discarded.
+inline bool pollEscape(Keyboard& keyboard) { return keyboard.poll() == key::Escape; }
 
 }  // namespace zyl

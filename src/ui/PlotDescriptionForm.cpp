@@ -6,9 +6,9 @@
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"
-#include "ui/PlotFields.h"
+#include "plotmodel/PlotFields.h"
 #include "ui/PlotScaleForm.h"
-#include "ui/ScaleChecks.h"
+#include "plotmodel/ScaleChecks.h"
 #include "ui/Window.h"
 
 namespace zyl {
@@ -35,27 +35,27 @@ const std::array<std::string, descriptionFields.size()> labels{
     "   Legend for datafile #5. . . . . . . . ? ",
 };
 
-void drawDescriptionForm(Machine& machine, ProgramState& state)
+void drawDescriptionForm(Machine& machine, const PlotSettingsTarget& target)
 {
     TextScreen& text = machine.text();
     drawFormDesktop(text, 25, "   PLOT DESCRIPTION");
     drawHelpHint(text);
-    drawFormFields(text, state.datafile, descriptionFields, labels, 1, descriptionColumn);
-    showDatafileSummary(machine, state);
+    drawFormFields(text, target.loaded.datafile, descriptionFields, labels, 1, descriptionColumn);
+    showDatafileSummary(machine, target.loaded, target.c4Correction);
     text.setColour(15, 4);
 }
 
 // Leaving the USL field: the pair of limits is read and tested. False when
 // it was refused and the form starts again.
-bool leaveLimits(Machine& machine, ProgramState& state, SpecLimits& limits)
+bool leaveLimits(Machine& machine, const PlotSettingsTarget& target, SpecLimits& limits)
 {
-    Datafile& datafile = state.datafile;
+    Datafile& datafile = target.loaded.datafile;
     const LimitsCheck check = checkSpecLimits(datafile.text(line::lsl), datafile.text(line::usl), limits.limitsGiven);
     limits = check.limits;
     datafile.text(line::lsl) = limits.lslLine;
     datafile.text(line::usl) = limits.uslLine;
-    state.scaleSettings.lslValue = limits.lsl;
-    state.scaleSettings.uslValue = limits.usl;
+    target.settings.lslValue = limits.lsl;
+    target.settings.uslValue = limits.usl;
     if (check.refusal) {
         formMessageBox(machine, check.refusal->height, check.refusal->lines);
         return false;
@@ -73,17 +73,17 @@ struct DescriptionResult {
     std::string exitKey;
 };
 
-DescriptionResult runDescriptionForm(Machine& machine, ProgramState& state, SpecLimits& limits)
+DescriptionResult runDescriptionForm(Machine& machine, const PlotSettingsTarget& target, SpecLimits& limits)
 {
-    drawDescriptionForm(machine, state);
+    drawDescriptionForm(machine, target);
     std::size_t current = 0;
     for (;;) {
         const FormField& field = descriptionFields[current];
         std::string exitKey;
         machine.text().setColour(15, 4);
-        editField(machine, state.datafile.text(field.line), field.width, field.row, descriptionColumn, exitKey);
-        if (current == uslField && !leaveLimits(machine, state, limits)) {
-            drawDescriptionForm(machine, state);
+        editField(machine, target.loaded.datafile.text(field.line), field.width, field.row, descriptionColumn, exitKey);
+        if (current == uslField && !leaveLimits(machine, target, limits)) {
+            drawDescriptionForm(machine, target);
             current = 0;
             continue;
         }
@@ -99,7 +99,7 @@ DescriptionResult runDescriptionForm(Machine& machine, ProgramState& state, Spec
             return {false, exitKey};
         } else if (exitKey == exitkey::f1) {
             showHelp(machine, helpTopic);
-            drawDescriptionForm(machine, state);
+            drawDescriptionForm(machine, target);
             current = 0;
         }
         // F10 edits the same line again.
@@ -108,20 +108,16 @@ DescriptionResult runDescriptionForm(Machine& machine, ProgramState& state, Spec
 
 }  // namespace
 
-std::string editPlotSettings(Machine& machine, ProgramState& state)
+std::string editPlotSettings(Machine& machine, const PlotSettingsTarget& target)
 {
     SpecLimits limits;
     for (;;) {
-        const DescriptionResult description = runDescriptionForm(machine, state, limits);
-        if (!description.toScaleForm) {
-            state.lastExitKey = description.exitKey;
+        const DescriptionResult description = runDescriptionForm(machine, target, limits);
+        if (!description.toScaleForm)
             return description.exitKey;
-        }
-        const ScaleFormResult scale = runScaleForm(machine, state, limits);
-        if (scale.finished) {
-            state.lastExitKey = scale.exitKey;
+        const ScaleFormResult scale = runScaleForm(machine, target, limits);
+        if (scale.finished)
             return scale.exitKey;
-        }
     }
 }
 

@@ -3,14 +3,14 @@
 // plot scale selection form.
 #include <string>
 
-#include "datafile/ProgramState.h"
 #include "platform/Machine.h"
+#include "ui/PlotScaleForm.h"
 
 namespace zyl {
 
 // Edits the description lines of the loaded datafile in place and works out
-// state.scaleSettings. Returns the exit key (also kept in state.lastExitKey):
-// "DOWN" or "F10" ask for a plot, "ESC" or "UP" do not.
-std::string editPlotSettings(Machine& machine, ProgramState& state);
+// the scale settings. Returns the exit key: "DOWN" or "F10" ask for a plot,
+// "ESC" or "UP" do not.
+std::string editPlotSettings(Machine& machine, const PlotSettingsTarget& target);
 
 }  // namespace zyl

@@ -8,7 +8,7 @@
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"
-#include "ui/PlotFields.h"
+#include "plotmodel/PlotFields.h"
 #include "ui/Window.h"
 
 namespace zyl {
@@ -26,10 +26,10 @@ const std::array<std::string, scaleFields.size()> labels{
     "Scale type (LIN,SQR,LOG). . ? ",
 };
 
-void drawScaleForm(Machine& machine, ProgramState& state)
+void drawScaleForm(Machine& machine, const PlotSettingsTarget& target)
 {
     TextScreen& text = machine.text();
-    const Datafile& datafile = state.datafile;
+    const Datafile& datafile = target.loaded.datafile;
     drawFormDesktop(text, 26, "  PLOT SCALE SELECTION");
     drawHelpHint(text);
     drawFormFields(text, datafile, scaleFields, labels, 8, scaleColumn);
@@ -41,7 +41,7 @@ void drawScaleForm(Machine& machine, ProgramState& state)
     text.printAt(16, 25, "USL = ");
     text.setForeground(15);
     text.print(datafile.text(line::usl));
-    showDatafileSummary(machine, state);
+    showDatafileSummary(machine, target.loaded, target.c4Correction);
     text.setColour(15, 4);
 }
 
@@ -74,10 +74,9 @@ void wipePreview(TextScreen& text)
 
 // The preview and the question. Nothing when the user answers "N" and goes
 // back to the scale minimum.
-std::optional<ScaleFormResult> askSatisfactory(Machine& machine, ProgramState& state, int decimals)
+std::optional<ScaleFormResult> askSatisfactory(Machine& machine, ScaleSettings& settings, int decimals)
 {
     TextScreen& text = machine.text();
-    ScaleSettings& settings = state.scaleSettings;
     settings.labelFormat = buildLabelFormat(decimals, labelExponent(settings.scaleMinimum, settings.scaleMaximum));
     settings.scaleRange = scaleRangeOf(settings.scaleMinimum, settings.scaleMaximum);
     drawPreview(text, settings);
@@ -101,19 +100,19 @@ std::optional<ScaleFormResult> askSatisfactory(Machine& machine, ProgramState& s
 
 }  // namespace
 
-ScaleFormResult runScaleForm(Machine& machine, ProgramState& state, const SpecLimits& limits)
+ScaleFormResult runScaleForm(Machine& machine, const PlotSettingsTarget& target, const SpecLimits& limits)
 {
-    Datafile& datafile = state.datafile;
-    ScaleSettings& settings = state.scaleSettings;
+    Datafile& datafile = target.loaded.datafile;
+    ScaleSettings& settings = target.settings;
     const ScaleFormResult backToDescription{false, {}};
     int decimals = 0;
 
-    drawScaleForm(machine, state);
+    drawScaleForm(machine, target);
     std::size_t current = minimumField;
     // A refusal in a message box: this form starts again at the minimum.
     const auto refuse = [&](const Refusal& refusal) {
         formMessageBox(machine, refusal.height, refusal.lines);
-        drawScaleForm(machine, state);
+        drawScaleForm(machine, target);
         current = minimumField;
     };
 
@@ -159,7 +158,7 @@ ScaleFormResult runScaleForm(Machine& machine, ProgramState& state, const SpecLi
                 ++current;
                 continue;
             }
-            if (const auto answered = askSatisfactory(machine, state, decimals))
+            if (const auto answered = askSatisfactory(machine, settings, decimals))
                 return *answered;
             current = minimumField;
         } else if (exitKey == exitkey::up) {
@@ -170,7 +169,7 @@ ScaleFormResult runScaleForm(Machine& machine, ProgramState& state, const SpecLi
             return backToDescription;
         } else if (exitKey == exitkey::f1) {
             showHelp(machine, scaleHelpTopic);
-            drawScaleForm(machine, state);
+            drawScaleForm(machine, target);
             current = minimumField;
         }
         // F10 edits the same field again.

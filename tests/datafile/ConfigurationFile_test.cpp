@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 #include "platform/Failure.h"
-#include "platform/posix/PosixFileSystem.h"
 #include "support/TestMachine.h"
 
 namespace zyl {
@@ -51,53 +49,28 @@ TEST(Configuration, ATwentySecondItemIsBeyondTheRecord)
     }
 }
 
-class ConfigurationFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("zyl-cfg-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
-};
-
-TEST_F(ConfigurationFileTest, WithoutTheFileTheDefaultsApplyAndNothingIsWritten)
+TEST(ConfigurationFile, WithoutTheFileTheDefaultsApplyAndNothingIsWritten)
 {
-    PosixFileSystem files(folder);
-    test::TestMachine m(files);
-    ProgramState state;
-    state.c4Correction = true;
-    loadConfiguration(m.machine, state);
-    EXPECT_EQ(state.configuration.values, defaultConfiguration().values);
-    EXPECT_FALSE(state.c4Correction);
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    test::MemoryDrive drive;
+    EXPECT_EQ(loadConfiguration(drive).values, defaultConfiguration().values);
+    EXPECT_FALSE(c4CorrectionOf(loadConfiguration(drive)));
+    EXPECT_TRUE(drive.written.empty());
 }
 
-TEST_F(ConfigurationFileTest, SavedValuesAreLoadedAgain)
+TEST(ConfigurationFile, SavedValuesAreLoadedAgain)
 {
-    PosixFileSystem files(folder);
-    test::TestMachine m(files);
-    ProgramState state;
+    test::MemoryDrive drive;
+    Configuration configuration;
     Configuration values = defaultConfiguration();
     values[cfg::c4Correction] = "Y";
     values[cfg::outputPort] = "COM2";
-    saveConfiguration(m.machine, state, values);
-    EXPECT_TRUE(state.c4Correction);
-    EXPECT_EQ(state.configuration[cfg::outputPort], "COM2");
+    saveConfiguration(drive, configuration, values);
+    EXPECT_TRUE(c4CorrectionOf(configuration));
+    EXPECT_EQ(configuration[cfg::outputPort], "COM2");
 
-    ProgramState restarted;
-    loadConfiguration(m.machine, restarted);
-    EXPECT_EQ(restarted.configuration.values, values.values);
-    EXPECT_TRUE(restarted.c4Correction);
-    // Found whatever the case of the name on disk.
-    std::filesystem::rename(folder / "ZYL.CFG", folder / "zyl.cfg");
-    ProgramState again;
-    loadConfiguration(m.machine, again);
-    EXPECT_EQ(again.configuration[cfg::outputPort], "COM2");
+    const Configuration restarted = loadConfiguration(drive);
+    EXPECT_EQ(restarted.values, values.values);
+    EXPECT_TRUE(c4CorrectionOf(restarted));
 }
 
 }  // namespace

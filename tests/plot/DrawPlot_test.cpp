@@ -10,6 +10,7 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "platform/Keys.h"
+#include "shell/PlotSession.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
 
@@ -65,7 +66,7 @@ protected:
 
     bool render()
     {
-        PlotContext context(tm.machine, glyphs, state, records, &texts);
+        PlotContext context(tm.machine, glyphs, plotInputOf(state), records, &texts);
         const bool done = renderPlot(context);
         geometry = context.geometry;
         fits = context.fits;
@@ -378,8 +379,7 @@ protected:
     void run(std::deque<std::string> keys)
     {
         keyboard.keys = std::move(keys);
-        PlotContext context(machine, glyphs, state, records);
-        drawPlot(context);
+        runPlotSession(machine, state, glyphs, records);
     }
     std::vector<int> tonesPlayed()
     {

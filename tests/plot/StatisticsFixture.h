@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plot/PlotContext.h"
+#include "shell/ProgramState.h"
 #include "stats/SummaryStatistics.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
@@ -21,7 +22,7 @@ struct StatisticsFixture {
     ProgramState state;
     PlotRecords records;
     std::vector<StatisticsText> texts;
-    PlotContext context{t.machine, glyphs, state, records, &texts};
+    PlotContext context{t.machine, glyphs, plotInputOf(state), records, &texts};
 
     StatisticsFixture() {
         Configuration& c = state.configuration;
@@ -54,6 +55,9 @@ struct StatisticsFixture {
     // Geometry, colours, limits and row heights as the plot sets them before
     // drawing; again after the test changed the state.
     void setUp() {
+        context.input.graphicsMode = state.graphicsMode;
+        context.input.colourDisplay = state.colourDisplay;
+        context.input.c4Correction = state.c4Correction;
         t.screen.setGraphicsMode(state.graphicsMode);
         context.graphics().setWindow(0, 0, 1000, 1000);
         context.colours = plotColours(state.configuration, state.colourDisplay);

@@ -1,4 +1,5 @@
 #include "stats/SummaryStatistics.h"
+#include "datafile/DatasetSums.h"
 
 #include <gtest/gtest.h>
 

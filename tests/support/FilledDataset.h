@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datafile/Datafile.h"
-#include "stats/SummaryStatistics.h"
+#include "datafile/DatasetSums.h"
 
 namespace zyl::test {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "datafile/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "support/TestMachine.h"
 
 namespace zyl::test {

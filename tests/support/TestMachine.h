@@ -86,6 +86,18 @@ public:
     std::uint64_t freeMemory() override { return 0; }
 };
 
+// A drive in memory: what the program writes it can read back.
+class MemoryDrive : public EmptyDrive {
+public:
+    bool fileExists(const std::string& name) override { return written.count(name) > 0; }
+    std::string readFile(const std::string& name) override
+    {
+        if (!fileExists(name))
+            return EmptyDrive::readFile(name);
+        return written[name];
+    }
+};
+
 // A Machine over the fakes above. Files go through the FileSystem given, if any.
 struct TestMachine {
     explicit TestMachine(Adapter adapter = Adapter::Vga) : TestMachine(drive, adapter) {}

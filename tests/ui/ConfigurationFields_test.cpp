@@ -25,7 +25,7 @@ protected:
                 t.keyboard.type(k);
         }
     }
-    std::string run() { return plotConfigurationForm(t.machine, state); }
+    std::string run() { return plotConfigurationForm(t.machine, state.configuration, state.c4Correction); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
     void restart()
     {

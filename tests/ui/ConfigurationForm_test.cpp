@@ -26,7 +26,7 @@ protected:
         }
     }
     void downs(int n) { t.keyboard.press(key::Down, n); }
-    std::string run() { return plotConfigurationForm(t.machine, state); }
+    std::string run() { return plotConfigurationForm(t.machine, state.configuration, state.c4Correction); }
     // The form waits for a key after the script is used up.
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
 

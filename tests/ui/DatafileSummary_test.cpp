@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datafile/DatafileIo.h"
-#include "datafile/DatafileTestFolder.h"
+#include "dialogs/LoadDialog.h"
+#include "support/DatafileTestFolder.h"
 
 namespace zyl {
 namespace {
@@ -25,7 +25,7 @@ protected:
 TEST_F(DatafileSummaryTest, ShowsEveryDatasetThroughTheMasks)
 {
     load();
-    showDatafileSummary(m->machine, *state);
+    showDatafileSummary(m->machine, *state, state->c4Correction);
     EXPECT_EQ(at(18), "  Datafile: MIXED          n          Avg         \xE5          Min        Max     ");
     EXPECT_EQ(at(19), "  1) RAW                    5      3.00000      1.5811    1.00000    5.00000    ");
     EXPECT_EQ(at(20), "  2) %CLASSES               4     15.00000               10.00000   20.00000    ");
@@ -43,7 +43,7 @@ TEST_F(DatafileSummaryTest, WithC4TheSigmaColumnIsCorrected)
 {
     load();
     state->c4Correction = true;
-    showDatafileSummary(m->machine, *state);
+    showDatafileSummary(m->machine, *state, state->c4Correction);
     EXPECT_EQ(at(18, 51, 4), "\xE5/C4");
     EXPECT_EQ(at(19, 46, 9), "   1.6821");
     EXPECT_NEAR(state->datafile.dataset(1).standardDeviation, 1.682088, 1e-6);
@@ -51,7 +51,7 @@ TEST_F(DatafileSummaryTest, WithC4TheSigmaColumnIsCorrected)
 
 TEST_F(DatafileSummaryTest, NothingWithoutALoadedDatafile)
 {
-    showDatafileSummary(m->machine, *state);
+    showDatafileSummary(m->machine, *state, state->c4Correction);
     for (int r = 18; r <= 23; ++r)
         EXPECT_EQ(at(r), std::string(80, ' '));
 }

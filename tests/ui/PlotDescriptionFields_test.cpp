@@ -87,7 +87,6 @@ TEST_F(DescriptionFields, UpWalksBackToTheTitleAndLeaves)
     t.keyboard.press(key::Enter, 11);
     t.keyboard.press(key::Up, 12);
     EXPECT_EQ(run(), "UP");
-    EXPECT_EQ(state.lastExitKey, "UP");
 }
 
 // The pair is tested when the USL field is left with any key, before the

@@ -90,7 +90,6 @@ TEST_F(PlotFormsTest, UpOnTheTitleEndsWithoutAPlot)
 {
     keys({key::Up});
     EXPECT_EQ(run(), "UP");
-    EXPECT_EQ(state.lastExitKey, "UP");
 }
 
 TEST_F(PlotFormsTest, EscapeKeepsTheEditsInMemory)
@@ -99,7 +98,6 @@ TEST_F(PlotFormsTest, EscapeKeepsTheEditsInMemory)
     type("second");
     keys({key::Escape});
     EXPECT_EQ(run(), "ESC");
-    EXPECT_EQ(state.lastExitKey, "ESC");
     EXPECT_EQ(state.datafile.text(line::title), "DEMO            ");
     EXPECT_EQ(state.datafile.text(line::description1), "SECONDLINE" + std::string(22, ' '));
 }
@@ -236,7 +234,6 @@ TEST_P(SatisfactoryAnswers, EndTheFormsWithTheAnswersExitKey)
     toPreview();
     keys(GetParam().keys);
     EXPECT_EQ(run(), GetParam().exitKey);
-    EXPECT_EQ(state.lastExitKey, GetParam().exitKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SatisfactoryAnswers,

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "datafile/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "platform/Keys.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/TestMachine.h"

@@ -1,4 +1,4 @@
-#include "plot/PlotGeometry.h"
+#include "plotmodel/PlotGeometry.h"
 
 #include <gtest/gtest.h>
 

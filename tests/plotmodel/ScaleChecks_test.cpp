@@ -1,4 +1,4 @@
-#include "ui/ScaleChecks.h"
+#include "plotmodel/ScaleChecks.h"
 
 #include <gtest/gtest.h>
 

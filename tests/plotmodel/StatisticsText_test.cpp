@@ -1,4 +1,4 @@
-#include "plot/StatisticsText.h"
+#include "plotmodel/StatisticsText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,12 @@
-#include "plot/PlotOptions.h"
+#include "shell/PlotSession.h"
 
 #include "platform/Keys.h"
-#include "ui/Pause.h"
+#include "plot/DrawPlot.h"
 #include "ui/ConfigurationForm.h"
+#include "ui/Pause.h"
 #include "ui/Window.h"
 
 namespace zyl {
-
-bool pollEscape(Keyboard& keyboard) { return keyboard.poll() == key::Escape; }
 
 namespace {
 
@@ -34,33 +33,41 @@ void drawOptionsBox(TextScreen& text, bool colourDisplay)
 
 // Hard copy by the configured output device. No output is available yet:
 // the request is refused with a beep and the box comes back.
-void hardCopy(PlotContext& context) { context.machine.beep(); }
+void hardCopy(Machine& machine) { machine.beep(); }
 
 }  // namespace
 
-PlotOption plotOptionsMenu(PlotContext& context)
+PlotOption plotOptionsMenu(Machine& machine, ProgramState& state)
 {
-    Machine& machine = context.machine;
     for (;;) {
-        drawOptionsBox(machine.text(), context.state.colourDisplay);
+        drawOptionsBox(machine.text(), state.colourDisplay);
         machine.tones.tone(1500, 1);
         for (;;) {
             const std::string k = machine.keyboard.wait();
             if (k == key::Escape)
                 return PlotOption::Leave;
             if (k == "1") {
-                hardCopy(context);
+                hardCopy(machine);
                 break;
             }
             if (k == "2") {
                 machine.screen.setTextMode();
                 pauseAndFlush(machine, 0.2);
-                plotConfigurationForm(machine, context.state);
+                plotConfigurationForm(machine, state.configuration, state.c4Correction);
                 return PlotOption::Redraw;
             }
             if (k == "~")
                 return PlotOption::Redraw;
         }
+    }
+}
+
+void runPlotSession(Machine& machine, ProgramState& state, const GlyphTable& glyphs, PlotRecords& records)
+{
+    for (;;) {
+        PlotContext context(machine, glyphs, plotInputOf(state), records);
+        if (!renderPlot(context) || plotOptionsMenu(machine, state) != PlotOption::Redraw)
+            return;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/ScaleChecks.h"
+#include "plotmodel/ScaleChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include "datafile/NumberForm.h"
 #include "platform/Failure.h"
 #include "datafile/NumberMasks.h"
-#include "ui/FieldEditor.h"
-#include "ui/PlotFields.h"
+#include "datafile/FieldText.h"
+#include "plotmodel/PlotFields.h"
 
 namespace zyl {
 

@@ -1,10 +1,10 @@
-#include "datafile/DatafileIo.h"
+#include "dialogs/LoadDialog.h"
 
 #include <gtest/gtest.h>
 
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileList.h"
-#include "datafile/DatafileTestFolder.h"
+#include "support/DatafileTestFolder.h"
 #include "platform/Failure.h"
 #include "ui/FieldEditor.h"
 
@@ -13,13 +13,13 @@ namespace {
 
 using test::datafileText;
 
-class DatafileIoTest : public test::DatafileTestFolder {
+class LoadDialogTest : public test::DatafileTestFolder {
 protected:
     void SetUp() override
     {
         put("RAW.ZYL", datafileText("RAW DATA", {{"RAW", "1 2 3 4 5"}}));
         put("BAD.ZYL", "NOT A DATAFILE\r\nAT ALL\r\n");
-        rebuildDatafileList(m->machine, *state);
+        rebuildDatafileList(m->machine.files, state->datafileList);
     }
     // Types the name and Enter, then the keys after it.
     ChosenDatafile choose(const std::string& typed, bool allowNew = false, std::initializer_list<std::string> after = {})
@@ -27,7 +27,7 @@ protected:
         m->keyboard.type(typed);
         keys({key::Enter});
         keys(after);
-        return chooseAndLoadDatafile(m->machine, *state, allowNew);
+        return chooseAndLoadDatafile(m->machine, state->datafileList, *state, allowNew);
     }
     int failureOf(const std::string& typed)
     {
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(DatafileIoTest, LoadsTheChosenDatafileWithTheBlinkingMessage)
+TEST_F(LoadDialogTest, LoadsTheChosenDatafileWithTheBlinkingMessage)
 {
     const ChosenDatafile chosen = choose("raw");
     EXPECT_EQ(chosen.exitKey, exitkey::down);
@@ -61,19 +61,19 @@ TEST_F(DatafileIoTest, LoadsTheChosenDatafileWithTheBlinkingMessage)
     EXPECT_EQ(at(7, 12, 3), "RAW");
 }
 
-TEST_F(DatafileIoTest, EscapeOnAnEmptyNameChangesNothing)
+TEST_F(LoadDialogTest, EscapeOnAnEmptyNameChangesNothing)
 {
     keys({key::Escape});
-    const ChosenDatafile chosen = chooseAndLoadDatafile(m->machine, *state, false);
+    const ChosenDatafile chosen = chooseAndLoadDatafile(m->machine, state->datafileList, *state, false);
     EXPECT_EQ(chosen.exitKey, exitkey::esc);
     EXPECT_FALSE(state->datafileLoaded);
 }
 
-TEST_F(DatafileIoTest, AMissingNameBeepsAndStartsAgainAtTheFirstPage)
+TEST_F(LoadDialogTest, AMissingNameBeepsAndStartsAgainAtTheFirstPage)
 {
     m->keyboard.type("NOPE");
     keys({key::Enter, key::Escape});
-    const ChosenDatafile chosen = chooseAndLoadDatafile(m->machine, *state, false);
+    const ChosenDatafile chosen = chooseAndLoadDatafile(m->machine, state->datafileList, *state, false);
     EXPECT_EQ(chosen.exitKey, exitkey::esc);
     EXPECT_EQ(beeps(), 1);
     EXPECT_FALSE(state->datafileLoaded);
@@ -84,7 +84,7 @@ TEST_F(DatafileIoTest, AMissingNameBeepsAndStartsAgainAtTheFirstPage)
     EXPECT_FALSE(state->datafileLoaded);
 }
 
-TEST_F(DatafileIoTest, AFileThatIsNoDatafileIsRefusedAndTheLoadedOneStays)
+TEST_F(LoadDialogTest, AFileThatIsNoDatafileIsRefusedAndTheLoadedOneStays)
 {
     choose("RAW");
     const ChosenDatafile chosen = choose("BAD", false, {"x"});  // x closes the refusal
@@ -103,7 +103,7 @@ TEST_F(DatafileIoTest, AFileThatIsNoDatafileIsRefusedAndTheLoadedOneStays)
     EXPECT_EQ(state->datafile.text(1), "RAW DATA");
 }
 
-TEST_F(DatafileIoTest, ATruncatedFileEndsInTheErrorBox)
+TEST_F(LoadDialogTest, ATruncatedFileEndsInTheErrorBox)
 {
     const std::string full = datafileText("CUT", {{"A", "1 2"}, {"B", "3 4"}, {"C", ""}, {"D", ""}, {"E", "5 6 7"}});
     put("CUT.ZYL", full.substr(0, full.size() - 6));
@@ -116,18 +116,18 @@ TEST_F(DatafileIoTest, ATruncatedFileEndsInTheErrorBox)
     EXPECT_EQ(failureOf("BIG"), FailureCode::SubscriptOutOfRange);
 }
 
-TEST_F(DatafileIoTest, ReadWithoutMessageAndWriteBack)
+TEST_F(LoadDialogTest, ReadWithoutMessageAndWriteBack)
 {
     EXPECT_FALSE(readDatafile(m->machine, *state, "RAW", false));
     EXPECT_EQ(at(19, 25, 31), std::string(31, ' '));
     state->datafile.text(1) = "EDITED";
-    writeDatafile(m->machine, *state);
+    writeDatafile(m->machine.files, *state);
     std::string expected = datafileText("EDITED", {{"RAW", "1 2 3 4 5"}});
     EXPECT_EQ(get("RAW.ZYL"), expected);
     EXPECT_EQ(formatDatafile(state->datafile), expected);
 }
 
-TEST_F(DatafileIoTest, AMissingFileIsFileNotFound)
+TEST_F(LoadDialogTest, AMissingFileIsFileNotFound)
 {
     try {
         readDatafile(m->machine, *state, "GONE", true);
@@ -137,19 +137,19 @@ TEST_F(DatafileIoTest, AMissingFileIsFileNotFound)
     }
 }
 
-TEST_F(DatafileIoTest, TheListIsSortedAndWithoutExtensions)
+TEST_F(LoadDialogTest, TheListIsSortedAndWithoutExtensions)
 {
     put("ZED.ZYL", datafileText("", {}));
     put("apple.zyl", datafileText("", {}));
     put("NOTES.TXT", "");
-    rebuildDatafileList(m->machine, *state);
+    rebuildDatafileList(m->machine.files, state->datafileList);
     EXPECT_EQ(state->datafileList, (std::vector<std::string>{"BAD", "RAW", "ZED", "apple"}));
     addDatafileName(state->datafileList, "NEW");
     EXPECT_EQ(state->datafileList, (std::vector<std::string>{"BAD", "NEW", "RAW", "ZED", "apple"}));
 
     for (int i = 0; i < 250; ++i)
         put("N" + std::to_string(i) + ".ZYL", "");
-    rebuildDatafileList(m->machine, *state);
+    rebuildDatafileList(m->machine.files, state->datafileList);
     EXPECT_EQ(state->datafileList.size(), maxDatafileNames);
     addDatafileName(state->datafileList, "FULL");
     EXPECT_EQ(state->datafileList.size(), maxDatafileNames);

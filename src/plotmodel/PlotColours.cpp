@@ -1,4 +1,4 @@
-#include "plot/PlotColours.h"
+#include "plotmodel/PlotColours.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datafile/Datafile.h"
-#include "datafile/ProgramState.h"
+#include "stats/ScaleSettings.h"
 
 namespace zyl {
 

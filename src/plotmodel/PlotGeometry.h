@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "datafile/Datafile.h"
-#include "datafile/ProgramState.h"
+#include "stats/ScaleSettings.h"
 #include "stats/Histogram.h"
 
 namespace zyl {

@@ -40,12 +40,4 @@ inline constexpr std::array<FormField, 4> scaleFields{{
     {line::scaleType, 9, 3},
 }};
 
-// A value as a field shows it: cut to width characters or filled with blanks.
-inline std::string fitToWidth(const std::string& text, int width)
-{
-    std::string field = text.substr(0, static_cast<std::size_t>(width));
-    field.resize(static_cast<std::size_t>(width), ' ');
-    return field;
-}
-
 }  // namespace zyl

@@ -1,4 +1,4 @@
-#include "ui/ConfigurationChecks.h"
+#include "datafile/ConfigurationChecks.h"
 
 #include <gtest/gtest.h>
 

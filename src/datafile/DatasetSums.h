@@ -1,0 +1,22 @@
+#pragma once
+// The figures every dataset carries from loading: sums gathered while the
+// datafile is read, average and population variance after the last value.
+// They belong to the model, so that reading a datafile needs no statistics.
+#include "datafile/Datafile.h"
+
+namespace zyl {
+
+// Before the first value: no sums, minimum +1E35, maximum -1E35. The count
+// is left alone (it is the count announced by the file).
+void startDatasetStatistics(Dataset& dataset);
+// One value of a raw dataset.
+void accumulateValue(Dataset& dataset, float x);
+// One class of a frequency dataset; only the mid-point moves the minimum
+// and maximum.
+void accumulatePair(Dataset& dataset, float midpoint, float frequency);
+// Average and population variance after the last value. The divisor is the
+// total frequency of a frequency dataset and the count of a raw one; with a
+// count of 0 or 1 the average is the sum and the variance 0.
+void finishDatasetStatistics(Dataset& dataset, bool frequency);
+
+}  // namespace zyl

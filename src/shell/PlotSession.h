@@ -1,0 +1,23 @@
+#pragma once
+// A plot on the screen and the options box over it, until the user leaves.
+#include "plot/PlotContext.h"
+#include "plot/VectorFont.h"
+#include "shell/ProgramState.h"
+
+namespace zyl {
+
+enum class PlotOption {
+    Leave,   // Escape: back to the caller
+    Redraw,  // draw the whole plot again (after the configuration form, or "~")
+};
+
+// Draws the options box over the plot and handles its keys until one of
+// them leaves the plot or asks for a redraw. Hard copy comes back to the box.
+PlotOption plotOptionsMenu(Machine& machine, ProgramState& state);
+
+// The plot of the program state followed by the options box, drawn afresh
+// (with the configuration as it is then) until the user leaves with Escape,
+// while drawing or in the box. The screen is left in graphics mode.
+void runPlotSession(Machine& machine, ProgramState& state, const GlyphTable& glyphs, PlotRecords& records);
+
+}  // namespace zyl
