@@ -79,7 +79,7 @@ void BM_WritePictureOfFullPlot(benchmark::State& bench)
     const GlyphTable glyphs = loadGlyphTable();
     ProgramState state = fullDatafile();
     PlotRecords records;
-    PlotContext context(tm.machine, glyphs, state, records, nullptr);
+    PlotContext context(tm.machine, glyphs, plotInputOf(state), records, nullptr);
     if (!renderPlot(context))
         bench.SkipWithError("the plot was not finished");
     const std::string path = (std::filesystem::temp_directory_path() / "zyl-bench-plot.png").string();

@@ -22,9 +22,8 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
     }
     if (!outFileAllowed(destination, err))
         return batchRefused;
-    ProgramState state;
-    loadConfiguration(machine, state);
-    const std::string& configured = state.configuration[cfg::outputPort];
+    const Configuration configuration = loadConfiguration(machine.files);
+    const std::string& configured = configuration[cfg::outputPort];
     const int digit = configured.rfind("LPT", 0) == 0 && configured.size() == 4 && configured[3] >= '1' &&
                               configured[3] <= '3'
                           ? configured[3] - '0'
