@@ -144,6 +144,18 @@ std::string numberFormSingle(float value) { return numberForm(value, 7); }
 
 std::string numberFormDouble(double value) { return numberForm(value, 16); }
 
+std::string plainNumberSingle(float value)
+{
+    if (!std::isfinite(value))
+        throw Failure(FailureCode::Overflow);
+    if (value == 0)
+        return " 0";
+    // A float needs at most 46 positions before and 45 after the point.
+    constexpr int everyPosition = 100;
+    const float magnitude = value < 0 ? -value : value;
+    return (value < 0 ? "-" : " ") + layout(significantDigits(magnitude, 7), everyPosition);
+}
+
 std::string numberFormInteger(long long value)
 {
     const std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));

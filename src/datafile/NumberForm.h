@@ -16,6 +16,10 @@ namespace zyl {
 std::string numberFormSingle(float value);
 // Double precision: at most 16 significant digits.
 std::string numberFormDouble(double value);
+// Single precision rounded to 7 significant digits and always in plain
+// decimal notation, without the blank after: 12345678 gives " 12345680",
+// 0.25 gives " .25". The data editor shows stored numbers this way.
+std::string plainNumberSingle(float value);
 // Integers are written in full.
 std::string numberFormInteger(long long value);
 

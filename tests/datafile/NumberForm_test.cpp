@@ -56,6 +56,17 @@ TEST(NumberForm, IntegersAndDoubles)
     EXPECT_EQ(numberFormDouble(-2.5e-17), "-2.5E-17 ");
 }
 
+TEST(NumberForm, PlainSingleNeverUsesAnExponent)
+{
+    EXPECT_EQ(plainNumberSingle(12345678.0f), " 12345680");
+    EXPECT_EQ(plainNumberSingle(0.25f), " .25");
+    EXPECT_EQ(plainNumberSingle(-3.0f), "-3");
+    EXPECT_EQ(plainNumberSingle(0.0f), " 0");
+    EXPECT_EQ(plainNumberSingle(1.5e-5f), " .000015");
+    EXPECT_EQ(plainNumberSingle(1e-7f), " .0000001");
+    EXPECT_EQ(plainNumberSingle(3.4e38f), " 340000000000000000000000000000000000000");
+}
+
 TEST(NumberForm, NonFiniteValuesAreAnOverflow)
 {
     try {
