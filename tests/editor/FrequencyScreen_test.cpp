@@ -229,6 +229,20 @@ TEST_F(FrequencyScreenTest, EscapeTwiceLeavesTheWholeEditor)
     EXPECT_EQ(numbers(1), (std::vector<float>{1, 2}));
 }
 
+TEST_F(FrequencyScreenTest, HelpComesBackToTheFirstClass)
+{
+    rawDataset(1, "%", {10, 5, 20, 7});
+    press(key::F5);
+    press(key::Down);
+    press(key::Right);
+    press(key::F1);
+    then([&] { EXPECT_EQ(at(4, 25, 31), "[ FREQUENCY INPUT HELP SCREEN ]"); });
+    press(key::Escape);
+    run();
+    EXPECT_EQ(at(4, 27, 22), "MIDPOINT     FREQUENCY");
+    expectColours(6, 25, 0, 7);
+}
+
 TEST_F(FrequencyScreenTest, ALargeFrequencyIsShownShortAndKeptWhole)
 {
     rawDataset(1, "%", {1, 12345678});

@@ -160,6 +160,8 @@ TEST_F(RawCommandsTest, HelpComesBackToTheFirstPage)
     rawDataset(1, "N", std::vector<float>(150, 1.0f));
     press(key::PgDn);
     press(key::F1);
+    then([&] { EXPECT_EQ(at(5, 26, 27), "[ CREATE/EDIT HELP SCREEN ]"); });
+    press(key::Escape);
     run();
     EXPECT_EQ(rawPlace(3, 0), "   1          1");
     expectColours(3, 1, 0, 7);
