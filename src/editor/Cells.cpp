@@ -1,6 +1,7 @@
 #include "editor/Cells.h"
 
 #include "datafile/NumberForm.h"
+#include "datafile/DatasetSums.h"
 #include "stats/SummaryStatistics.h"
 
 namespace zyl {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "datafile/DatafileTestFolder.h"
+#include "support/DatafileTestFolder.h"
 #include "editor/EditDatafile.h"
 #include "platform/Keys.h"
 #include "support/FilledDataset.h"

@@ -4,6 +4,7 @@
 
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
+#include "dialogs/LoadDialog.h"
 #include "editor/EditorSession.h"
 #include "ui/DatafileSummary.h"
 
@@ -44,7 +45,7 @@ TEST_F(NewDatafileTest, TwoRawDatasetsAndOneFrequencyDatasetGiveThisFile)
     ASSERT_TRUE(outcome.saved);
 
     state->currentDatafileName = "NEW";
-    writeDatafile(machine, *state);
+    writeDatafile(*files, *state);
     std::string expected = "ZYL V3.30\r\n";
     const char* labels[] = {"PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",
                             "LSL:", "USL:", "LEGEND #1:", "LEGEND #2:", "LEGEND #3:", "LEGEND #4:", "LEGEND #5:",
@@ -63,7 +64,7 @@ TEST_F(NewDatafileTest, TwoRawDatasetsAndOneFrequencyDatasetGiveThisFile)
     ASSERT_FALSE(readDatafile(machine, *state, "NEW", false));
     m->screen.text.setColour(1, 3);
     m->screen.text.clear();
-    showDatafileSummary(machine, *state);
+    showDatafileSummary(machine, *state, false);
     EXPECT_EQ(at(19), "  1) LENGTHS                3      7.33333      6.8981   -0.50000   12.50000    ");
     EXPECT_EQ(at(20), "  2) WIDTHS                 2     617283.6      872971    0.25000    1234567    ");
     EXPECT_EQ(at(21), "  3) %CLASSES               7     14.28571               10.00000   20.00000    ");
