@@ -6,6 +6,7 @@ PACKAGES := \
   cmake \
   console-setup-linux \
   g++ \
+  hp2xx \
   libbenchmark-dev \
   libgtest-dev \
   libpng-dev \

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlFrontEnd.h"
 #include "shell/BatchListing.h"
 #include "shell/BatchPlot.h"
+#include "shell/BatchRender.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 
@@ -109,6 +110,8 @@ int main(int argc, char** argv)
         case zyl::CommandLine::Mode::Plot:
         case zyl::CommandLine::Mode::Listing:
             return runBatch(cl);
+        case zyl::CommandLine::Mode::Render:
+            return zyl::runBatchRender(cl.plotName, *cl.pngFile, cl.streamKind, std::cout, std::cerr);
         case zyl::CommandLine::Mode::Headless:
             return runHeadless(cl);
         case zyl::CommandLine::Mode::Window:

@@ -17,6 +17,13 @@ Adapter parseAdapter(const std::string& name)
     throw std::invalid_argument("--adapter must be vga, ega, mono or none, not \"" + name + "\"");
 }
 
+std::string parseStreamKind(const std::string& kind)
+{
+    if (kind != "hpgl" && kind != "pcl" && kind != "escp" && kind != "oki")
+        throw std::invalid_argument("--as must be hpgl, pcl, escp or oki, not \"" + kind + "\"");
+    return kind;
+}
+
 // "LPT1=/dev/usb/lp0": the port name in capitals and its target.
 void addPortTarget(CommandLine& cl, const std::string& setting)
 {
@@ -67,6 +74,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             cl.outFile = value();
         } else if (a == "--overwrite") {
             cl.overwrite = true;
+        } else if (a == "--as") {
+            cl.streamKind = parseStreamKind(value());
 
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             throw std::invalid_argument("unknown option " + a + " (see zyl --help)");
@@ -84,17 +93,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         return true;
     };
     if (verb("plot", CommandLine::Mode::Plot, "one datafile name") ||
-        verb("listing", CommandLine::Mode::Listing, "one datafile name")) {
-        if (cl.pngFile && cl.mode != CommandLine::Mode::Plot)
-            throw std::invalid_argument("--png belongs to zyl plot");
+        verb("listing", CommandLine::Mode::Listing, "one datafile name") ||
+        verb("render", CommandLine::Mode::Render, "one stream file")) {
+        const bool render = cl.mode == CommandLine::Mode::Render;
+        if (cl.pngFile && cl.mode != CommandLine::Mode::Plot && !render)
+            throw std::invalid_argument("--png belongs to zyl plot and zyl render");
+        if (render && !cl.pngFile)
+            throw std::invalid_argument("zyl render needs --png OUT");
+        if (cl.streamKind && !render)
+            throw std::invalid_argument("--as belongs to zyl render");
         if ((cl.outFile || cl.overwrite) && cl.mode != CommandLine::Mode::Listing)
             throw std::invalid_argument("--out and --overwrite belong to zyl listing");
         return cl;
     }
     if (cl.pngFile)
         throw std::invalid_argument("--png belongs to zyl plot");
-    if (cl.outFile || cl.overwrite)
-        throw std::invalid_argument("--out and --overwrite belong to the batch commands");
+    if (cl.outFile || cl.overwrite || cl.streamKind)
+        throw std::invalid_argument("--out, --overwrite and --as belong to the batch commands");
     if (cl.mode == CommandLine::Mode::Headless && !cl.keysFile)
         throw std::invalid_argument("--headless needs --keys FILE (or --keys - for standard input)");
     if (cl.mode != CommandLine::Mode::Headless && (cl.keysFile || cl.snapDir))
@@ -118,6 +133,8 @@ const char* usageText()
            "  zyl listing NAME [--out FILE [--overwrite]]\n"
            "      the printed listing of datafile NAME, to LPT1 or to FILE\n"
 
+           "  zyl render FILE --png OUT [--as hpgl|pcl|escp|oki]\n"
+           "      the page a printer would print from a captured stream\n"
            "  --port NAME=TARGET   (any of the above, repeatable) where printer port NAME\n"
            "      (LPT1-3, COM1-2) sends its jobs: a device or file (appended to), or\n"
            "      |COMMAND to pipe each job to a command; overrides ZYL_PORT_<NAME>.\n"

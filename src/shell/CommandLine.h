@@ -11,16 +11,17 @@
 namespace zyl {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Plot, Listing, Help } mode = Mode::Window;
+    enum class Mode { Window, Headless, Plot, Listing, Render, Help } mode = Mode::Window;
     std::string programArgument;        // the old command-line text ("EGA")
     std::optional<std::string> keysFile;  // "-" for standard input
     std::optional<std::string> snapDir;
     std::optional<std::string> clock;
     Adapter adapter = Adapter::Vga;
-    std::string plotName;  // the datafile of a batch verb
+    std::string plotName;  // the datafile of a batch verb, the stream of render
     std::optional<std::string> pngFile;
     std::optional<std::string> outFile;   // --out of listing
     bool overwrite = false;
+    std::optional<std::string> streamKind;  // --as of render
     // --port NAME=TARGET, by port name; they win over ZYL_PORT_<NAME>.
     std::map<std::string, std::string> portTargets;
 };

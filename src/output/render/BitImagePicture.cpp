@@ -1,0 +1,230 @@
+// Bit images of the dot-matrix printers, on a page of 8.5 inches across:
+// the IBM Graphics Printer, Proprinter and Epson commands (ESC L, ESC *),
+// and the Okidata 2410 graphics mode.
+#include <algorithm>
+
+#include "output/render/StreamPicture.h"
+
+namespace zyl {
+
+namespace {
+
+constexpr char esc = 0x1B;
+
+// The print head on the page, in dots of the page picture.
+struct Head {
+    int x = 0, y = 0;
+    int lineSpacing = 0;
+};
+
+// A column of pins: bit `topBit` is the top pin, each pin `pinRows`
+// dots below the one above, one column `columnDots` wide.
+void printColumn(PageImage& page, const Head& head, std::uint8_t bits, int pins, int firstBit, int bitStep,
+                 int pinRows, int columnDots)
+{
+    for (int k = 0; k < pins; ++k) {
+        if (!(bits & (1 << (firstBit + bitStep * k))))
+            continue;
+        const int top = head.y + k * pinRows;
+        page.extendTo(top + pinRows);
+        for (int y = top; y < top + pinRows; ++y)
+            for (int x = head.x; x < head.x + columnDots; ++x)
+                page.dot(x, y, ink::black);
+    }
+}
+
+// A printable character in text mode: the console glyph in a cell of
+// 1/10 inch, as high as a line of 1/6 inch.
+void printCharacter(PageImage& page, Head& head, std::uint8_t code, int cellWidth, int cellHeight)
+{
+    page.extendTo(head.y + cellHeight);
+    page.character(head.x, head.y + cellHeight * 0.8, cellWidth * 0.8, cellHeight * 0.6, code, ink::black);
+    head.x += cellWidth;
+}
+
+std::string bandSummary(const char* kind, int images, std::size_t columns)
+{
+    return std::string(kind) + ": " + std::to_string(images) + " bit images, " + std::to_string(columns) +
+           " columns in all";
+}
+
+}  // namespace
+
+// Dots of 1/240 inch across and 1/216 inch down: the 120 and 80 dots per
+// inch of the graphics commands and the line spacings in 1/72 and 1/216
+// inch all fall on them.
+StreamPicture renderBitImages(std::string_view bytes)
+{
+    constexpr int across = 240, down = 216;
+    PageImage page(across * 17 / 2, down);
+    StreamReader reader(bytes);
+    Head head;
+    head.lineSpacing = down / 6;
+    int spacingA = -1;  // ESC A n, which ESC 2 puts in force on the IBM printers
+    int images = 0;
+    std::size_t columns = 0;
+    bool pageEnded = false;
+    while (!reader.atEnd() && !pageEnded) {
+        const std::size_t at = reader.offset();
+        const std::uint8_t c = *reader.next("");
+        if (c == 10) {
+            head.y += head.lineSpacing;
+            head.x = 0;
+        } else if (c == 13) {
+            head.x = 0;
+        } else if (c == 12) {
+            pageEnded = true;
+        } else if (c == 0) {
+        } else if (c == ' ') {
+            head.x += across / 10;
+        } else if (c > ' ' && c < 127) {
+            printCharacter(page, head, c, across / 10, down / 6);
+        } else if (c == esc) {
+            const auto command = reader.next("an ESC/P command");
+            if (!command)
+                break;
+            if (*command == 'A') {
+                const auto n = reader.next("ESC A");
+                if (!n)
+                    break;
+                spacingA = *n * down / 72;
+                head.lineSpacing = spacingA;
+            } else if (*command == '2') {
+                head.lineSpacing = spacingA >= 0 ? spacingA : down / 6;
+            } else if (*command == '3') {
+                const auto n = reader.next("ESC 3");
+                if (!n)
+                    break;
+                head.lineSpacing = *n * down / 216;
+            } else if (*command == '@') {
+                head.lineSpacing = down / 6;
+                spacingA = -1;
+            } else if (*command == 'L' || *command == '*') {
+                int columnDots = across / 120;
+                if (*command == '*') {
+                    const auto mode = reader.next("ESC *");
+                    if (!mode)
+                        break;
+                    constexpr int dotsPerInch[] = {60, 120, 120, 240, 80, 72, 90};
+                    if (*mode > 6) {
+                        reader.refuse(at, "an ESC * graphics mode the printers do not have");
+                        break;
+                    }
+                    columnDots = across / dotsPerInch[*mode];
+                }
+                const auto count = reader.take(2, "the column count of a bit image");
+                if (!count)
+                    break;
+                const std::size_t n = static_cast<std::uint8_t>((*count)[0]) +
+                                      256u * static_cast<std::uint8_t>((*count)[1]);
+                const auto data = reader.take(n, "a bit image");
+                if (!data)
+                    break;
+                for (char column : *data) {
+                    printColumn(page, head, static_cast<std::uint8_t>(column), 8, 7, -1, down / 72, columnDots);
+                    head.x += columnDots;
+                }
+                ++images;
+                columns += n;
+            } else {
+                reader.refuse(at, "an ESC/P command the screen copies do not write");
+            }
+        } else {
+            reader.refuse(at, "a control byte the screen copies do not write");
+        }
+    }
+    StreamPicture picture;
+    picture.refusal = reader.refusal();
+    if (!picture.refusal) {
+        picture.summary = bandSummary("ESC/P", images, columns);
+        picture.image = std::move(page);
+    }
+    return picture;
+}
+
+// Dots of 1/144 inch both ways: the graphics columns of 1/72 inch, the
+// pins 1/72 inch apart and the line spacing of ESC % 9 n in 1/144 inch.
+StreamPicture renderOkidata(std::string_view bytes)
+{
+    constexpr int dots = 144;
+    PageImage page(dots * 17 / 2, dots);
+    StreamReader reader(bytes);
+    Head head;
+    head.lineSpacing = dots / 6;
+    bool graphics = false, pageEnded = false;
+    int images = 0;
+    std::size_t columns = 0;
+    while (!reader.atEnd() && !pageEnded) {
+        const std::size_t at = reader.offset();
+        const std::uint8_t c = *reader.next("");
+        if (graphics) {
+            if (c != 3) {
+                // Bit 1 is the top pin, bit 7 the bottom one.
+                printColumn(page, head, c, 7, 1, 1, dots / 72, dots / 72);
+                head.x += dots / 72;
+                ++columns;
+                continue;
+            }
+            const auto code = reader.next("a graphics command");
+            if (!code)
+                break;
+            if (*code == 2) {
+                graphics = false;
+            } else if (*code == 10) {
+                head.y += head.lineSpacing;
+                head.x = 0;
+                ++images;
+            } else if (*code == 3) {
+                printColumn(page, head, 3, 7, 1, 1, dots / 72, dots / 72);
+                head.x += dots / 72;
+            } else {
+                reader.refuse(at, "a graphics command the Okidata copy does not write");
+            }
+            continue;
+        }
+        if (c == 3) {
+            graphics = true;
+        } else if (c == 10) {
+            head.y += head.lineSpacing;
+            head.x = 0;
+        } else if (c == 13) {
+            head.x = 0;
+        } else if (c == 12) {
+            pageEnded = true;
+        } else if (c == ' ') {
+            head.x += dots / 10;
+        } else if (c > ' ' && c < 127) {
+            printCharacter(page, head, c, dots / 10, dots / 6);
+        } else if (c == esc) {
+            const auto command = reader.next("an Okidata command");
+            if (!command)
+                break;
+            if (*command == '6') {
+                head.lineSpacing = dots / 6;
+            } else if (*command == '%') {
+                const auto nine = reader.next("ESC % 9");
+                const auto n = reader.next("ESC % 9");
+                if (!n)
+                    break;
+                if (*nine != '9') {
+                    reader.refuse(at, "an ESC % command the Okidata copy does not write");
+                    break;
+                }
+                head.lineSpacing = *n == 0 ? dots / 6 : *n;
+            } else {
+                reader.refuse(at, "an Okidata command the screen copy does not write");
+            }
+        } else {
+            reader.refuse(at, "a control byte the Okidata copy does not write");
+        }
+    }
+    StreamPicture picture;
+    picture.refusal = reader.refusal();
+    if (!picture.refusal) {
+        picture.summary = bandSummary("Okidata", images, columns);
+        picture.image = std::move(page);
+    }
+    return picture;
+}
+
+}  // namespace zyl

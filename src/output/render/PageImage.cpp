@@ -1,0 +1,74 @@
+#include "output/render/PageImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Cp437Font.h"
+
+namespace zyl {
+
+PageImage::PageImage(int width, int height)
+{
+    image_.width = width;
+    image_.height = height;
+    image_.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), ink::paper);
+}
+
+void PageImage::dot(int x, int y, std::uint8_t colour)
+{
+    if (x < 0 || y < 0 || x >= image_.width || y >= image_.height)
+        return;
+    image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)] =
+        colour;
+}
+
+std::uint8_t PageImage::at(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= image_.width || y >= image_.height)
+        return ink::paper;
+    return image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)];
+}
+
+void PageImage::line(double x1, double y1, double x2, double y2, std::uint8_t colour, double dash, double gap)
+{
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length = std::hypot(dx, dy);
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(dx), std::abs(dy)))));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        if (dash > 0 && std::fmod(t * length, dash + gap) >= dash)
+            continue;
+        dot(static_cast<int>(std::lround(x1 + dx * t)), static_cast<int>(std::lround(y1 + dy * t)), colour);
+    }
+}
+
+void PageImage::character(double x, double y, double width, double height, std::uint8_t code, std::uint8_t colour)
+{
+    // The glyphs of the 8 x 16 cells stand on row 12 and reach up to row 2:
+    // those ten rows are the character's height.
+    constexpr int cellRows = 16, top = 2, base = 12;
+    const std::uint8_t* glyph = cp437Glyph(cellRows, code);
+    const double rowHeight = height / (base - top);
+    const double columnWidth = width / 8;
+    for (int row = 0; row < cellRows; ++row)
+        for (int column = 0; column < 8; ++column) {
+            if (!(glyph[row] & (0x80 >> column)))
+                continue;
+            const double left = x + column * columnWidth;
+            const double upper = y - (base - row) * rowHeight;
+            for (int py = static_cast<int>(std::floor(upper)); py < static_cast<int>(std::ceil(upper + rowHeight)); ++py)
+                for (int px = static_cast<int>(std::floor(left)); px < static_cast<int>(std::ceil(left + columnWidth));
+                     ++px)
+                    dot(px, py, colour);
+        }
+}
+
+void PageImage::extendTo(int height)
+{
+    if (height <= image_.height)
+        return;
+    image_.pixels.resize(static_cast<std::size_t>(image_.width) * static_cast<std::size_t>(height), ink::paper);
+    image_.height = height;
+}
+
+}  // namespace zyl

@@ -1,0 +1,108 @@
+// PCL raster graphics as the LaserJet and PaintJet print them: one dot per
+// pixel, rows of one plane (black dots) or of three (red, green and blue
+// bits of a colour index, the first plane the lowest bit).
+#include <array>
+#include <vector>
+
+#include "output/render/PclEscape.h"
+#include "output/render/StreamPicture.h"
+
+namespace zyl {
+
+namespace {
+
+// The inks of the eight colours of three planes: black, red, green,
+// yellow, blue, magenta, cyan, white.
+constexpr std::array<std::uint8_t, 8> planeColours = {0, 12, 10, 14, 9, 13, 11, 15};
+
+struct PclState {
+    long planes = 1;
+    long width = 0;
+    std::vector<std::string_view> rowPlanes;
+    std::vector<std::vector<std::uint8_t>> rows;
+    std::size_t widest = 0;
+
+    void endRow()
+    {
+        std::size_t bytes = 0;
+        for (std::string_view p : rowPlanes)
+            bytes = std::max(bytes, p.size());
+        std::vector<std::uint8_t> row(bytes * 8, ink::paper);
+        for (std::size_t dot = 0; dot < row.size(); ++dot) {
+            int index = 0;
+            for (std::size_t plane = 0; plane < rowPlanes.size(); ++plane) {
+                const std::string_view data = rowPlanes[plane];
+                const std::size_t byte = dot / 8;
+                if (byte < data.size() && (static_cast<std::uint8_t>(data[byte]) & (0x80 >> (dot % 8))))
+                    index |= 1 << plane;
+            }
+            row[dot] = planes == 1 ? (index ? ink::black : ink::paper) : planeColours[static_cast<std::size_t>(index & 7)];
+        }
+        widest = std::max(widest, row.size());
+        rows.push_back(std::move(row));
+        rowPlanes.clear();
+    }
+};
+
+}  // namespace
+
+StreamPicture renderPcl(std::string_view bytes)
+{
+    StreamReader reader(bytes);
+    PclState state;
+    while (!reader.atEnd()) {
+        if (reader.peek() == '\f') {
+            reader.next("");
+            continue;
+        }
+        if (reader.peek() != 0x1B) {
+            reader.refuse(reader.offset(), "a byte outside the PCL commands");
+            break;
+        }
+        const auto c = readPclEscape(reader);
+        if (!c)
+            break;
+        const auto is = [&](char parameterized, char group, char terminator) {
+            return c->parameterized == parameterized && c->group == group && c->terminator == terminator;
+        };
+        if (c->parameterized == 0 && c->terminator == 'E') {
+            state.planes = 1;
+        } else if (is('*', 't', 'R') || is('*', 't', 'H') || is('*', 't', 'V') || is('*', 'r', 'T') ||
+                   is('*', 'r', 'A') || is('*', 'r', 'B') || is('*', 'r', 'C')) {
+            // Resolution, destination size, raster height, start and end of
+            // the raster: one dot per pixel, rows as they come.
+        } else if (is('*', 'r', 'S')) {
+            state.width = c->value;
+        } else if (is('*', 'r', 'U')) {
+            state.planes = c->value < 0 ? -c->value : c->value;
+            if (state.planes != 1 && state.planes != 3)
+                reader.refuse(c->offset, "a raster of " + std::to_string(c->value) + " planes");
+        } else if (is('*', 'v', 'W')) {
+            reader.take(static_cast<std::size_t>(std::max(0L, c->value)), "the configuration of the image data");
+        } else if (is('*', 'b', 'V') || is('*', 'b', 'W')) {
+            const auto data = reader.take(static_cast<std::size_t>(std::max(0L, c->value)), "a raster row");
+            if (!data)
+                break;
+            state.rowPlanes.push_back(*data);
+            if (c->terminator == 'W' || static_cast<long>(state.rowPlanes.size()) >= state.planes)
+                state.endRow();
+        } else {
+            reader.refuse(c->offset, "a PCL command that the raster outputs do not write");
+        }
+    }
+    StreamPicture picture;
+    picture.refusal = reader.refusal();
+    if (picture.refusal)
+        return picture;
+    const int width = static_cast<int>(std::max<std::size_t>(state.widest, static_cast<std::size_t>(state.width)));
+    PageImage image(std::max(width, 1), std::max(static_cast<int>(state.rows.size()), 1));
+    for (std::size_t y = 0; y < state.rows.size(); ++y)
+        for (std::size_t x = 0; x < state.rows[y].size(); ++x)
+            image.dot(static_cast<int>(x), static_cast<int>(y), state.rows[y][x]);
+    picture.summary = "PCL raster: " + std::to_string(state.rows.size()) + " rows, " + std::to_string(state.planes) +
+                      (state.planes == 1 ? " plane" : " planes");
+    picture.image = std::move(image);
+    return picture;
+}
+
+}  // namespace zyl

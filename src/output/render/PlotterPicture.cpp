@@ -1,0 +1,39 @@
+#include "output/render/PlotterPicture.h"
+
+#include <array>
+#include <cmath>
+
+namespace zyl {
+
+std::uint8_t penInk(int pen)
+{
+    static constexpr std::array<std::uint8_t, 7> inks = {ink::paper, ink::black, 4, 1, 5, 2, 14};
+    return pen >= 0 && pen < static_cast<int>(inks.size()) ? inks[static_cast<std::size_t>(pen)] : ink::black;
+}
+
+void PlotterPicture::page(double width, double height)
+{
+    // One dot more each way, so that lines on the page's edges are seen.
+    height_ = height;
+    image_ = std::make_unique<PageImage>(static_cast<int>(std::ceil(width * pictureDotsPerPlotterUnit)) + 1,
+                                         static_cast<int>(std::ceil(height * pictureDotsPerPlotterUnit)) + 1);
+}
+
+void PlotterPicture::line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type)
+{
+    image_->line(column(from.x), row(from.y), column(to.x), row(to.y), penInk(pen),
+                 type.dash * pictureDotsPerPlotterUnit, type.gap * pictureDotsPerPlotterUnit);
+}
+
+void PlotterPicture::dot(PlotterPoint at, int pen)
+{
+    image_->dot(static_cast<int>(std::lround(column(at.x))), static_cast<int>(std::lround(row(at.y))), penInk(pen));
+}
+
+void PlotterPicture::character(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
+{
+    image_->character(column(at.x), row(at.y), width * pictureDotsPerPlotterUnit, height * pictureDotsPerPlotterUnit,
+                      code, penInk(pen));
+}
+
+}  // namespace zyl

@@ -1,0 +1,89 @@
+#include "output/render/StreamPicture.h"
+
+#include "output/render/HpglInterpreter.h"
+#include "output/render/PlotterPicture.h"
+
+namespace zyl {
+
+namespace {
+
+// Counts what the interpreter draws, for the summary, and draws it.
+class CountingPicture : public PlotterPicture {
+public:
+    int lines = 0, characters = 0;
+    void line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type) override
+    {
+        ++lines;
+        PlotterPicture::line(from, to, pen, type);
+    }
+    void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) override
+    {
+        ++characters;
+        PlotterPicture::character(at, width, height, code, pen);
+    }
+};
+
+StreamPicture renderHpgl(std::string_view bytes)
+{
+    CountingPicture target;
+    StreamPicture picture;
+    picture.refusal = interpretHpgl(bytes, target);
+    if (!picture.refusal) {
+        picture.summary = "HP-GL: " + std::to_string(target.lines) + " lines, " + std::to_string(target.characters) +
+                          " characters";
+        picture.image = target.image();
+    }
+    return picture;
+}
+
+bool startsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+std::optional<StreamKind> streamKindNamed(std::string_view name)
+{
+    for (StreamKind kind : {StreamKind::hpgl, StreamKind::pcl, StreamKind::escp, StreamKind::oki})
+        if (streamKindName(kind) == name)
+            return kind;
+    return std::nullopt;
+}
+
+std::string_view streamKindName(StreamKind kind)
+{
+    switch (kind) {
+    case StreamKind::hpgl: return "hpgl";
+    case StreamKind::pcl: return "pcl";
+    case StreamKind::escp: return "escp";
+    case StreamKind::oki: return "oki";
+    }
+    return "";
+}
+
+std::optional<StreamKind> guessStreamKind(std::string_view bytes)
+{
+    // HP-GL begins with IN, perhaps behind the PCL that switches a printer
+    // to it (ESC %-1B, ESC &l1O ESC %0B).
+    if (bytes.substr(0, 32).find("IN;") != std::string_view::npos)
+        return StreamKind::hpgl;
+    if (startsWith(bytes, "\x1B" "E"))
+        return StreamKind::pcl;
+    if (startsWith(bytes, "\x1B" "6"))
+        return StreamKind::oki;
+    if (startsWith(bytes, "\x1B" "A") || startsWith(bytes, "\x1B" "L") || startsWith(bytes, "\x1B" "*") ||
+        startsWith(bytes, std::string_view("\0\n", 2)) || startsWith(bytes, "\n"))
+        return StreamKind::escp;
+    return std::nullopt;
+}
+
+StreamPicture renderStream(std::string_view bytes, StreamKind kind)
+{
+    switch (kind) {
+    case StreamKind::hpgl: return renderHpgl(bytes);
+    case StreamKind::pcl: return renderPcl(bytes);
+    case StreamKind::escp: return renderBitImages(bytes);
+    case StreamKind::oki: return renderOkidata(bytes);
+    }
+    return {};
+}
+
+}  // namespace zyl

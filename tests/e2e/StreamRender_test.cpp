@@ -1,0 +1,120 @@
+// zyl render as a user runs it: the kind told from the stream or given,
+// refusals with the byte offset, and HP-GL drawn as Debian's hp2xx draws it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "e2e/PlotFixture.h"
+
+namespace zyl {
+namespace {
+
+using test::Png;
+using test::readPng;
+using test::runZyl;
+using test::TempDir;
+using test::writeText;
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+TEST(StreamRender, TheKindIsToldOrGivenAndAnUnreadableStreamIsRefusedWithItsOffset)
+{
+    TempDir dir;
+    writeText(dir.path / "job.prn", "\x1B" "E\x1B*r0A\x1B*b1W\x80\x1B*rB\x1B" "E"s);
+    const auto told = runZyl(dir.path, {"render", "job.prn", "--png", "job.png"});
+    ASSERT_EQ(told.status, 0) << told.err;
+    EXPECT_EQ(told.out, "PCL raster: 1 rows, 1 plane\n");
+    const Png png = readPng(dir.path / "job.png");
+    ASSERT_EQ(png.width, 8);
+    EXPECT_EQ(png.index(0, 0), 0);
+    EXPECT_EQ(png.index(1, 0), 15);
+
+    const auto given = runZyl(dir.path, {"render", "job.prn", "--png", "x.png", "--as", "hpgl"});
+    EXPECT_EQ(given.status, 2);
+    EXPECT_EQ(given.err, "zyl: job.prn: byte 2: a PCL sequence that has no place in an HP-GL stream\n");
+    EXPECT_FALSE(fs::exists(dir.path / "x.png"));
+
+    writeText(dir.path / "short.plt", "IN;SP1;LBno terminator");
+    const auto truncated = runZyl(dir.path, {"render", "short.plt", "--png", "x.png"});
+    EXPECT_EQ(truncated.status, 2);
+    EXPECT_EQ(truncated.err, "zyl: short.plt: byte 22: the stream ends inside a label without its terminator\n");
+
+    writeText(dir.path / "what.txt", "hello");
+    EXPECT_EQ(runZyl(dir.path, {"render", "what.txt", "--png", "x.png"}).status, 2);
+    EXPECT_EQ(runZyl(dir.path, {"render", "what.txt"}).status, 2);
+    EXPECT_EQ(runZyl(dir.path, {"render", "missing.prn", "--png", "x.png"}).status, 2);
+}
+
+// Where a picture has ink: its darker pixels.
+bool inked(const Png& png, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (png.contains(x + dx, y + dy)) {
+                const auto c = png.at(x + dx, y + dy);
+                if (c[0] + c[1] + c[2] < 3 * 200)
+                    return true;
+            }
+    return false;
+}
+
+// The plot coordinates 0..620 across and 0..1000 up, told by the outer
+// frame, which holds every other line.
+struct Frame {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    explicit Frame(const Png& png)
+    {
+        for (int y = 0; y < png.height; ++y)
+            for (int x = 0; x < png.width; ++x) {
+                const auto c = png.at(x, y);
+                if (c[0] + c[1] + c[2] < 3 * 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+    }
+    int x(double plotX) const { return static_cast<int>(std::lround(left + plotX / 620 * (right - left))); }
+    int y(double plotY) const { return static_cast<int>(std::lround(bottom - plotY / 1000 * (bottom - top))); }
+};
+
+TEST(StreamRender, HpglDrawsTheLinesThatHp2xxDraws)
+{
+    TempDir dir;
+    std::string stream = "IN;PS4;RO90;IP;IW;\r\nSC0,620,-25,1025;\r\nVS40;\r\nSP 1 ;\r\nPA0,0,PD0,1000,620,1000,620,0,0,0,PU;\r\n";
+    for (int k = 0; k <= 10; ++k) {
+        const std::string x = std::to_string(100 + 42 * k);
+        stream += "SP 2 ;PA " + x + " ,250,PD " + x + " ,800,PU;\r\n";
+    }
+    for (int j = 0; j <= 10; ++j) {
+        const std::string y = std::to_string(250 + 55 * j);
+        stream += "SP 3 ;PA100, " + y + " ,PD520, " + y + " PU;\r\n";
+    }
+    stream += "SP;PA0,0;\r\n";
+    writeText(dir.path / "grid.plt", stream);
+    ASSERT_EQ(runZyl(dir.path, {"render", "grid.plt", "--png", "ours.png"}).status, 0);
+    const std::string hp2xx = "cd '" + dir.path.string() + "' && hp2xx -q -m png -r 270 -f theirs.png grid.plt";
+    ASSERT_EQ(std::system(hp2xx.c_str()), 0) << "hp2xx (Debian package hp2xx) is needed";
+
+    for (const char* file : {"ours.png", "theirs.png"}) {
+        const Png png = readPng(dir.path / file);
+        ASSERT_GT(png.width, 0) << file;
+        const Frame frame(png);
+        ASSERT_GT(frame.right - frame.left, 300) << file;
+        ASSERT_GT(frame.bottom - frame.top, 400) << file;
+        for (int k = 0; k <= 10; ++k)
+            for (double y : {300.0, 525.5, 700.0})
+                EXPECT_TRUE(inked(png, frame.x(100 + 42 * k), frame.y(y))) << file << " vertical " << k;
+        for (int j = 0; j <= 10; ++j)
+            EXPECT_TRUE(inked(png, frame.x(310), frame.y(250 + 55 * j))) << file << " horizontal " << j;
+        for (int k = 0; k < 10; ++k)
+            for (int j = 0; j < 10; ++j)
+                EXPECT_FALSE(inked(png, frame.x(121 + 42 * k), frame.y(277.5 + 55 * j)))
+                    << file << " between the lines " << k << ", " << j;
+        EXPECT_FALSE(inked(png, frame.x(50), frame.y(900))) << file;
+    }
+}
+
+}  // namespace
+}  // namespace zyl
