@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/Failure.h"
@@ -111,12 +112,13 @@ std::string numberForm(T value, int maxDigits)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The leading number, or nothing when it is beyond the range of T.
 template <typename T>
-T numberFromText(std::string_view text)
+std::optional<T> numberInRange(std::string_view text)
 {
     const LeadingNumber n = leadingNumber(text);
     if (!n.found)
-        return 0;
+        return T{0};
     // from_chars reads the number where it stands, except for the two forms
     // it does not know: a "+" sign and the exponent letter D.
     std::string_view literal = n.text;
@@ -134,8 +136,17 @@ T numberFromText(std::string_view text)
     // Out of range: strtod tells an overflow (infinite) from an underflow.
     const double wide = std::strtod(std::string(literal).c_str(), nullptr);
     if (std::isinf(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<T>::max()))
-        throw Failure(FailureCode::Overflow);
+        return std::nullopt;
     return static_cast<T>(wide);
+}
+
+template <typename T>
+T numberFromText(std::string_view text)
+{
+    const std::optional<T> value = numberInRange<T>(text);
+    if (!value)
+        throw Failure(FailureCode::Overflow);
+    return *value;
 }
 
 }  // namespace
@@ -197,5 +208,13 @@ LeadingNumber leadingNumber(std::string_view text)
 float singleFromText(std::string_view text) { return numberFromText<float>(text); }
 
 double doubleFromText(std::string_view text) { return numberFromText<double>(text); }
+
+std::optional<double> storableNumber(std::string_view text)
+{
+    const std::optional<double> value = numberInRange<double>(text);
+    if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return value;
+}
 
 }  // namespace zyl

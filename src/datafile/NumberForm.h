@@ -4,6 +4,7 @@
 // the digits, one blank after. No zero before the decimal point, no trailing
 // zeros, no trailing point; exponent form "1.5E-07" when the plain form would
 // need more digit positions than the precision has.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,8 @@ LeadingNumber leadingNumber(std::string_view text);
 // failure "OVERFLOW"; one too small for it reads as 0 or the nearest tiny value.
 float singleFromText(std::string_view text);
 double doubleFromText(std::string_view text);
+// The leading number at double precision (0 when there is none), or nothing
+// when a dataset could not store it: beyond the single-precision range.
+std::optional<double> storableNumber(std::string_view text);
 
 }  // namespace zyl

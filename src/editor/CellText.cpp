@@ -79,6 +79,14 @@ std::string storedNumberText(float value) { return fittedCellText(plainNumberSin
 
 std::string importedNumberText(double value) { return fittedCellText(withoutBlankAfter(numberFormDouble(value)), value); }
 
+double importedNumberValue(double value)
+{
+    const std::string full = withoutBlankAfter(numberFormDouble(value));
+    if (full.size() > cellTextWidth && !cutKeepsTheNumber(full))
+        return value;
+    return doubleFromText(full.substr(0, cellTextWidth));
+}
+
 std::string frequencyText(float value) { return fittedCellText(withoutBlankAfter(numberFormSingle(value)), value); }
 
 bool isMarked(std::string_view text) { return !text.empty() && text[0] == '*'; }

@@ -18,6 +18,11 @@ std::string storedNumberText(float value);
 // significant digits and cut to 9 characters, so 3.14159265358979 gives
 // " 3.141592".
 std::string importedNumberText(double value);
+// The number an imported item leaves in its cell: the number its text
+// shows, as the cut to 9 characters leaves it (3.141592 for
+// 3.14159265358979), except where the text is only a short exponent form
+// of the number, which keeps the number itself.
+double importedNumberValue(double value);
 // A frequency as its cell shows it: the number form without its blank after.
 std::string frequencyText(float value);
 

@@ -4,6 +4,7 @@
 
 #include "editor/Cells.h"
 #include "editor/EditorScreen.h"
+#include "editor/ImportDialog.h"
 #include "editor/RawCommands.h"
 #include "editor/RawEditing.h"
 #include "editor/RawScreen.h"
@@ -87,6 +88,8 @@ EditorEnd extendedKey(Editor& editor, const std::string& k)
         sortRawCells(editor);
     } else if (k == key::AltP) {
         purgeDataset(editor);
+    } else if (k == key::AltI) {
+        importIntoDataset(editor);
     } else {
         for (int d = 1; d <= datasetCount; ++d)
             if (k == key::alt(d))

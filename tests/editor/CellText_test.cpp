@@ -43,6 +43,14 @@ TEST(CellText, ImportedNumbersAreCutToNineCharactersKeepingTheMagnitude)
         EXPECT_EQ(importedNumberText(doubleFromText(numberFormSingle(v))), storedNumberText(v)) << v;
 }
 
+TEST(CellText, AnImportedCellHoldsTheNumberItsTextShowsUnlessTheTextIsShortened)
+{
+    EXPECT_DOUBLE_EQ(importedNumberValue(3.14159265358979), 3.141592);
+    EXPECT_DOUBLE_EQ(importedNumberValue(0.1), 0.1);
+    EXPECT_DOUBLE_EQ(importedNumberValue(123456789012.0), 123456789012.0);
+    EXPECT_DOUBLE_EQ(importedNumberValue(1.23456789e-17), 1.23456789e-17);
+}
+
 TEST(CellText, FrequenciesAreTheirNumberFormWithoutTheBlankAfter)
 {
     EXPECT_EQ(frequencyText(5.0f), " 5");
