@@ -1,6 +1,7 @@
 // The plot configuration form field by field: every prompt and value at its
-// place and length, each field reached by Down and by Up and kept after
-// help, the conflicts whatever key left the field, and what F10 saves.
+// place and length, each field reached by Down and by Up, its own help and
+// the field kept after it, the conflicts whatever key left the field, and
+// what F10 saves.
 #include <gtest/gtest.h>
 
 #include "datafile/ConfigurationFile.h"
@@ -38,29 +39,30 @@ struct Field {
     int position;
     const char* prompt;
     int promptRow, promptCol, valueRow, valueCol, length;
+    const char* helpHeading;  // of the help F1 opens on the field
 };
 
 // In the order Down walks them.
 const Field fields[] = {
-    {1, "   Normal line (Y/N) . . . . . . . . ? ", 6, 1, 6, 40, 1},
-    {2, "   Sigma scale (3 or 4). . . . . . . ? ", 7, 1, 7, 40, 1},
-    {3, "   Confidence intervals (90/95/N). . ? ", 8, 1, 8, 40, 2},
-    {16, "   C4 sigma correction (Y/N) . . . . ? ", 9, 1, 9, 40, 1},
-    {18, "   95% normality confidence intervals? ", 10, 1, 10, 40, 1},
-    {19, "   Histogram (Y/N) . . . . . . . . . ? ", 11, 1, 11, 40, 1},
-    {20, "   Dataset comparison (Y/N). . . . . ? ", 12, 1, 12, 40, 1},
-    {14, "   Output device (1-9) . . . . ? ", 18, 30, 18, 63, 1},
-    {15, "   Output port . . . . . . . . ?", 19, 30, 19, 63, 4},
-    {5, "Border  . . . . . . ? ", 6, 50, 6, 72, 1},
-    {6, "Headings. . . . . . ? ", 7, 50, 7, 72, 1},
-    {7, "Coarse grid . . . . ? ", 8, 50, 8, 72, 1},
-    {17, "Fine grid . . . . . ? ", 9, 50, 9, 72, 1},
-    {8, "Spec. limits. . . . ? ", 10, 50, 10, 72, 1},
-    {9, "Data sample #1. . . ? ", 11, 50, 11, 72, 1},
-    {10, "Data sample #2. . . ? ", 12, 50, 12, 72, 1},
-    {11, "Data sample #3. . . ? ", 13, 50, 13, 72, 1},
-    {12, "Data sample #4. . . ? ", 14, 50, 14, 72, 1},
-    {13, "Data sample #5. . . ? ", 15, 50, 15, 72, 1},
+    {1, "   Normal line (Y/N) . . . . . . . . ? ", 6, 1, 6, 40, 1, "PLOT NORMAL LINE "},
+    {2, "   Sigma scale (3 or 4). . . . . . . ? ", 7, 1, 7, 40, 1, "SIGMA SCALE "},
+    {3, "   Confidence intervals (90/95/N). . ? ", 8, 1, 8, 40, 2, "CONFIDENCE INTERVALS "},
+    {16, "   C4 sigma correction (Y/N) . . . . ? ", 9, 1, 9, 40, 1, "C4 SIGMA CORRECTION "},
+    {18, "   95% normality confidence intervals? ", 10, 1, 10, 40, 1, "95% NORMALITY CONFIDENCE INTERVALS "},
+    {19, "   Histogram (Y/N) . . . . . . . . . ? ", 11, 1, 11, 40, 1, "PLOT HISTROGRAM"},
+    {20, "   Dataset comparison (Y/N). . . . . ? ", 12, 1, 12, 40, 1, "DATASET COMPARISON"},
+    {14, "   Output device (1-9) . . . . ? ", 18, 30, 18, 63, 1, "OUTPUT DEVICE "},
+    {15, "   Output port . . . . . . . . ?", 19, 30, 19, 63, 4, "OUTPUT PORT "},
+    {5, "Border  . . . . . . ? ", 6, 50, 6, 72, 1, "PLOT COLORS "},
+    {6, "Headings. . . . . . ? ", 7, 50, 7, 72, 1, "PLOT COLORS "},
+    {7, "Coarse grid . . . . ? ", 8, 50, 8, 72, 1, "PLOT COLORS "},
+    {17, "Fine grid . . . . . ? ", 9, 50, 9, 72, 1, "PLOT COLORS "},
+    {8, "Spec. limits. . . . ? ", 10, 50, 10, 72, 1, "PLOT COLORS "},
+    {9, "Data sample #1. . . ? ", 11, 50, 11, 72, 1, "PLOT COLORS "},
+    {10, "Data sample #2. . . ? ", 12, 50, 12, 72, 1, "PLOT COLORS "},
+    {11, "Data sample #3. . . ? ", 13, 50, 13, 72, 1, "PLOT COLORS "},
+    {12, "Data sample #4. . . ? ", 14, 50, 14, 72, 1, "PLOT COLORS "},
+    {13, "Data sample #5. . . ? ", 15, 50, 15, 72, 1, "PLOT COLORS "},
 };
 constexpr int fieldCount = 19;
 
@@ -87,6 +89,12 @@ TEST_F(ConfigurationFields, EachFieldAtItsPlaceReachedBothWaysAndKeptAfterHelp)
         keys({key::End});
         runUntilWaiting();
         expectCursor(f.valueRow, lastColumn);
+
+        restart();
+        t.keyboard.press(key::Down, i);
+        keys({key::F1});
+        runUntilWaiting();
+        EXPECT_EQ(at(8, 6, static_cast<int>(std::string(f.helpHeading).size())), f.helpHeading);
 
         restart();
         t.keyboard.press(key::Down, i);
