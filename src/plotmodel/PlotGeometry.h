@@ -28,6 +28,12 @@ inline constexpr double titleBottom = 935;
 inline constexpr double statisticsTop = 161;
 }  // namespace plotArea
 
+// A straight line in plot coordinates.
+struct PlotSegment {
+    double x1 = 0, y1 = 0;
+    double x2 = 0, y2 = 0;
+};
+
 struct PlotGeometry {
     int sigmaScale = 3;          // S, 3 or 4
     std::string scaleType;       // "LIN", "SQR" or "LOG"

@@ -1,4 +1,4 @@
-#include "plot/ComparisonDrawing.h"
+#include "plotmodel/ComparisonLines.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,10 @@ protected:
         f.context.fit(k).sigma = sigma;
         f.context.fit(k).fitted = true;
     }
+    // The comparison as the second pass draws it after dataset #2.
+    void draw() {
+        if (const auto result = comparisonOf(f.context)) f.steps.comparison(*result);
+    }
 };
 
 TEST_F(DrawComparisonTest, EqualDatasetsDifferAtTheLeastLevel) {
@@ -51,7 +55,7 @@ TEST_F(DrawComparisonTest, EqualDatasetsDifferAtTheLeastLevel) {
     f.raw(2, "B", {1, 2, 3, 4, 5});
     fit(1, 3, 1.5811388);
     fit(2, 3, 1.5811388);
-    drawComparison(f.context);
+    draw();
     ASSERT_EQ(f.texts.size(), 3u);
     EXPECT_EQ(f.texts[0].text, "COMPARISON OF DATASET #1 & #2:");
     EXPECT_EQ(f.texts[1].text, "AVERAGE #1 < > AVERAGE #2 AT <0.01% CONFIDENCE LEVEL");
@@ -72,7 +76,7 @@ TEST_F(DrawComparisonTest, FarApartAveragesOfLargeSamplesDifferAboveTheGreatestL
     a.count = b.count = 200;
     fit(1, 3, 1);
     fit(2, 30, 1);
-    drawComparison(f.context);
+    draw();
     ASSERT_EQ(f.texts.size(), 3u);
     EXPECT_EQ(f.texts[1].text, "AVERAGE #1 < > AVERAGE #2 AT >99.99% CONFIDENCE LEVEL");
     EXPECT_EQ(f.texts[1].y, 49);
@@ -83,7 +87,7 @@ TEST_F(DrawComparisonTest, NoSpreadInEitherDatasetDrawsNothing) {
     f.raw(2, "B", {1, 2, 3});
     fit(1, 2, 0);
     fit(2, 2, 1);
-    drawComparison(f.context);
+    draw();
     EXPECT_TRUE(f.texts.empty());
     EXPECT_EQ(f.litPixels(), 0);
 }

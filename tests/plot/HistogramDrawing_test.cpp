@@ -1,18 +1,9 @@
-#include "plot/HistogramDrawing.h"
+#include "plot/StatisticsFixture.h"
 
 #include <gtest/gtest.h>
 
-#include "plot/StatisticsFixture.h"
-
 namespace zyl {
 namespace {
-
-class RecordingPort : public OutputPort {
-public:
-    std::string written;
-    void write(std::string_view bytes) override { written += bytes; }
-    void close() override {}
-};
 
 // Nine values 1 to 9 on a linear scale 0 to 10: four cells of 84 units from
 // x 142 (the value 1) to 478 (the value 9), holding 2, 2, 2 and 3 values
@@ -28,10 +19,11 @@ protected:
         colour = f.context.colours.datasetColour(1);
     }
     int at(double x, double y) const { return g.pixel(g.toPixelX(x), g.toPixelY(y)); }
+    void draw(double peakY) { f.steps.histogram(1, histogramOf(f.context, 1, peakY)); }
 };
 
 TEST_F(HistogramDrawingTest, BarsStandOnTheBandAndTheFullestReachesThePeak) {
-    drawHistogram(f.context, 1, 920);
+    draw(920);
     const double fullTop = 920;
     const double top = 810 + 110.0 * 2 / 3;  // two values of the fullest three
     // Left and right edges of the first bar, from the base up to its top.
@@ -51,29 +43,8 @@ TEST_F(HistogramDrawingTest, BarsStandOnTheBandAndTheFullestReachesThePeak) {
 }
 
 TEST_F(HistogramDrawingTest, NoCurvePeakDrawsNothing) {
-    drawHistogram(f.context, 1, 0);
+    draw(0);
     EXPECT_EQ(f.litPixels(), 0);
-}
-
-TEST_F(HistogramDrawingTest, PlotterGetsOnePenMovePerBar) {
-    RecordingPort port;
-    drawHistogram(f.context, 1, 920, &port);
-    EXPECT_EQ(f.litPixels(), 0);
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < port.written.size();) {
-        const std::size_t end = port.written.find("\r\n", start);
-        ASSERT_NE(end, std::string::npos);
-        lines.push_back(port.written.substr(start, end - start));
-        start = end + 2;
-    }
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[3], "PA 394  810 PD 394  920  478  920  478  810 PU;");
-    EXPECT_EQ(lines[0].substr(0, 16), "PA 142  810 PD 1");
-}
-
-TEST(HistogramBarLineTest, NumbersInTheNumberForm) {
-    EXPECT_EQ(hpglHistogramBar({142.5f, 226.25f, 883.5f}),
-              "PA 142.5  810 PD 142.5  883.5  226.25  883.5  226.25  810 PU;\r\n");
 }
 
 }  // namespace

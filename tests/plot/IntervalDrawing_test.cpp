@@ -1,4 +1,4 @@
-#include "plot/IntervalDrawing.h"
+#include "plotmodel/IntervalRows.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ TEST_F(IntervalRowTest, RowsShownOnlyWithIntervalsAndTwoStoredNumbers) {
 
 TEST_F(IntervalRowTest, DrawnRowsTakeLabelInHeadingsAndBoundsInDatasetColour) {
     f.records.intervals = bounds;
-    drawIntervalRows(f.context);
+    for (const IntervalRowTexts& row : intervalRowsOf(f.context)) f.steps.intervalRow(row);
     ASSERT_EQ(f.texts.size(), 14u);
     EXPECT_EQ(f.texts[0].text, "MIN 95% INTERVALS:");
     EXPECT_EQ(f.texts[7].text, "MAX 95% INTERVALS:");
@@ -132,7 +132,7 @@ TEST(IntervalLinesTest, SegmentsAreDrawnInDatasetOneColour) {
     b.minSigma = 0.5;
     b.maxSigma = 1;
     b.computed = true;
-    drawIntervalLines(f.context);
+    f.steps.intervalLines(intervalLinesOf(f.context));
     GraphicsScreen& g = f.context.graphics();
     // Segment 1 runs from (xOf(4 + 1.5), 800) to (xOf(4), 525).
     const double x = f.context.geometry.xOf(4);
@@ -142,7 +142,7 @@ TEST(IntervalLinesTest, SegmentsAreDrawnInDatasetOneColour) {
 
     // Nothing while the record holds no bounds of this plot.
     test::StatisticsFixture empty;
-    drawIntervalLines(empty.context);
+    empty.steps.intervalLines(intervalLinesOf(empty.context));
     EXPECT_EQ(empty.litPixels(), 0);
 }
 

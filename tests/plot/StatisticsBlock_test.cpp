@@ -1,4 +1,4 @@
-#include "plot/StatisticsBlock.h"
+#include "plotmodel/StatisticsRows.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,7 @@ TEST(StatisticsHeadingTest, ColumnHeadingByOptions) {
 TEST(StatisticsHeadingTest, DrawnAndCollectedInHeadingsColour) {
     test::StatisticsFixture f;
     f.setLimits("NONE", 0, "NONE", 0);
-    drawStatisticsHeading(f.context);
+    f.steps.statisticsHeading(statisticsHeadingOf(f.context));
     ASSERT_EQ(f.texts.size(), 2u);
     EXPECT_EQ(columns(f.texts), (std::vector<Column>{{10, "FILE: DEMO.ZYL"},
                                                      {205, "N      AVG       SD         MIN       MAX"}}));
@@ -160,7 +160,7 @@ TEST(DrawStatisticsRowTest, DrawsAtTheRowHeightOfTheGraphicsMode) {
     f.state.graphicsMode = 9;
     f.setUp();
     f.raw(2, "B", {1, 2});
-    drawStatisticsRow(f.context, 2);
+    statisticsRowSteps(f.context, f.steps, 2);
     const std::vector<StatisticsText> row = f.textsAt(101);
     ASSERT_EQ(row.size(), f.texts.size());
     EXPECT_EQ(row.front().text, "B");
@@ -171,7 +171,7 @@ TEST(DrawStatisticsRowTest, DatasetOneEndsWithTheIntervalRows) {
     test::StatisticsFixture f;
     f.state.configuration[cfg::confidenceIntervals] = "95";
     f.raw(1, "A", {1, 2, 3, 4, 5});
-    drawStatisticsRow(f.context, 1);
+    statisticsRowSteps(f.context, f.steps, 1);
     ASSERT_FALSE(f.textsAt(103).empty());
     ASSERT_FALSE(f.textsAt(78).empty());
     EXPECT_EQ(f.textsAt(103).front().text, "MIN 95% INTERVALS:");
@@ -181,7 +181,7 @@ TEST(DrawStatisticsRowTest, DatasetOneEndsWithTheIntervalRows) {
     // A dataset of one value has no interval rows.
     f.texts.clear();
     f.raw(1, "A", {1});
-    drawStatisticsRow(f.context, 1);
+    statisticsRowSteps(f.context, f.steps, 1);
     EXPECT_TRUE(f.textsAt(103).empty());
 }
 

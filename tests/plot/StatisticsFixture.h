@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "plot/PlotContext.h"
+#include "plot/ScreenPlotSteps.h"
+#include "plotmodel/PlotPasses.h"
 #include "shell/ProgramState.h"
 #include "stats/SummaryStatistics.h"
 #include "support/FilledDataset.h"
@@ -23,6 +25,7 @@ struct StatisticsFixture {
     PlotRecords records;
     std::vector<StatisticsText> texts;
     PlotContext context{t.machine, glyphs, plotInputOf(state), records, &texts};
+    ScreenPlotSteps steps{context};
 
     StatisticsFixture() {
         Configuration& c = state.configuration;

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "plot/PlotContext.h"
-#include "plot/StatisticsBlock.h"
+#include "plotmodel/StatisticsRows.h"
 #include "stats/ConfidenceIntervals.h"
 
 namespace zyl {
 
 enum class IntervalRow { min, max };
+
+// The configuration asks for 90 % or 95 % confidence intervals.
+bool intervalsActive(const Configuration& configuration);
 
 // True when the configuration asks for 90 % or 95 % intervals and dataset
 // #1 holds two or more stored numbers: then the two rows follow its row.
@@ -33,11 +35,5 @@ struct IntervalRowTexts {
 };
 IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const IntervalBounds& bounds,
                                   IntervalRow row, int y);
-
-// The segments of the run's interval record, solid, in dataset #1's colour.
-void drawIntervalLines(PlotContext& context);
-
-// The MIN and the MAX row under dataset #1's row.
-void drawIntervalRows(PlotContext& context);
 
 }  // namespace zyl

@@ -1,14 +1,16 @@
-#include "plot/IntervalDrawing.h"
+#include "plotmodel/IntervalRows.h"
 
 #include "datafile/NumberMasks.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {
 
+bool intervalsActive(const Configuration& configuration) {
+    return configuration.is(cfg::confidenceIntervals, "90") || configuration.is(cfg::confidenceIntervals, "95");
+}
+
 bool intervalRowsShown(const Datafile& datafile, const Configuration& configuration) {
-    const bool active = configuration.is(cfg::confidenceIntervals, "90") ||
-                        configuration.is(cfg::confidenceIntervals, "95");
-    return active && datafile.dataset(1).count >= 2;
+    return intervalsActive(configuration) && datafile.dataset(1).count >= 2;
 }
 
 int intervalRowY(IntervalRow row, int graphicsMode) {
@@ -43,27 +45,6 @@ IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const Inter
         figures.push_back({col::cp, y, capabilityText(isMin ? bounds.minCp : bounds.maxCp)});
     figures.push_back({col::cpk, y, capabilityText(isMin ? bounds.minCpk : bounds.maxCpk)});
     return texts;
-}
-
-void drawIntervalLines(PlotContext& context) {
-    const PlotGeometry& geometry = context.geometry;
-    const int colour = context.colours.datasetColour(1);
-    for (const IntervalSegment& s : intervalSegments(context.records.intervals, context.sigmaScale(),
-                                                     geometry.scaleMinT, geometry.scaleMaxT))
-        context.graphics().line(s.endX, s.endY, s.centreX, s.centreY, colour);
-}
-
-void drawIntervalRows(PlotContext& context) {
-    const StatisticsRowSource source{context.datafile(), context.configuration(), context.limits,
-                                     context.records.capability};
-    const int colour = context.colours.datasetColour(1);
-    for (const IntervalRow row : {IntervalRow::min, IntervalRow::max}) {
-        const IntervalRowTexts texts = intervalRowTexts(source, context.records.intervals, row,
-                                                        intervalRowY(row, context.input.graphicsMode));
-        context.drawStatisticsText(texts.label.text, texts.label.x, texts.label.y, context.colours.headings);
-        for (const StatisticsText& text : texts.figures)
-            context.drawStatisticsText(text.text, text.x, text.y, colour);
-    }
 }
 
 }  // namespace zyl

@@ -7,7 +7,6 @@
 
 #include "datafile/Configuration.h"
 #include "datafile/Datafile.h"
-#include "plot/PlotContext.h"
 #include "plotmodel/StatisticsText.h"
 #include "stats/NormalModel.h"
 
@@ -67,13 +66,5 @@ void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction);
 // size and average; with two or more stored numbers the deviation (linear
 // scale only) and either the capability columns or minimum and maximum.
 std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, int k, int y);
-
-// The heading at y 152 in the Headings colour: "FILE: " and the datafile
-// name at x 10, the column heading at x 205.
-void drawStatisticsHeading(PlotContext& context);
-
-// The row of dataset k at its row height in its colour; for dataset #1 it
-// ends with the interval rows when they apply.
-void drawStatisticsRow(PlotContext& context, int k);
 
 }  // namespace zyl

@@ -1,9 +1,8 @@
-#include "plot/StatisticsBlock.h"
+#include "plotmodel/StatisticsRows.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "plot/IntervalDrawing.h"
 #include "datafile/NumberMasks.h"
 #include "stats/SummaryStatistics.h"
 
@@ -88,28 +87,6 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
         texts.push_back({col::maximum, y, formatValue(dataset.maximum)});
     }
     return texts;
-}
-
-void drawStatisticsHeading(PlotContext& context) {
-    const int colour = context.colours.headings;
-    context.drawStatisticsText("FILE: " + context.input.datafileName, 10, statisticsHeadingY, colour);
-    const bool capability = capabilityColumnsShown(context.configuration(), context.limits);
-    context.drawStatisticsText(statisticsColumnHeading(context.input.c4Correction, capability), 205,
-                               statisticsHeadingY, colour);
-}
-
-void drawStatisticsRow(PlotContext& context, int k) {
-    Datafile& datafile = context.datafile();
-    Dataset& dataset = datafile.dataset(k);
-    prepareStatisticsRow(dataset, datafile.isFrequency(k), context.input.c4Correction);
-
-    const StatisticsRowSource source{datafile, context.configuration(), context.limits,
-                                     context.records.capability, context.fit(k).fitted};
-    const int colour = context.colours.datasetColour(k);
-    for (const StatisticsText& text : statisticsRowTexts(source, k, context.rowYOf(k)))
-        context.drawStatisticsText(text.text, text.x, text.y, colour);
-
-    if (k == 1 && intervalRowsShown(datafile, context.configuration())) drawIntervalRows(context);
 }
 
 }  // namespace zyl

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "plot/PlotContext.h"
 #include "stats/DatasetComparison.h"
 
 namespace zyl {
@@ -19,10 +18,5 @@ std::array<std::string, 3> comparisonLines(const ComparisonResult& result, Compa
 // y of comparison line 1 to 3: 78, 53, 28, in graphics mode 9 75, 49, 23
 // (the plotter uses those of mode 12).
 int comparisonLineY(int line, int graphicsMode);
-
-// Compares datasets #1 and #2 of the plot and draws the three lines at x 60
-// in the Headings colour; nothing when either has no spread or too small a
-// sample.
-void drawComparison(PlotContext& context);
 
 }  // namespace zyl

@@ -1,0 +1,37 @@
+#pragma once
+// The passes of a plot drawn on the graphics screen: each step of
+// runDatasetPasses in the colours of the plot, the statistics texts
+// collected as they are drawn.
+#include "plot/PlotContext.h"
+#include "plotmodel/PlotPasses.h"
+
+namespace zyl {
+
+class ScreenPlotSteps : public PlotSteps {
+public:
+    explicit ScreenPlotSteps(PlotContext& context) : c_(context) {}
+
+    // Escape, read without waiting; any other key is discarded.
+    bool stopRequested() override;
+    // The dataset's symbol at the start of its row, read back as a 5 x 7
+    // pixel image and OR-ed onto the plot at every place.
+    void points(int k, const std::vector<PointPlace>& places) override;
+    void normalLine(int k, const PlotSegment& segment) override;
+    // Dashed: four pixels on, four off.
+    void normalityBand(int k, const PlotSegment& band) override;
+    void statisticsHeading(const std::vector<StatisticsText>& texts) override;
+    void bellCurve(int k, const BellCurve& curve) override;
+    // Bars open at the bottom: the band's base is the plot's own line.
+    void histogram(int k, const std::vector<HistogramBar>& bars) override;
+    void intervalLines(const std::vector<IntervalSegment>& segments) override;
+    void statisticsRow(int k, const std::vector<StatisticsText>& texts) override;
+    // The label in the Headings colour, the bounds in dataset #1's.
+    void intervalRow(const IntervalRowTexts& row) override;
+    // The screen's wording at x 60 in the Headings colour.
+    void comparison(const ComparisonResult& result) override;
+
+private:
+    PlotContext& c_;
+};
+
+}  // namespace zyl

@@ -1,0 +1,43 @@
+#pragma once
+// The figures of one plot while it is drawn: its input, the records kept for
+// the whole run and the working figures that the passes over the datasets
+// set afresh for every drawing. Every renderer of a plot (the screen, the
+// plotter) works on the same figures.
+#include <array>
+
+#include "plotmodel/PlotGeometry.h"
+#include "plotmodel/PlotInput.h"
+#include "stats/ConfidenceIntervals.h"
+#include "stats/NormalModel.h"
+
+namespace zyl {
+
+// Figures that outlive a plot: the shell keeps them for the whole run (all
+// 0 at program start; a field changes only when the step computing it runs).
+struct PlotRecords {
+    CapabilityFigures capability;
+    IntervalBounds intervals;
+};
+
+struct PlotFigures {
+    PlotFigures(const PlotInput& i, PlotRecords& r) : input(i), records(r) {}
+
+    PlotInput input;
+    PlotRecords& records;
+
+    PlotGeometry geometry;                           // S, the value axis, xOf and yOf
+    PlotLimits limits;                               // LT, UT and limitsFlag
+    std::array<NormalFit, datasetCount + 1> fits{};  // [1..5]
+    float maxPeakHeight = 0;
+    std::array<int, datasetCount + 1> rowY{};        // [1..5], y_k
+
+    Datafile& datafile() { return input.datafile; }
+    const Datafile& datafile() const { return input.datafile; }
+    const Configuration& configuration() const { return input.configuration; }
+    int sigmaScale() const { return geometry.sigmaScale; }
+    NormalFit& fit(int k) { return fits[static_cast<std::size_t>(k)]; }
+    const NormalFit& fit(int k) const { return fits[static_cast<std::size_t>(k)]; }
+    int rowYOf(int k) const { return rowY[static_cast<std::size_t>(k)]; }
+};
+
+}  // namespace zyl

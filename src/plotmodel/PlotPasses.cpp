@@ -1,0 +1,274 @@
+#include "plotmodel/PlotPasses.h"
+
+#include <algorithm>
+
+#include "plotmodel/ComparisonLines.h"
+#include "plotmodel/StatisticsRows.h"
+
+namespace zyl {
+
+namespace {
+
+bool normalLineOn(const PlotFigures& figures) { return figures.configuration().is(cfg::normalLine, "Y"); }
+
+bool lineInsideScale(const PlotFigures& figures, const NormalFit& fit)
+{
+    return !lineOutsideScale(fit, figures.geometry.scaleMinT, figures.geometry.scaleMaxT);
+}
+
+bool firstPass(PlotFigures& figures, PlotSteps& steps)
+{
+    Datafile& datafile = figures.datafile();
+    const Configuration& configuration = figures.configuration();
+    for (int k = 1; k <= datasetCount; k = nextDataset(figures, k)) {
+        if (steps.stopRequested())
+            return false;
+        if (datafile.dataset(k).count == 0)
+            continue;
+        const std::vector<PlotPoint> points = plotPoints(datafile, k);
+        steps.points(k, pointPlaces(points, figures.geometry));
+        if (datafile.dataset(k).count < 2)
+            continue;
+        NormalFit& fit = figures.fit(k);
+        fit = fitDataset(datafile, k, points, figures.input.c4Correction, figures.sigmaScale());
+        if (!fit.fitted || !lineInsideScale(figures, fit))
+            continue;
+        if (normalLineOn(figures))
+            steps.normalLine(k, normalLineSegment(fit, figures.geometry));
+        if (configuration.is(cfg::normalityBands, "Y"))
+            for (const PlotSegment& band : normalityBandsOf(figures, k))
+                steps.normalityBand(k, band);
+        if (fit.sigma > 0)
+            updatePeakHeight(figures.maxPeakHeight, fit, figures.geometry.scaleMinT, figures.geometry.scaleMaxT);
+    }
+    return true;
+}
+
+// %UNDER, %OVER, Cp and Cpk of dataset k, and for dataset #1 its intervals.
+void computeFigures(PlotFigures& figures, PlotSteps& steps, int k, bool lineInside)
+{
+    const NormalFit& fit = figures.fit(k);
+    PlotRecords& records = figures.records;
+    const bool normalLine = normalLineOn(figures);
+    const bool intervals = k == 1 && intervalsActive(figures.configuration());
+    if (!lineInside) {
+        capabilityFigures(fit, figures.limits, normalLine, k, records.capability);
+        return;
+    }
+    if (fit.sigma == 0)
+        zeroDeviationFigures(fit, figures.limits, k, records.capability);
+    const float n = datasetSampleSize(figures.datafile(), k);
+    if (intervals && n > 1 && fit.sigma >= 0) {
+        IntervalInputs inputs;
+        inputs.confidence = figures.configuration().is(cfg::confidenceIntervals, "90") ? 90 : 95;
+        inputs.sampleSize = n;
+        inputs.fit = fit;
+        inputs.limits = figures.limits;
+        inputs.normalLine = normalLine;
+        if (computeIntervals(inputs, records.capability, records.intervals))
+            steps.intervalLines(intervalLinesOf(figures));
+    } else if (fit.sigma == 0) {
+        copyZeroDeviationFigures(records.capability, k, records.intervals);
+    }
+    capabilityFigures(fit, figures.limits, normalLine, k, records.capability);
+}
+
+bool secondPass(PlotFigures& figures, PlotSteps& steps)
+{
+    const Datafile& datafile = figures.datafile();
+    const PlotGeometry& geometry = figures.geometry;
+    for (int k = 1; k <= datasetCount; k = nextDataset(figures, k)) {
+        if (steps.stopRequested())
+            return false;
+        if (datasetSampleSize(datafile, k) == 0)
+            continue;
+        // Until this plot computes them, the interval bounds in the record
+        // belong to an earlier plot, which the interval rows are not to show.
+        if (k == 1 && intervalsActive(figures.configuration()))
+            figures.records.intervals.computed = false;
+        NormalFit& fit = figures.fit(k);
+        // Datasets without a line (one value, or a frequency dataset with a
+        // single class) have no curve, no histogram and no figures.
+        const bool fitted = fit.fitted;
+        const bool lineInside = fitted && lineInsideScale(figures, fit);
+        if (lineInside) {
+            fit.lowEnd = std::max(fit.lowEnd, geometry.scaleMinT);
+            fit.highEnd = std::min(fit.highEnd, geometry.scaleMaxT);
+            double peakY = 0;
+            if (fit.sigma > 0) {
+                const BellCurve curve = bellCurveOf(fit, geometry, figures.maxPeakHeight);
+                peakY = curve.peakY;
+                if (normalLineOn(figures))
+                    steps.bellCurve(k, curve);
+            }
+            if (figures.configuration().is(cfg::histogram, "Y"))
+                steps.histogram(k, histogramOf(figures, k, peakY));
+        }
+        if (fitted)
+            computeFigures(figures, steps, k, lineInside);
+        statisticsRowSteps(figures, steps, k);
+        if (k == 2 && comparisonActive(figures.configuration(), datafile))
+            if (const auto result = comparisonOf(figures))
+                steps.comparison(*result);
+    }
+    return true;
+}
+
+ComparisonSample sampleOf(const PlotFigures& figures, int k)
+{
+    const NormalFit& fit = figures.fit(k);
+    return {datasetSampleSize(figures.datafile(), k), fit.mean, fit.sigma};
+}
+
+}  // namespace
+
+bool comparisonActive(const Configuration& configuration, const Datafile& datafile)
+{
+    return configuration.is(cfg::comparison, "Y") && datafile.dataset(1).count > 1 &&
+           datafile.dataset(2).count > 1;
+}
+
+int nextDataset(const PlotFigures& figures, int k)
+{
+    if (k == 1 && intervalsActive(figures.configuration()))
+        return 4;
+    if (k == 2 && comparisonActive(figures.configuration(), figures.datafile()))
+        return datasetCount + 1;
+    return k + 1;
+}
+
+void preparePlot(PlotFigures& figures)
+{
+    const PlotInput& input = figures.input;
+    figures.geometry = plotGeometry(input.scale, input.datafile.text(line::scaleType),
+                                    sigmaScaleOf(input.configuration[cfg::sigmaScale]));
+    figures.fits = {};
+    figures.maxPeakHeight = 0;
+    for (int k = 1; k <= datasetCount; ++k)
+        figures.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, input.graphicsMode);
+}
+
+bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps)
+{
+    if (!firstPass(figures, steps))
+        return false;
+    steps.statisticsHeading(statisticsHeadingOf(figures));
+    return secondPass(figures, steps);
+}
+
+void statisticsRowSteps(PlotFigures& figures, PlotSteps& steps, int k)
+{
+    steps.statisticsRow(k, statisticsRowOf(figures, k));
+    if (k == 1 && intervalRowsShown(figures.datafile(), figures.configuration()))
+        for (const IntervalRowTexts& row : intervalRowsOf(figures))
+            steps.intervalRow(row);
+}
+
+std::vector<PointPlace> pointPlaces(const std::vector<PlotPoint>& points, const PlotGeometry& geometry)
+{
+    const int s = geometry.sigmaScale;
+    const auto scaleMin = static_cast<float>(geometry.scaleMin);
+    const auto scaleMax = static_cast<float>(geometry.scaleMax);
+    std::vector<PointPlace> places;
+    for (const PlotPoint& point : points) {
+        if (point.value < scaleMin || point.value > scaleMax || point.z < -s || point.z > s)
+            continue;
+        const double x = geometry.xOf(geometry.transform(point.value));
+        if (x < plotArea::left || x > plotArea::right)
+            continue;
+        places.push_back({x, (s + point.z) * 550 / (2 * s) + plotArea::bottom});
+    }
+    return places;
+}
+
+PlotSegment normalLineSegment(const NormalFit& fit, const PlotGeometry& geometry)
+{
+    PlotSegment line{plotArea::left, 0, plotArea::right, 0};
+    if (fit.lowEnd >= geometry.scaleMinT) {
+        line.x1 = geometry.xOf(fit.lowEnd);
+        line.y1 = plotArea::bottom;
+    } else {
+        line.y1 = geometry.yOf((geometry.scaleMinT - fit.mean) / fit.sigma);
+    }
+    if (fit.highEnd <= geometry.scaleMaxT) {
+        line.x2 = geometry.xOf(fit.highEnd);
+        line.y2 = plotArea::top;
+    } else {
+        line.y2 = geometry.yOf((geometry.scaleMaxT - fit.mean) / fit.sigma);
+    }
+    return line;
+}
+
+std::vector<PlotSegment> normalityBandsOf(const PlotFigures& figures, int k)
+{
+    std::vector<PlotSegment> bands;
+    const float halfWidth = normalityBandHalfWidth(datasetSampleSize(figures.datafile(), k));
+    if (halfWidth == -1)
+        return bands;
+    for (const double shift : {static_cast<double>(halfWidth), -static_cast<double>(halfWidth)})
+        if (const auto band = normalityBand(figures.fit(k), shift, figures.geometry))
+            bands.push_back(*band);
+    return bands;
+}
+
+BellCurve bellCurveOf(const NormalFit& fit, const PlotGeometry& geometry, float maxPeakHeight)
+{
+    BellCurve curve;
+    const double step = (fit.highEnd - fit.lowEnd) / 50;
+    const int steps = step > 0 ? 50 : 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = i == steps ? fit.highEnd : fit.lowEnd + step * i;
+        const double y = (curveHeight(u, fit.mean, fit.sigma) / maxPeakHeight) * 110 + plotArea::bandBottom;
+        curve.points.push_back({geometry.xOf(u), y});
+        curve.peakY = std::max(curve.peakY, y);
+    }
+    return curve;
+}
+
+std::vector<HistogramBar> histogramOf(const PlotFigures& figures, int k, double peakY)
+{
+    const Datafile& datafile = figures.datafile();
+    const HistogramCells cells =
+        countHistogram(datafile.dataset(k), datafile.isFrequency(k), figures.geometry.valueAxis());
+    return histogramBars(cells, static_cast<float>(peakY));
+}
+
+std::vector<IntervalSegment> intervalLinesOf(const PlotFigures& figures)
+{
+    return intervalSegments(figures.records.intervals, figures.sigmaScale(), figures.geometry.scaleMinT,
+                            figures.geometry.scaleMaxT);
+}
+
+std::vector<StatisticsText> statisticsHeadingOf(const PlotFigures& figures)
+{
+    const bool capability = capabilityColumnsShown(figures.configuration(), figures.limits);
+    return {{10, statisticsHeadingY, "FILE: " + figures.input.datafileName},
+            {205, statisticsHeadingY, statisticsColumnHeading(figures.input.c4Correction, capability)}};
+}
+
+std::vector<StatisticsText> statisticsRowOf(PlotFigures& figures, int k)
+{
+    Datafile& datafile = figures.datafile();
+    prepareStatisticsRow(datafile.dataset(k), datafile.isFrequency(k), figures.input.c4Correction);
+    const StatisticsRowSource source{datafile, figures.configuration(), figures.limits, figures.records.capability,
+                                     figures.fit(k).fitted};
+    return statisticsRowTexts(source, k, figures.rowYOf(k));
+}
+
+std::vector<IntervalRowTexts> intervalRowsOf(const PlotFigures& figures)
+{
+    const StatisticsRowSource source{figures.datafile(), figures.configuration(), figures.limits,
+                                     figures.records.capability};
+    std::vector<IntervalRowTexts> rows;
+    for (const IntervalRow row : {IntervalRow::min, IntervalRow::max})
+        rows.push_back(intervalRowTexts(source, figures.records.intervals, row,
+                                        intervalRowY(row, figures.input.graphicsMode)));
+    return rows;
+}
+
+std::optional<ComparisonResult> comparisonOf(const PlotFigures& figures)
+{
+    return compareDatasets(sampleOf(figures, 1), sampleOf(figures, 2));
+}
+
+}  // namespace zyl

@@ -1,0 +1,128 @@
+#pragma once
+// The two passes of a plot over its datasets: what is drawn, in which order
+// and with which numbers. The screen plot and the plotter draw the same plot
+// with the same computations; each implements PlotSteps and lets
+// runDatasetPasses walk the datasets.
+//
+// A renderer draws a plot in this order:
+//   1. preparePlot(figures): the geometry, the fits cleared, the row heights;
+//   2. its frame, grids, axes, titles and headings from figures.geometry;
+//   3. figures.limits = plotLimits(datafile, scale), and the limit lines;
+//   4. runDatasetPasses(figures, steps), which calls the steps:
+//      first pass, for each dataset k in pass order (see nextDataset):
+//        stopRequested()                 before the dataset; true ends the plot
+//        points(k, places)               each dataset with values: its symbol
+//                                        starts its statistics row and marks
+//                                        every point within the plot area
+//        normalLine(k, segment)          a fitted line inside the scale, with
+//                                        the normal line option
+//        normalityBand(k, band)          each band of it that is drawn, with
+//                                        the normality bands option
+//      statisticsHeading(texts)          between the passes
+//      second pass, for each dataset k in pass order:
+//        stopRequested()
+//        bellCurve(k, curve)             a line inside the scale with a spread,
+//                                        with the normal line option
+//        histogram(k, bars)              a line inside the scale, with the
+//                                        histogram option
+//        intervalLines(segments)         dataset #1 when its confidence
+//                                        intervals were computed
+//        statisticsRow(k, texts)         every dataset with values
+//        intervalRow(row)                after dataset #1's row: MIN, then MAX,
+//                                        when the interval rows are shown
+//        comparison(result)              after dataset #2 with the comparison on
+//
+// The passes also compute the capability figures and interval bounds into
+// figures.records, as the statistics rows show them. Everything here is
+// pure: no screen, no keys.
+#include <optional>
+#include <vector>
+
+#include "plotmodel/IntervalRows.h"
+#include "plotmodel/NormalityBands.h"
+#include "plotmodel/PlotFigures.h"
+#include "plotmodel/StatisticsText.h"
+#include "stats/DatasetComparison.h"
+#include "stats/Histogram.h"
+
+namespace zyl {
+
+// Where a point is marked, in plot coordinates.
+struct PointPlace {
+    double x = 0;
+    double y = 0;
+};
+
+// The bell curve of a fitted dataset in the band above the plot: 51 points
+// from lowEnd to highEnd (one when they are equal) and the highest y, which
+// the histogram's fullest cell reaches.
+struct BellCurve {
+    std::vector<PointPlace> points;
+    double peakY = 0;
+};
+
+class PlotSteps {
+public:
+    virtual ~PlotSteps() = default;
+    virtual bool stopRequested() = 0;
+    virtual void points(int k, const std::vector<PointPlace>& places) = 0;
+    virtual void normalLine(int k, const PlotSegment& segment) = 0;
+    virtual void normalityBand(int k, const PlotSegment& band) = 0;
+    virtual void statisticsHeading(const std::vector<StatisticsText>& texts) = 0;
+    virtual void bellCurve(int k, const BellCurve& curve) = 0;
+    virtual void histogram(int k, const std::vector<HistogramBar>& bars) = 0;
+    virtual void intervalLines(const std::vector<IntervalSegment>& segments) = 0;
+    virtual void statisticsRow(int k, const std::vector<StatisticsText>& texts) = 0;
+    virtual void intervalRow(const IntervalRowTexts& row) = 0;
+    virtual void comparison(const ComparisonResult& result) = 0;
+};
+
+// The comparison option is on and datasets #1 and #2 both hold two or more
+// numbers.
+bool comparisonActive(const Configuration& configuration, const Datafile& datafile);
+// Both passes skip alike: with confidence intervals on, datasets #2 and #3
+// give their rows to the interval rows; with the comparison on, the passes
+// end after dataset #2. datasetCount + 1 ends the pass.
+int nextDataset(const PlotFigures& figures, int k);
+
+// Step 1: geometry, cleared fits and peak height, and the row heights.
+void preparePlot(PlotFigures& figures);
+
+// Step 4: both passes. False when stopRequested ended the plot.
+bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps);
+
+// The statistics row of dataset k and, after dataset #1's, its interval
+// rows when they are shown: the second pass's last steps for a dataset.
+void statisticsRowSteps(PlotFigures& figures, PlotSteps& steps, int k);
+
+// What the steps are given, each computed from the figures as the passes
+// compute it.
+
+// The points within the scale and within -S to S whose x lies in the plot area.
+std::vector<PointPlace> pointPlaces(const std::vector<PlotPoint>& points, const PlotGeometry& geometry);
+// The normal line from where it enters the plot area to where it leaves: at
+// z = -S and +S, or cut at the left and right edge.
+PlotSegment normalLineSegment(const NormalFit& fit, const PlotGeometry& geometry);
+// The bands of dataset k that are drawn: none below a sample size of 4,
+// else each of the two that lies in the plot area.
+std::vector<PlotSegment> normalityBandsOf(const PlotFigures& figures, int k);
+// The curve of a fit whose ends lie within the scale, scaled so that the
+// highest peak of the plot reaches y 920.
+BellCurve bellCurveOf(const NormalFit& fit, const PlotGeometry& geometry, float maxPeakHeight);
+// The bars of dataset k, its fullest cell reaching peakY (0: none).
+std::vector<HistogramBar> histogramOf(const PlotFigures& figures, int k, double peakY);
+// The segments of the run's interval record.
+std::vector<IntervalSegment> intervalLinesOf(const PlotFigures& figures);
+// The heading at y 152: "FILE: " and the datafile name at x 10, the column
+// heading at x 205.
+std::vector<StatisticsText> statisticsHeadingOf(const PlotFigures& figures);
+// The row of dataset k at its row height, after the dataset got back its
+// loaded maximum and its standard deviation anew (prepareStatisticsRow).
+std::vector<StatisticsText> statisticsRowOf(PlotFigures& figures, int k);
+// The MIN and the MAX row under dataset #1's row, at their heights.
+std::vector<IntervalRowTexts> intervalRowsOf(const PlotFigures& figures);
+// Datasets #1 and #2 compared; nothing when either has no spread or too
+// small a sample.
+std::optional<ComparisonResult> comparisonOf(const PlotFigures& figures);
+
+}  // namespace zyl
