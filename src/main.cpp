@@ -13,7 +13,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/UnavailableDevices.h"
-#include "platform/sdl/SdlFrontEnd.h"
+#include "platform/posix/WindowModuleLoader.h"
 #include "shell/BatchListing.h"
 #include "shell/BatchPlot.h"
 #include "shell/BatchRender.h"
@@ -85,7 +85,7 @@ int runWindow(const zyl::CommandLine& cl)
 {
     zyl::Screen screen(cl.adapter);
     std::string whyNot;
-    auto frontEnd = zyl::openSdlFrontEnd(screen, whyNot);
+    auto frontEnd = zyl::openModuleWindow(screen, whyNot);
     if (!frontEnd) {
         std::cerr << "zyl: cannot open a window: " << whyNot << " (use zyl --headless --keys FILE to run without one)\n";
         return zyl::exitAborted;

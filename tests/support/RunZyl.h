@@ -74,8 +74,15 @@ struct RunResult {
     std::string out, err;
 };
 
+// How a run starts, where a test needs more than the built binary in the
+// test's own environment.
+struct Launch {
+    std::string binary = ZYL_BINARY;
+    std::vector<std::string> environment;  // NAME=VALUE, added to the test's own
+};
+
 // Runs zyl with args in folder dir; standard input is empty.
-inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& args)
+inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& args, const Launch& launch = {})
 {
     const fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
     posix_spawn_file_actions_t actions;
@@ -84,15 +91,22 @@ inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& arg
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    std::vector<std::string> all{ZYL_BINARY};
+    std::vector<std::string> all{launch.binary};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = launch.environment;
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e)
+        envp.push_back(*e);
+    for (auto& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     RunResult r;
-    if (posix_spawn(&pid, ZYL_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, launch.binary.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int ws = 0;
         waitpid(pid, &ws, 0);
         r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
@@ -101,7 +115,7 @@ inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& arg
     r.out = readText(outFile);
     r.err = readText(errFile);
     if (r.status == -1)
-        r.err = std::string("cannot start ") + ZYL_BINARY;
+        r.err = "cannot start " + launch.binary;
     fs::remove(outFile);
     fs::remove(errFile);
     return r;

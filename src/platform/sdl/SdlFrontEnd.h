@@ -20,10 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Keyboard.h"
 #include "platform/Screen.h"
-#include "platform/Tones.h"
+#include "platform/WindowModule.h"
 
 union SDL_Event;
 
@@ -32,7 +30,7 @@ namespace zyl {
 class SdlView;
 class SdlSound;
 
-class SdlFrontEnd final : public Keyboard, public Tones, public Clock {
+class SdlFrontEnd final : public WindowFrontEnd {
 public:
     ~SdlFrontEnd() override;
     SdlFrontEnd(const SdlFrontEnd&) = delete;

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/Keys.h"
+#include "platform/posix/WindowModuleLoader.h"
 
 namespace zyl {
 namespace {
@@ -48,6 +49,23 @@ TEST(SdlFrontEnd, NoDisplayMeansNoWindowAndAReason)
     if (window)
         GTEST_SKIP() << "this machine has a display without X or Wayland";
     EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
+}
+
+// The program's own way to a window: the module beside the binary (the
+// tests are built beside it too), its entry point and the front-end in it.
+TEST(SdlFrontEnd, TheModuleBesideTheBinaryOpensTheWindow)
+{
+    const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    Screen screen;
+    std::string whyNot;
+    const std::unique_ptr<WindowFrontEnd> window = openModuleWindow(screen, whyNot);
+    ASSERT_TRUE(window) << whyNot;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_F1;
+    SDL_PushEvent(&event);
+    EXPECT_EQ(window->wait(), key::F1);
 }
 
 // SDL's invisible offscreen driver, asked for by name, runs the front-end

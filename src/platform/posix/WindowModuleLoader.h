@@ -1,0 +1,16 @@
+#pragma once
+// Opens the window through the window module beside the running binary.
+#include <memory>
+#include <string>
+
+#include "platform/WindowModule.h"
+
+namespace zyl {
+
+// The window over the screen, or nothing and a short reason (no full stop)
+// in whyNot: the module is missing or cannot be loaded, or there is no
+// display. The module stays loaded for the rest of the process: the
+// window's code lives in it.
+std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& whyNot);
+
+}  // namespace zyl

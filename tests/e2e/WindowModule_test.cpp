@@ -1,0 +1,69 @@
+// The window lives in a module loaded only when a window is wanted: runs
+// without one do not load the window system, and a missing or damaged
+// module is refused in one line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/PlotFixture.h"
+#include "platform/WindowModule.h"
+#include "support/RunZyl.h"
+
+namespace zyl {
+namespace {
+
+using test::TempDir;
+namespace fs = std::filesystem;
+
+// The dynamic loader names every library it maps, at start and by dlopen
+// alike, when LD_DEBUG asks it to.
+const test::Launch tracingLoader{ZYL_BINARY, {"LD_DEBUG=files"}};
+
+TEST(WindowModule, RunsWithoutAWindowNeverLoadSdl)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {"help", {"--help"}, 0},
+        {"batch plot", {"plot", "MIXED"}, 0},
+        {"headless to the main menu", {"--headless", "--keys", "keys"}, 3},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        test::copyDatafile(dir.path, "MIXED");
+        test::writeText(dir.path / "keys", "x");
+        const auto r = test::runZyl(dir.path, c.args, tracingLoader);
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_NE(r.err.find("libc.so.6"), std::string::npos) << c.what << ": the loader traced nothing";
+        EXPECT_EQ(r.err.find("SDL"), std::string::npos) << c.what;
+        EXPECT_EQ(r.err.find(windowModuleFile), std::string::npos) << c.what;
+    }
+}
+
+// A copy of the binary in a folder of its own, with or without something
+// in the module's place.
+TEST(WindowModule, MissingOrDamagedModuleIsOneLineAndStatusOne)
+{
+    for (const bool damaged : {false, true}) {
+        TempDir dir;
+        const fs::path binary = dir.path / "zyl";
+        fs::copy_file(ZYL_BINARY, binary);
+        if (damaged)
+            test::writeText(dir.path / windowModuleFile, "not a library");
+        const auto r = test::runZyl(dir.path, {}, {binary.string(), {}});
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.err.rfind("zyl: cannot open a window: cannot load its module: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find((dir.path / windowModuleFile).string()), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace zyl
