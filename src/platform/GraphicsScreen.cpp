@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "platform/Cp437Font.h"
@@ -214,10 +215,11 @@ void GraphicsScreen::fillBox(double x1, double y1, double x2, double y2, int col
 }
 
 // Scan-line flood fill, 4-connected, with an explicit stack of seeds so that
-// even a fill of the whole screen never recurses. A pixel is open while it is
-// neither of the border colour nor already filled; the separate record of
-// filled pixels keeps the fill from stopping at pixels that happen to have
-// the fill colour already.
+// even a fill of the whole screen never recurses. A pixel is closed when it
+// is of the border colour or already filled; the separate record of filled
+// pixels keeps the fill from stopping at pixels that happen to have the fill
+// colour already. Runs of open pixels are found with memchr on that record,
+// since the title screen fills nearly the whole screen at every start.
 void GraphicsScreen::paint(double x, double y, int fill, int border)
 {
     const int px = toPixelX(x), py = toPixelY(y);
@@ -228,36 +230,37 @@ void GraphicsScreen::paint(double x, double y, int fill, int border)
         return;
     const std::uint8_t fillColour = colourIndex(fill);
     const std::uint8_t borderColour = colourIndex(border);
-    std::vector<std::uint8_t> done(pixels_.size(), 0);
-    auto open = [&](std::size_t k) { return !done[k] && pixels_[k] != borderColour; };
+    std::vector<std::uint8_t> closed(pixels_.size());
+    std::transform(pixels_.begin(), pixels_.end(), closed.begin(),
+                   [borderColour](std::uint8_t p) { return static_cast<std::uint8_t>(p == borderColour); });
+    const std::uint8_t* const record = closed.data();
+    // The first pixel of [from, to) whose record is the given one, or to.
+    auto firstWith = [record](std::uint8_t state, std::size_t from, std::size_t to) {
+        const void* found = std::memchr(record + from, state, to - from);
+        return found ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - record) : to;
+    };
 
     std::vector<std::size_t> seeds;
     seeds.push_back(static_cast<std::size_t>(py * screenWidth + px));
     while (!seeds.empty()) {
         const std::size_t k = seeds.back();
         seeds.pop_back();
-        if (!open(k))
+        if (closed[k])
             continue;
         const std::size_t rowStart = k - k % screenWidth;
         const std::size_t rowEnd = rowStart + screenWidth;  // one past the row
-        std::size_t left = k, right = k + 1;
-        while (left > rowStart && open(left - 1))
+        std::size_t left = k;
+        while (left > rowStart && !closed[left - 1])
             --left;
-        while (right < rowEnd && open(right))
-            ++right;
+        const std::size_t right = firstWith(1, k, rowEnd);
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(left),
                   pixels_.begin() + static_cast<std::ptrdiff_t>(right), fillColour);
-        std::fill(done.begin() + static_cast<std::ptrdiff_t>(left),
-                  done.begin() + static_cast<std::ptrdiff_t>(right), std::uint8_t{1});
+        std::fill(closed.begin() + static_cast<std::ptrdiff_t>(left),
+                  closed.begin() + static_cast<std::ptrdiff_t>(right), std::uint8_t{1});
         // One seed per open run in the rows above and below the span.
         auto seedRow = [&](std::size_t from, std::size_t to) {
-            bool inRun = false;
-            for (std::size_t j = from; j < to; ++j) {
-                const bool o = open(j);
-                if (o && !inRun)
-                    seeds.push_back(j);
-                inRun = o;
-            }
+            for (std::size_t j = firstWith(0, from, to); j < to; j = firstWith(0, firstWith(1, j, to), to))
+                seeds.push_back(j);
         };
         if (rowStart >= screenWidth)
             seedRow(left - screenWidth, right - screenWidth);
@@ -383,10 +386,14 @@ void GraphicsScreen::stampOr(double x, double y, const Sprite& sprite)
         return;
     const int left = toPixelX(x), top = toPixelY(y);
     const PixelRect r = clipped(left, top, left + sprite.width - 1, top + sprite.height - 1, height_);
-    for (int py = r.y1; py <= r.y2; ++py)
-        for (int px = r.x1; px <= r.x2; ++px)
-            pixels_[static_cast<std::size_t>(py * screenWidth + px)] |=
-                colourIndex(sprite.pixels[static_cast<std::size_t>((py - top) * sprite.width + (px - left))]);
+    // A plot stamps thousands of symbols: row by row through pointers.
+    const std::size_t columns = r.x2 < r.x1 ? 0 : static_cast<std::size_t>(r.x2 - r.x1 + 1);
+    for (int py = r.y1; py <= r.y2 && columns > 0; ++py) {
+        std::uint8_t* to = pixels_.data() + static_cast<std::size_t>(py * screenWidth + r.x1);
+        const std::uint8_t* from = sprite.pixels.data() + static_cast<std::size_t>((py - top) * sprite.width + (r.x1 - left));
+        for (std::size_t i = 0; i < columns; ++i)
+            to[i] |= colourIndex(from[i]);
+    }
     ++revision_;
 }
 

@@ -283,8 +283,11 @@ TEST_F(GraphicsScreenTest, CaptureAndStampCombineByOr)
     EXPECT_EQ(g.pixel(100, 100), 5);
     EXPECT_EQ(g.pixel(101, 100), 4);
     EXPECT_EQ(g.pixel(102, 101), 6);
-    g.stampOr(638, 479, s);  // cut at the screen's edge
+    g.stampOr(638, 479, s);  // cut at the screen's edges
     EXPECT_EQ(g.pixel(638, 479), 1);
+    g.stampOr(-2, -1, s);
+    EXPECT_EQ(g.pixel(0, 0), 2);
+    EXPECT_EQ(g.pixel(1, 0), 0);
     g.stampOr(5, 5, Sprite{});
 }
 
