@@ -1,5 +1,7 @@
 #include "shell/PlotSession.h"
 
+#include "output/DotMatrixOutput.h"
+#include "output/RasterOutput.h"
 #include "platform/Keys.h"
 #include "plot/DrawPlot.h"
 #include "ui/ConfigurationForm.h"
@@ -31,9 +33,22 @@ void drawOptionsBox(TextScreen& text, bool colourDisplay)
     text.printAt(10, 67, "TO RETURN");
 }
 
-// Hard copy by the configured output device. No output is available yet:
-// the request is refused with a beep and the box comes back.
-void hardCopy(Machine& machine) { machine.beep(); }
+// Hard copy by the configured output device (configuration value 14): the
+// raster copies for the LaserJet II/IID and the PaintJet XL, the screen
+// copies for the dot-matrix printers, followed by a short tone. The HP-GL
+// devices (5, 6 and 9) are refused with a beep.
+void hardCopy(Machine& machine, const ProgramState& state)
+{
+    const std::string& device = state.configuration[cfg::outputDevice];
+    if (device == "5" || device == "6" || device == "9") {
+        machine.beep();
+    } else if (device == "7" || device == "8") {
+        printRaster(machine, state.configuration, state.graphicsMode, state.colourDisplay);
+    } else {
+        printDotMatrix(machine, state.configuration, state.graphicsMode, state.colourDisplay);
+        machine.tones.tone(1000, 1);
+    }
+}
 
 }  // namespace
 
@@ -47,7 +62,7 @@ PlotOption plotOptionsMenu(Machine& machine, ProgramState& state)
             if (k == key::Escape)
                 return PlotOption::Leave;
             if (k == "1") {
-                hardCopy(machine);
+                hardCopy(machine, state);
                 break;
             }
             if (k == "2") {

@@ -17,6 +17,7 @@ constexpr std::array<std::uint8_t, 8> planeColours = {0, 12, 10, 14, 9, 13, 11, 
 
 struct PclState {
     long planes = 1;
+    long mostPlanes = 1;  // of any row, for the summary
     long width = 0;
     std::vector<std::string_view> rowPlanes;
     std::vector<std::vector<std::uint8_t>> rows;
@@ -39,6 +40,7 @@ struct PclState {
             row[dot] = planes == 1 ? (index ? ink::black : ink::paper) : planeColours[static_cast<std::size_t>(index & 7)];
         }
         widest = std::max(widest, row.size());
+        mostPlanes = std::max(mostPlanes, planes);
         rows.push_back(std::move(row));
         rowPlanes.clear();
     }
@@ -99,8 +101,8 @@ StreamPicture renderPcl(std::string_view bytes)
     for (std::size_t y = 0; y < state.rows.size(); ++y)
         for (std::size_t x = 0; x < state.rows[y].size(); ++x)
             image.dot(static_cast<int>(x), static_cast<int>(y), state.rows[y][x]);
-    picture.summary = "PCL raster: " + std::to_string(state.rows.size()) + " rows, " + std::to_string(state.planes) +
-                      (state.planes == 1 ? " plane" : " planes");
+    picture.summary = "PCL raster: " + std::to_string(state.rows.size()) + " rows, " +
+                      std::to_string(state.mostPlanes) + (state.mostPlanes == 1 ? " plane" : " planes");
     picture.image = std::move(image);
     return picture;
 }

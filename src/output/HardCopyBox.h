@@ -1,0 +1,49 @@
+#pragma once
+// The box of a hard copy over the plot, right of it in text rows and columns
+// over the graphics: its frame, title and prompts, the progress bar under
+// them, and the name of the file the job went to.
+#include <string>
+#include <string_view>
+
+#include "platform/Machine.h"
+#include "platform/OutputPort.h"
+#include "ui/Window.h"
+
+namespace zyl {
+
+// The cleared box with its frame in colour 11 (1 on a monochrome display)
+// and the title at row 5, column 61.
+void drawHardCopyBox(TextScreen& text, bool colourDisplay, std::string_view title);
+
+// "   Check printer!" at row 7: shown until the printer takes the first bytes.
+void showCheckPrinter(TextScreen& text);
+// Clears row 7 of the box (24 blanks from column 56).
+void clearBoxRow(TextScreen& text, int row);
+
+// The progress bar of a hard copy and the rule by which a raster copy steps
+// it: once each time floor(row / step) passes the value it last reached.
+class RowProgress {
+public:
+    RowProgress(GraphicsScreen& graphics, bool colourDisplay, int step)
+        : graphics_(graphics), highlight_(colourDisplay ? 1 : 0), step_(step) {}
+    void start() { bar_.show(graphics_, 0, highlight_); }
+    void stepBar() { bar_.show(graphics_, 1, highlight_); }
+    void atRow(int row);
+
+private:
+    GraphicsScreen& graphics_;
+    ProgressBar bar_;
+    int highlight_;
+    int step_;
+    int reached_ = 0;
+};
+
+// The port of configuration value 15 ("LPT1", "COM2" ...), trimmed.
+std::unique_ptr<OutputPort> openConfiguredPort(Machine& machine, const std::string& port, bool raw);
+
+// Ends the job: closes the port and, when the job went to a file of the
+// port's own, names it under the box (row 12), where it stays while the
+// options box is drawn again.
+void finishJob(Machine& machine, OutputPort& port, bool colourDisplay);
+
+}  // namespace zyl

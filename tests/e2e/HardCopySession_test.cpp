@@ -1,0 +1,108 @@
+// Hard copy from the plot's options box, as a user meets it in a headless
+// session: key 1 sends the plot to the configured device and port, the
+// picture of the stream is the plot on the screen, Escape stops the output
+// with the printer's end sequence, and a failing port ends in the error box.
+#include <gtest/gtest.h>
+
+#include "e2e/PlotFixture.h"
+#include "output/render/StreamPicture.h"
+
+namespace zyl {
+namespace {
+
+using test::copyDatafile;
+using test::Png;
+using test::readPng;
+using test::readText;
+using test::runHeadless;
+using test::snapshotRows;
+using test::TempDir;
+using test::writeText;
+namespace fs = std::filesystem;
+
+// From the title screen through the MIXED datafile's forms to its plot.
+const std::string toThePlot = "x3MIXED{ENTER}4" + test::repeatKeys("{ENTER}", 16) + "Y{ENTER}";
+
+// Every pixel of the plot's part of the screen (x 0 to 407) against the
+// page: lit on the screen wherever the page has ink at its place.
+template <typename Place>
+int pixelsUnlikeTheScreen(const Png& screen, const PageImage& page, Place place, bool (*lit)(int))
+{
+    int unlike = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < 408; ++x) {
+            const auto [px, py] = place(x, y);
+            unlike += lit(screen.index(x, y)) != (page.at(px, py) != ink::paper) ? 1 : 0;
+        }
+    return unlike;
+}
+
+TEST(HardCopySession, KeyOneWritesTheScreenCopyToANewFileNamedUnderTheBox)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    const auto r = runHeadless(dir.path, toThePlot + "{SNAP plot}1{SNAP printed}{ESC}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    ASSERT_TRUE(fs::exists(dir.path / "LPT1-0001.PRN"));
+    EXPECT_FALSE(fs::exists(dir.path / "LPT1-0002.PRN"));
+    EXPECT_NE(snapshotRows(dir.path / "snaps/printed.txt")[12].find(" LPT1-0001.PRN "), std::string::npos);
+    EXPECT_NE(readText(dir.path / "snaps/sound.log").find("tone 1000 1\ntone 1500 1\n"), std::string::npos);
+
+    // The IBM Graphics Printer's copy of the screen: each ESC L column 2 dots
+    // of 1/240 inch, every second pixel twice; each row a pin of 3 dots of
+    // 1/216 inch, after ten line feeds of 8/72 inch and a margin of 15 blanks.
+    const StreamPicture page = renderStream(readText(dir.path / "LPT1-0001.PRN"), StreamKind::escp);
+    ASSERT_TRUE(page.image) << page.refusal->reason;
+    EXPECT_EQ(page.summary, "ESC/P: 60 bit images, 36720 columns in all");
+    const Png screen = readPng(dir.path / "snaps/plot.png");
+    ASSERT_EQ(screen.height, 480);
+    const auto place = [](int x, int y) { return std::pair{360 + 2 * (x + x / 2), 240 + 3 * y + 1}; };
+    EXPECT_EQ(pixelsUnlikeTheScreen(screen, *page.image, place, [](int c) { return c != 0; }), 0);
+}
+
+TEST(HardCopySession, ThePaintJetCopyOfThePlotThroughAPipeInGraphicsMode9)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    writeText(dir.path / "ZYL.CFG", test::configurationFile({{14, "8"}, {15, "LPT2"}}));
+    const auto r = runHeadless(dir.path, toThePlot + "{SNAP plot}1{ESC}", {"EGA", "--port", "LPT2=|cat > job.pcl"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    const StreamPicture page = renderStream(readText(dir.path / "job.pcl"), StreamKind::pcl);
+    ASSERT_TRUE(page.image) << page.refusal->reason;
+    EXPECT_EQ(page.summary, "PCL raster: 365 rows, 3 planes");
+    const Png screen = readPng(dir.path / "snaps/plot.png");
+    ASSERT_EQ(screen.height, 350);
+    // A dot a pixel, after 15 white rows and 32 white dots; what is lit on
+    // the screen is inked, except dark grey, which has no colour bits.
+    const auto place = [](int x, int y) { return std::pair{32 + x, 15 + y}; };
+    EXPECT_EQ(pixelsUnlikeTheScreen(screen, *page.image, place, [](int c) { return c != 0 && c != 8; }), 0);
+    EXPECT_FALSE(fs::exists(dir.path / "LPT2-0001.PRN"));
+}
+
+TEST(HardCopySession, EscapeDuringTheOutputStopsItWithTheEndSequence)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    const auto r = runHeadless(dir.path, toThePlot + "1{AHEAD}{ESC}{SNAP after}{ESC}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    const std::string job = readText(dir.path / "LPT1-0001.PRN");
+    const StreamPicture page = renderStream(job, StreamKind::escp);
+    EXPECT_EQ(page.summary, "ESC/P: 1 bit images, 612 columns in all");
+    EXPECT_EQ(job.substr(job.size() - 3), "\f\x1B@");
+    EXPECT_EQ(snapshotRows(dir.path / "snaps/after.txt")[5].substr(62, 11), "[ OPTIONS ]");
+}
+
+TEST(HardCopySession, AFailingPipeEndsInTheErrorBoxAndLeavesTheDatafileAlone)
+{
+    TempDir plain, failing;
+    copyDatafile(plain.path, "MIXED");
+    copyDatafile(failing.path, "MIXED");
+    runHeadless(plain.path, toThePlot + "{ESC}");
+    const auto r = runHeadless(failing.path, toThePlot + "1{SNAP box}{ESC}", {"--port", "LPT1=|exit 1"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(snapshotRows(failing.path / "snaps/box.txt")[10].substr(21, 25), "ERROR # 25 : DEVICE FAULT");
+    EXPECT_EQ(readText(failing.path / "MIXED.ZYL"), readText(plain.path / "MIXED.ZYL"));
+}
+
+}  // namespace
+}  // namespace zyl
