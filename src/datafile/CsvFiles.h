@@ -1,0 +1,38 @@
+#pragma once
+// Comma-separated files of numbers: the import into a datafile of up to
+// five raw datasets and the export of a datafile's stored numbers, one
+// column per dataset.
+#include <functional>
+#include <string>
+
+#include "datafile/Datafile.h"
+#include "datafile/ItemStream.h"
+
+namespace zyl {
+
+// A datafile holds 2000 numbers per dataset, so an import keeps that many
+// records.
+inline constexpr int maxImportRecords = maxDatasetValues;
+
+struct CsvImport {
+    int records = 0;         // records read into the datafile
+    int recordsLeftOut = 0;  // records after the 2000th, not imported
+};
+
+// Reads the items as records of `datasets` items each (whatever lines they
+// are on) into a fresh model: with legends the first `datasets` items are
+// the legends; each non-empty item of a record is the next number of its
+// dataset, an empty one adds nothing; a last record that is short fills
+// the datasets it has items for. The load-time sums of every imported
+// dataset are complete; all are raw datasets. progress is told the record
+// number after every fifth record.
+CsvImport importCsv(ItemStream& items, int datasets, bool legends, Datafile& into,
+                    const std::function<void(int record)>& progress = {});
+
+// The stored numbers of every dataset as rows of five fields separated by
+// commas, rows 1 to the largest count, each line ended by CR LF: the field
+// of a dataset is empty past its count. progress is told the row number
+// after every fifth row.
+std::string formatCsvExport(const Datafile& datafile, const std::function<void(int row)>& progress = {});
+
+}  // namespace zyl
