@@ -14,6 +14,7 @@
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/posix/WindowModuleLoader.h"
+#include "shell/BatchDatafile.h"
 #include "shell/BatchListing.h"
 #include "shell/BatchPlot.h"
 #include "shell/BatchRender.h"
@@ -64,6 +65,26 @@ int runHeadless(const zyl::CommandLine& cl)
     return status;
 }
 
+// The datafile verbs, and zyl plot.
+int runDatafileVerb(zyl::Machine& machine, const zyl::CommandLine& cl)
+{
+    const zyl::BatchDatafileOptions options{cl.legend, cl.overwrite, cl.datasets, cl.formula, cl.m, cl.b};
+    const std::vector<std::string>& f = cl.batchFiles;
+    switch (cl.mode) {
+    case zyl::CommandLine::Mode::Import:
+        return zyl::runBatchImport(machine, f[0], f[1], options, std::cout, std::cerr);
+    case zyl::CommandLine::Mode::Export:
+        return zyl::runBatchExport(machine, f[0], f[1], options, std::cout, std::cerr);
+    case zyl::CommandLine::Mode::Condense:
+        return zyl::runBatchCondense(machine, f[0], f.size() > 1 ? std::optional(f[1]) : std::nullopt, options,
+                                     std::cout, std::cerr);
+    case zyl::CommandLine::Mode::Transform:
+        return zyl::runBatchTransform(machine, f[0], f[1], options, std::cout, std::cerr);
+    default:
+        return zyl::runBatchPlot(machine, cl.plotName, cl.pngFile, std::cout, std::cerr);
+    }
+}
+
 // A batch command runs on the headless machine with no keys at all.
 int runBatch(const zyl::CommandLine& cl)
 {
@@ -78,7 +99,7 @@ int runBatch(const zyl::CommandLine& cl)
     if (cl.mode == zyl::CommandLine::Mode::Listing)
         return zyl::runBatchListing(machine, cl.plotName, {cl.outFile, cl.overwrite, "LPT1", false}, std::cout,
                                     std::cerr);
-    return zyl::runBatchPlot(machine, cl.plotName, cl.pngFile, std::cout, std::cerr);
+    return runDatafileVerb(machine, cl);
 }
 
 int runWindow(const zyl::CommandLine& cl)
@@ -109,6 +130,10 @@ int main(int argc, char** argv)
             return 0;
         case zyl::CommandLine::Mode::Plot:
         case zyl::CommandLine::Mode::Listing:
+        case zyl::CommandLine::Mode::Import:
+        case zyl::CommandLine::Mode::Export:
+        case zyl::CommandLine::Mode::Condense:
+        case zyl::CommandLine::Mode::Transform:
             return runBatch(cl);
         case zyl::CommandLine::Mode::Render:
             return zyl::runBatchRender(cl.plotName, *cl.pngFile, cl.streamKind, std::cout, std::cerr);

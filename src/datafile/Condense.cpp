@@ -25,12 +25,22 @@ CondenseRange condenseRange(ItemStream& items, bool legend, const std::function<
     return range;
 }
 
+const char* condenseSizeRefusal(int items)
+{
+    if (items < minCondenseItems)
+        return "Sample size must be greater than 50 to condense.";
+    if (items > maxCondenseItems)
+        return "Sample size must be less than 999,999 to condense.";
+    return nullptr;
+}
+
 CondenseClasses condenseClasses(const CondenseRange& range)
 {
     const int k = std::min(static_cast<int>(std::sqrt(static_cast<double>(range.items))), maxCondenseClasses);
     CondenseClasses classes;
     const float min = range.minimum, max = range.maximum;
     classes.width = (max - min) / static_cast<float>(k);
+    classes.perWidth = classes.width > 0 ? 1.0 / classes.width : 0;
     for (float b = min; b <= max;) {
         classes.starts.push_back(b);
         const float next = b + classes.width;
@@ -48,8 +58,8 @@ std::size_t CondenseClasses::classOf(float v) const
     // The width puts the number within a class or two of its own; the
     // class starts, with their rounding, decide.
     std::size_t i = 0;
-    if (last > 0 && width > 0) {
-        const double guess = (static_cast<double>(v) - starts[0]) / width;
+    if (last > 0) {
+        const double guess = (static_cast<double>(v) - starts[0]) * perWidth;
         i = guess <= 0 ? 0 : guess >= static_cast<double>(last) ? last : static_cast<std::size_t>(guess);
     }
     while (i < last && starts[i + 1] <= v)

@@ -14,6 +14,7 @@ namespace zyl {
 inline constexpr int minCondenseItems = 50;
 inline constexpr int maxCondenseItems = 999999;
 inline constexpr int maxCondenseClasses = 50;
+inline constexpr const char* defaultCondenseTarget = "CONDENSE";
 
 // Pass 1: the number of items and the smallest and largest number. Each
 // item's number is the number its text begins with, 0 when it begins with
@@ -30,6 +31,10 @@ struct CondenseRange {
 // progress is told the number of items read after every 50th.
 CondenseRange condenseRange(ItemStream& items, bool legend, const std::function<void(int items)>& progress = {});
 
+// The refusal of a source with fewer than 50 or more than 999,999 items;
+// nullptr when the count is one condense takes.
+const char* condenseSizeRefusal(int items);
+
 // The classes: k = the whole part of the root of the item count, at most
 // 50, and the width w = (max - min) / k. The class starts are min, min + w,
 // min + 2w, ... accumulated at single precision while they do not pass max,
@@ -41,6 +46,7 @@ CondenseRange condenseRange(ItemStream& items, bool legend, const std::function<
 // precision of the starts), that start begins the last class.
 struct CondenseClasses {
     float width = 0;
+    double perWidth = 0;  // 1 / width, 0 for a width of 0
     std::vector<float> starts;
     std::vector<int> counts;
 

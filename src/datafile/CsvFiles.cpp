@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "datafile/NumberForm.h"
-#include "stats/SummaryStatistics.h"
+#include "datafile/DatasetSums.h"
 
 namespace zyl {
 
@@ -21,6 +21,12 @@ void resetModel(Datafile& datafile)
 }
 
 }  // namespace
+
+std::string importCutMessage(const CsvImport& imported)
+{
+    return "Only the first " + std::to_string(maxImportRecords) + " records fit: " +
+           std::to_string(imported.recordsLeftOut) + " left out.";
+}
 
 CsvImport importCsv(ItemStream& items, int datasets, bool legends, Datafile& into,
                     const std::function<void(int record)>& progress)

@@ -19,6 +19,11 @@ struct CsvImport {
     int recordsLeftOut = 0;  // records after the 2000th, not imported
 };
 
+// What the user is told when records were left out ("Only the first 2000
+// records fit: 345 left out."); a datafile cannot hold more, but the user
+// must not lose numbers without knowing.
+std::string importCutMessage(const CsvImport& imported);
+
 // Reads the items as records of `datasets` items each (whatever lines they
 // are on) into a fresh model: with legends the first `datasets` items are
 // the legends; each non-empty item of a record is the next number of its

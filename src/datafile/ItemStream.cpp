@@ -1,5 +1,6 @@
 #include "datafile/ItemStream.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -9,7 +10,13 @@ namespace {
 
 constexpr std::size_t pieceSize = 64 * 1024;
 
-bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
+constexpr auto separators = [] {
+    std::array<bool, 256> table{};
+    table[','] = table['\r'] = table['\n'] = true;
+    return table;
+}();
+
+bool isSeparator(char c) { return separators[static_cast<unsigned char>(c)]; }
 
 struct ScannedItem {
     std::size_t begin = 0, end = 0;  // the item's text
@@ -62,7 +69,7 @@ std::optional<ScannedItem> scanItem(std::string_view text, std::size_t pos, bool
 
 }  // namespace
 
-bool ItemStream::atEnd()
+bool ItemStream::nothingMoreInTheFile()
 {
     while (pos_ >= text_.size() && !fileEnded_)
         readMore();

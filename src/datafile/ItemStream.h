@@ -20,12 +20,13 @@ public:
     explicit ItemStream(FileReader& file) : file_(&file), fileEnded_(false) {}
 
     // True when nothing is left to read.
-    bool atEnd();
+    bool atEnd() { return pos_ >= text_.size() && nothingMoreInTheFile(); }
     // The next item (empty at the end). The text stays valid until the next
     // call.
     std::string_view next();
 
 private:
+    bool nothingMoreInTheFile();
     // Moves the unread rest to the front of the buffer and reads more after
     // it; at the end of the file only marks the end.
     void readMore();

@@ -1,12 +1,14 @@
 #include "datafile/NumberForm.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/Failure.h"
 
@@ -112,10 +114,47 @@ std::string numberForm(T value, int maxDigits)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Reads the plain decimals that make up nearly every file ("-50.1234")
+// without the general reader: a mantissa below 2^24 and a power of ten up
+// to 10^10 are both exact at single precision, so one division rounds
+// the quotient correctly, to the very value the general reader gives.
+// Anything else (more digits, an exponent, no digits) is left to it.
+bool readPlainSingle(std::string_view text, float& value)
+{
+    static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr std::uint32_t exactMantissa = 1u << 24;
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    while (i < size && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const bool negative = i < size && text[i] == '-';
+    if (i < size && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    std::uint32_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    for (; i < size && isDigit(text[i]); ++i, ++digits)
+        mantissa = mantissa * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    if (i < size && text[i] == '.')
+        for (++i; i < size && isDigit(text[i]); ++i, ++digits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    if (digits == 0 || digits > 9 || mantissa > exactMantissa || decimals > 10)
+        return false;
+    if (i < size && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd'))
+        return false;
+    const float magnitude = static_cast<float>(mantissa) / powersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The leading number, or nothing when it is beyond the range of T.
 template <typename T>
 std::optional<T> numberInRange(std::string_view text)
 {
+    if constexpr (std::is_same_v<T, float>) {
+        float plain = 0;
+        if (readPlainSingle(text, plain))
+            return plain;
+    }
     const LeadingNumber n = leadingNumber(text);
     if (!n.found)
         return T{0};
@@ -123,7 +162,8 @@ std::optional<T> numberInRange(std::string_view text)
     // it does not know: a "+" sign and the exponent letter D.
     std::string_view literal = n.text;
     std::string rewritten;
-    if (literal.front() == '+' || literal.find_first_of("Dd") != std::string_view::npos) {
+    const bool exponentD = std::any_of(literal.begin(), literal.end(), [](char c) { return c == 'D' || c == 'd'; });
+    if (literal.front() == '+' || exponentD) {
         for (char c : literal)
             if (c != '+' || !rewritten.empty())
                 rewritten += (c == 'D' || c == 'd') ? 'e' : c;

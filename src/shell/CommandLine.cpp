@@ -39,12 +39,57 @@ void addPortTarget(CommandLine& cl, const std::string& setting)
                                     setting + "\"");
     cl.portTargets[name] = setting.substr(equals + 1);
 }
+
+int parseDigit(const std::string& option, const std::string& value, int lowest, int highest)
+{
+    if (value.size() != 1 || value[0] < '0' + lowest || value[0] > '0' + highest)
+        throw std::invalid_argument(option + " must be " + std::to_string(lowest) + " to " + std::to_string(highest) +
+                                    ", not \"" + value + "\"");
+    return value[0] - '0';
+}
+
+struct DatafileVerb {
+    const char* name;
+    CommandLine::Mode mode;
+    std::size_t fewestFiles, mostFiles;
+    const char* files;  // what the verb needs, for its refusal
+};
+
+constexpr DatafileVerb datafileVerbs[] = {
+    {"import", CommandLine::Mode::Import, 2, 2, "a source file and a target datafile name"},
+    {"export", CommandLine::Mode::Export, 2, 2, "a datafile name and an output file"},
+    {"condense", CommandLine::Mode::Condense, 1, 2, "a source file and at most one target file"},
+    {"transform", CommandLine::Mode::Transform, 2, 2, "a source and a target datafile name"},
+};
+
+// zyl import, export, condense or transform with its files; false for
+// another command line.
+bool parseDatafileVerb(CommandLine& cl, const std::vector<std::string>& positional)
+{
+    for (const DatafileVerb& verb : datafileVerbs) {
+        if (positional.empty() || positional[0] != verb.name)
+            continue;
+        const std::size_t files = positional.size() - 1;
+        if (files < verb.fewestFiles || files > verb.mostFiles)
+            throw std::invalid_argument(std::string("zyl ") + verb.name + " needs " + verb.files);
+        if (verb.mode == CommandLine::Mode::Transform && cl.formula == 0)
+            throw std::invalid_argument("zyl transform needs --formula 1 to 5");
+        if (cl.pngFile || cl.outFile)
+            throw std::invalid_argument(std::string(cl.pngFile ? "--png" : "--out") + " does not belong to zyl " +
+                                        verb.name);
+        cl.mode = verb.mode;
+        cl.batchFiles.assign(positional.begin() + 1, positional.end());
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine cl;
     std::vector<std::string> positional;
+    std::string datafileOption;  // the last option of the datafile verbs given
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> std::string {
@@ -76,6 +121,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             cl.overwrite = true;
         } else if (a == "--as") {
             cl.streamKind = parseStreamKind(value());
+        } else if (a == "--legend") {
+            datafileOption = a;
+            cl.legend = true;
+        } else if (a == "--datasets") {
+            datafileOption = a;
+            cl.datasets = parseDigit(a, value(), 1, 5);
+        } else if (a == "--formula") {
+            datafileOption = a;
+            cl.formula = parseDigit(a, value(), 1, 5);
+        } else if (a == "--m") {
+            datafileOption = a;
+            cl.m = value();
+        } else if (a == "--b") {
+            datafileOption = a;
+            cl.b = value();
 
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             throw std::invalid_argument("unknown option " + a + " (see zyl --help)");
@@ -83,6 +143,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             positional.push_back(a);
         }
     }
+    if (parseDatafileVerb(cl, positional))
+        return cl;
+    if (!datafileOption.empty())
+        throw std::invalid_argument(datafileOption + " belongs to zyl import, export, condense and transform");
     const auto verb = [&](const char* name, CommandLine::Mode mode, const char* needs) {
         if (positional.empty() || positional[0] != name)
             return false;
@@ -132,6 +196,17 @@ const char* usageText()
            "      and prints the statistics block\n"
            "  zyl listing NAME [--out FILE [--overwrite]]\n"
            "      the printed listing of datafile NAME, to LPT1 or to FILE\n"
+           "  zyl import SOURCE TARGET [--legend] [--datasets N] [--overwrite]\n"
+           "      imports the comma-separated file SOURCE into datafile TARGET.ZYL (datasets 1 to N,\n"
+           "      default 5; --legend: the first record holds the legends) and prints its summary\n"
+           "  zyl export NAME OUTPUT [--overwrite]\n"
+           "      writes the numbers of datafile NAME as the comma-separated file OUTPUT\n"
+           "  zyl condense SOURCE [TARGET] [--legend] [--overwrite]\n"
+           "      condenses the 50 to 999,999 numbers of SOURCE into class mid-points and\n"
+           "      frequencies in TARGET (default CONDENSE)\n"
+           "  zyl transform SOURCE TARGET --formula N [--m M] [--b B] [--overwrite]\n"
+           "      writes datafile TARGET as SOURCE transformed by formula N: 1 y = m * X + b,\n"
+           "      2 y = X^m, 3 y = ln(X), 4 y = log10(X), 5 y = e^X\n"
 
            "  zyl render FILE --png OUT [--as hpgl|pcl|escp|oki]\n"
            "      the page a printer would print from a captured stream\n"

@@ -11,7 +11,8 @@
 namespace zyl {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Plot, Listing, Render, Help } mode = Mode::Window;
+    enum class Mode { Window, Headless, Plot, Listing, Render, Import, Export, Condense, Transform, Help } mode =
+        Mode::Window;
     std::string programArgument;        // the old command-line text ("EGA")
     std::optional<std::string> keysFile;  // "-" for standard input
     std::optional<std::string> snapDir;
@@ -24,6 +25,12 @@ struct CommandLine {
     std::optional<std::string> streamKind;  // --as of render
     // --port NAME=TARGET, by port name; they win over ZYL_PORT_<NAME>.
     std::map<std::string, std::string> portTargets;
+    // zyl import, export, condense and transform: their files in order and options.
+    std::vector<std::string> batchFiles;
+    bool legend = false;
+    int datasets = 5;
+    int formula = 0;
+    std::optional<std::string> m, b;
 };
 
 // Throws std::invalid_argument with a one-line message naming what is wrong.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <cstdlib>
@@ -153,6 +154,32 @@ TEST(NumberForm, NumbersBeyondSinglePrecisionAreAnOverflow)
         EXPECT_EQ(f.code(), FailureCode::Overflow);
     }
     EXPECT_EQ(doubleFromText("1E39"), 1e39);
+}
+
+}  // namespace
+}  // namespace zyl
+
+namespace zyl {
+namespace {
+
+// Plain decimals are read on a short path; it must give the very value of
+// the correctly rounded general reading, down to the last bit.
+TEST(NumberForm, PlainDecimalsReadAsTheGeneralReaderReadsThem)
+{
+    std::mt19937 random(99);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 10);
+        std::string text = random() % 2 ? "-" : "";
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d)
+            mantissa += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (mantissa.size() + 1);
+        text += mantissa.substr(0, point) + "." + mantissa.substr(point);
+        float expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(singleFromText(text), expected) << text;
+        ASSERT_EQ(singleFromText(" " + text + " ,"), expected) << text;
+    }
 }
 
 }  // namespace

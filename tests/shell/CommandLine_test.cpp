@@ -34,11 +34,36 @@ TEST(CommandLine, PortTargetsByNameTheLastOneWinning)
     EXPECT_EQ(cl.portTargets.at("COM1"), "|cat >x=y");
 }
 
+TEST(CommandLine, DatafileVerbs)
+{
+    const auto import = parseCommandLine({"import", "a.csv", "NEW", "--legend", "--datasets", "3"});
+    EXPECT_EQ(import.mode, CommandLine::Mode::Import);
+    EXPECT_EQ(import.batchFiles, (std::vector<std::string>{"a.csv", "NEW"}));
+    EXPECT_TRUE(import.legend);
+    EXPECT_EQ(import.datasets, 3);
+    const auto condense = parseCommandLine({"condense", "big.csv"});
+    EXPECT_EQ(condense.mode, CommandLine::Mode::Condense);
+    EXPECT_EQ(condense.batchFiles, std::vector<std::string>{"big.csv"});
+    EXPECT_EQ(condense.datasets, 5);
+    const auto transform = parseCommandLine({"transform", "A", "B", "--formula", "1", "--m", "-2", "--b", "1e3",
+                                             "--overwrite"});
+    EXPECT_EQ(transform.mode, CommandLine::Mode::Transform);
+    EXPECT_EQ(transform.formula, 1);
+    EXPECT_EQ(*transform.m, "-2");
+    EXPECT_EQ(*transform.b, "1e3");
+    EXPECT_TRUE(transform.overwrite);
+    EXPECT_EQ(parseCommandLine({"export", "A", "A.CSV"}).mode, CommandLine::Mode::Export);
+}
+
 TEST(CommandLine, RefusalsAreOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--headless"}, {"--adapter", "cga"}, {"--keys"}, {"plot"}, {"--png", "x.png"},
-        {"--keys", "k"}, {"--port", "LPT4=x"}, {"--port", "LPT1"}, {"--port"}};
+        {"--keys", "k"}, {"--port", "LPT4=x"}, {"--port", "LPT1"}, {"--port"},
+
+        {"import", "a.csv"}, {"export", "A", "B", "C"}, {"condense"}, {"transform", "A", "B"},
+        {"transform", "A", "B", "--formula", "6"}, {"import", "a", "b", "--datasets", "0"}, {"--legend"},
+        {"--overwrite", "--headless", "--keys", "k"}};
     for (const auto& args : bad) {
         try {
             parseCommandLine(args);

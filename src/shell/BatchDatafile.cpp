@@ -1,0 +1,196 @@
+#include "shell/BatchDatafile.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "datafile/Condense.h"
+#include "datafile/ConfigurationFile.h"
+#include "datafile/CsvFiles.h"
+#include "datafile/DatafileFormat.h"
+#include "datafile/DatafileIo.h"
+#include "datafile/NumberForm.h"
+#include "datafile/Transform.h"
+#include "shell/BatchJob.h"
+#include "ui/DatafileSummary.h"
+#include "datafile/FieldText.h"
+
+namespace zyl {
+
+namespace {
+
+// A datafile name as the dialogs take it: upper case, ".ZYL" added unless
+// it has an extension of its own.
+std::string datafileFileName(const std::string& name) { return batchDatafileName(upperCase(name)); }
+
+int refuseBatch(std::ostream& err, const std::string& message)
+{
+    err << "zyl: " << message << '\n';
+    return batchRefused;
+}
+
+bool refusedAsExisting(Machine& machine, const std::string& target, const BatchDatafileOptions& options,
+                       std::ostream& err)
+{
+    if (options.overwrite || !machine.files.fileExists(target))
+        return false;
+    refuseBatch(err, target + " exists (--overwrite replaces it)");
+    return true;
+}
+
+// The summary rows the main menu shows under itself for the datafile, one
+// line each, as drawn.
+void printSummary(Machine& machine, const Datafile& datafile, const std::string& name, std::ostream& out)
+{
+    auto loaded = std::make_unique<LoadedDatafile>();
+    loaded->datafile = datafile;
+    loaded->datafileLoaded = true;
+    loaded->currentDatafileName = name;
+    showDatafileSummary(machine, *loaded, c4CorrectionOf(loadConfiguration(machine.files)));
+    for (int row = 18; row < 18 + 1 + datasetCount; ++row) {
+        std::string line = machine.text().rowText(row);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+}
+
+int importCsvFile(Machine& machine, const std::string& source, const std::string& target,
+                  const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    const std::string name = upperCase(target);
+    if (name.empty() || name.size() > 8 || name.find_first_of(".\\/:*?") != std::string::npos)
+        return refuseBatch(err, "the target must be a datafile name of up to 8 characters, without extension");
+    if (!machine.files.fileExists(source))
+        return refuseBatch(err, "no import file " + source + " in the working folder");
+    if (refusedAsExisting(machine, name + datafileExtension, options, err))
+        return batchRefused;
+    auto datafile = std::make_unique<Datafile>();
+    const auto file = machine.files.openForReading(source);
+    ItemStream items(*file);
+    const CsvImport imported = importCsv(items, options.datasets, options.legend, *datafile);
+    machine.files.replaceFile(name + datafileExtension, formatDatafile(*datafile));
+    printSummary(machine, *datafile, name, out);
+    if (imported.recordsLeftOut > 0)
+        err << "zyl: " << importCutMessage(imported) << '\n';
+    return batchDone;
+}
+
+int exportCsvFile(Machine& machine, const std::string& name, const std::string& output,
+                  const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    const std::string source = datafileFileName(name);
+    if (!machine.files.fileExists(source))
+        return refuseBatch(err, "no datafile " + source + " in the working folder");
+    if (refusedAsExisting(machine, output, options, err))
+        return batchRefused;
+    auto datafile = std::make_unique<Datafile>();
+    if (!parseDatafile(machine.files.readFile(source), *datafile))
+        return refuseBatch(err, "Datafile not in correct format");
+    const std::string text = formatCsvExport(*datafile);
+    machine.files.replaceFile(output, text);
+    int rows = 0;
+    for (int k = 1; k <= datasetCount; ++k)
+        rows = std::max(rows, datafile->dataset(k).count);
+    out << rows << " rows written to " << output << '\n';
+    return batchDone;
+}
+
+int condenseFile(Machine& machine, const std::string& source, const std::string& target,
+                 const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    if (!machine.files.fileExists(source))
+        return refuseBatch(err, "no import file " + source + " in the working folder");
+    if (refusedAsExisting(machine, target, options, err))
+        return batchRefused;
+    const auto first = machine.files.openForReading(source);
+    ItemStream scaling(*first);
+    const CondenseRange range = condenseRange(scaling, options.legend);
+    if (const char* refusal = condenseSizeRefusal(range.items))
+        return refuseBatch(err, refusal);
+    CondenseClasses classes = condenseClasses(range);
+    const auto second = machine.files.openForReading(source);
+    ItemStream counting(*second);
+    countClasses(counting, options.legend, classes);
+    machine.files.replaceFile(target, formatCondensed(classes, options.legend ? &range.legend : nullptr));
+    out << range.items << " items, " << classes.starts.size() << " classes written to " << target << '\n';
+    return batchDone;
+}
+
+// A parameter of the formula: required where the formula uses it, and a
+// number (the dialog would take text as 0, which on a command line is
+// more likely a slip).
+std::optional<double> parameter(const std::optional<std::string>& text, const char* option, std::ostream& err)
+{
+    if (!text) {
+        refuseBatch(err, std::string("this formula needs ") + option);
+        return std::nullopt;
+    }
+    if (!leadingNumber(*text).found) {
+        refuseBatch(err, std::string(option) + " needs a number, not \"" + *text + "\"");
+        return std::nullopt;
+    }
+    return doubleFromText(*text);
+}
+
+int transformFile(Machine& machine, const std::string& sourceName, const std::string& targetName,
+                  const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    const std::string source = datafileFileName(sourceName), target = datafileFileName(targetName);
+    if (!machine.files.fileExists(source))
+        return refuseBatch(err, "no datafile " + source + " in the working folder");
+    auto datafile = std::make_unique<Datafile>();
+    if (!parseDatafile(machine.files.readFile(source), *datafile))
+        return refuseBatch(err, "Datafile not in correct format");
+    if (refusedAsExisting(machine, target, options, err))
+        return batchRefused;
+    double m = 0, b = 0;
+    if (options.formula == 1 || options.formula == 2) {
+        const auto given = parameter(options.m, "--m", err);
+        if (!given)
+            return batchRefused;
+        m = *given;
+    }
+    if (options.formula == 1) {
+        const auto given = parameter(options.b, "--b", err);
+        if (!given)
+            return batchRefused;
+        b = *given;
+    }
+    if (!transformDatafile(*datafile, options.formula, m, b))
+        return refuseBatch(err, "ERROR!: Transformation aborted. (a value has no finite single-precision result; "
+                                "nothing was written)");
+    const std::string text = formatDatafile(*datafile);
+    machine.files.replaceFile(target, text);
+    parseDatafile(text, *datafile);
+    printSummary(machine, *datafile, target.substr(0, target.rfind('.')), out);
+    return batchDone;
+}
+
+}  // namespace
+
+int runBatchImport(Machine& machine, const std::string& source, const std::string& target,
+                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    return runBatchVerb(err, [&] { return importCsvFile(machine, source, target, options, out, err); });
+}
+
+int runBatchExport(Machine& machine, const std::string& name, const std::string& output,
+                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    return runBatchVerb(err, [&] { return exportCsvFile(machine, name, output, options, out, err); });
+}
+
+int runBatchCondense(Machine& machine, const std::string& source, const std::optional<std::string>& target,
+                     const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    return runBatchVerb(err, [&] {
+        return condenseFile(machine, source, target.value_or(defaultCondenseTarget), options, out, err);
+    });
+}
+
+int runBatchTransform(Machine& machine, const std::string& source, const std::string& target,
+                      const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+{
+    return runBatchVerb(err, [&] { return transformFile(machine, source, target, options, out, err); });
+}
+
+}  // namespace zyl
