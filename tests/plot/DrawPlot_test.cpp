@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datafile/ConfigurationFile.h"
+#include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
 #include "shell/PlotSession.h"
 #include "support/FilledDataset.h"
@@ -389,7 +390,8 @@ protected:
         return hz;
     }
     BoxKeyboard keyboard;
-    Machine machine{tm.screen, keyboard, tm.tones, tm.clock, tm.files, tm.ports, tm.ports};
+    CapturedPorts ports;
+    Machine machine{tm.screen, keyboard, tm.tones, tm.clock, tm.files, ports, tm.ports};
 };
 
 TEST_F(PlotOptionsTest, TheBoxOverTheFinishedPlot)
@@ -407,9 +409,13 @@ TEST_F(PlotOptionsTest, TheBoxOverTheFinishedPlot)
 
 TEST_F(PlotOptionsTest, HardCopyAndRedrawComeBackToTheBox)
 {
+    state.configuration[cfg::outputDevice] = "3";
+    state.configuration[cfg::outputPort] = "LPT3";
     run({"1", "~", key::Escape});
-    // The box, the refusal of a hard copy, the box again; a redraw, the box.
-    EXPECT_EQ(tonesPlayed(), (std::vector<int>{1500, 50, 1500, 1500}));
+    // The box, the screen copy and its tone, the box again; a redraw, the box.
+    EXPECT_EQ(tonesPlayed(), (std::vector<int>{1500, 1000, 1500, 1500}));
+    ASSERT_EQ(ports.jobs.size(), 1u);
+    EXPECT_EQ(ports.jobs[0].port, "LPT3");
 }
 
 TEST_F(PlotOptionsTest, TheConfigurationFormThenARedraw)
