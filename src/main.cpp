@@ -46,6 +46,19 @@ std::string readKeyScript(const std::string& file)
     return s.str();
 }
 
+// C: is the Linux root; --drive maps more letters (or C: elsewhere).
+zyl::PosixFileSystem::DriveMap driveMap(const zyl::CommandLine& cl)
+{
+    zyl::PosixFileSystem::DriveMap drives{{'C', "/"}};
+    for (const auto& [letter, folder] : cl.drives) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec))
+            throw std::invalid_argument("--drive " + std::string(1, letter) + "=" + folder + ": no such folder");
+        drives[letter] = std::filesystem::absolute(folder);
+    }
+    return drives;
+}
+
 int runHeadless(const zyl::CommandLine& cl)
 {
     const auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
@@ -56,7 +69,7 @@ int runHeadless(const zyl::CommandLine& cl)
     zyl::VirtualClock clock(cl.clock);
     zyl::SoundLog tones(clock, snapDir.empty() ? "" : snapDir + "/sound.log");
     zyl::ScriptKeyboard keyboard(steps, screen, snapDir);
-    zyl::PosixFileSystem files;
+    zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
     zyl::UnavailableDevices devices;
     zyl::PosixOutputPorts ports = printerPorts(cl);
     zyl::Machine machine{screen, keyboard, tones, clock, files, ports, devices};
@@ -92,7 +105,7 @@ int runBatch(const zyl::CommandLine& cl)
     zyl::VirtualClock clock(cl.clock);
     zyl::SoundLog tones(clock, "");
     zyl::ScriptKeyboard keyboard({}, screen, "");
-    zyl::PosixFileSystem files;
+    zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
     zyl::UnavailableDevices devices;
     zyl::PosixOutputPorts ports = printerPorts(cl);
     zyl::Machine machine{screen, keyboard, tones, clock, files, ports, devices};
@@ -111,7 +124,7 @@ int runWindow(const zyl::CommandLine& cl)
         std::cerr << "zyl: cannot open a window: " << whyNot << " (use zyl --headless --keys FILE to run without one)\n";
         return zyl::exitAborted;
     }
-    zyl::PosixFileSystem files;
+    zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
     zyl::UnavailableDevices devices;
     zyl::PosixOutputPorts ports = printerPorts(cl);
     zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, devices};

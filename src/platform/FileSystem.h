@@ -1,7 +1,9 @@
 #pragma once
-// The working directory as a DOS drive. Names are given upper case as the
-// user types them; a lookup that misses falls back to a case-insensitive
-// match, so demo.zyl on disk is found as DEMO.ZYL.
+// Drives and their directories as DOS shows them. Every name the program
+// uses is taken in the current directory of the current drive unless it
+// names another ("A:X.ZYL", "\DATA\X.ZYL", "..\X.ZYL"). Names are given
+// upper case as the user types them; a lookup that misses falls back to a
+// case-insensitive match, so demo.zyl on disk is found as DEMO.ZYL.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,12 +11,6 @@
 #include <vector>
 
 namespace zyl {
-
-struct DiskFree {
-    std::uint32_t sectorsPerCluster = 0;
-    std::uint32_t freeClusters = 0;  // the old interface held 16 bits; we keep the full count
-    std::uint32_t bytesPerSector = 0;
-};
 
 // A file open for reading from its start, piece by piece, so that a large
 // file is read without holding all of it.
@@ -43,9 +39,18 @@ public:
     virtual void remove(const std::string& name) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;
     virtual char currentDrive() = 0;                  // 'A' for the first
+    // The current directory of the current drive: "\" for its root,
+    // "\home\anna" below it, each folder named as on disk.
     virtual std::string currentDirectory() = 0;
+    // Makes the drive current (with the directory it had); a drive that is
+    // not there fails and changes nothing.
+    virtual void changeDrive(char letter) = 0;
+    // "DATA", "..", "\DATA", "A:\DATA" (the current directory of drive A);
+    // a directory that is missing, a file, or one that may not be entered
+    // fails and changes nothing.
     virtual void changeDirectory(const std::string& path) = 0;
-    virtual DiskFree freeSpace() = 0;
+    // Bytes free to the user on the current directory's file system.
+    virtual std::uint64_t freeDiskSpace() = 0;
     virtual std::uint64_t freeMemory() = 0;           // bytes
 };
 

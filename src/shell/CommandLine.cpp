@@ -83,6 +83,14 @@ bool parseDatafileVerb(CommandLine& cl, const std::vector<std::string>& position
     }
     return false;
 }
+
+std::pair<char, std::string> parseDrive(const std::string& mapping)
+{
+    const char letter = mapping.empty() ? '\0' : static_cast<char>(mapping[0] & ~0x20);
+    if (mapping.size() < 3 || mapping[1] != '=' || letter < 'A' || letter > 'Z')
+        throw std::invalid_argument("--drive must be a letter A to Z, \"=\" and a folder, not \"" + mapping + "\"");
+    return {letter, mapping.substr(2)};
+}
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)
@@ -113,6 +121,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             cl.adapter = parseAdapter(value());
         } else if (a == "--port") {
             addPortTarget(cl, value());
+        } else if (a == "--drive") {
+            cl.drives.push_back(parseDrive(value()));
         } else if (a == "--png") {
             cl.pngFile = value();
         } else if (a == "--out") {
@@ -188,6 +198,7 @@ const char* usageText()
     return "usage:\n"
            "  zyl [EGA] [--adapter vga|ega|mono|none]\n"
            "      the program in a window; EGA chooses the 640 x 350 graphics mode\n"
+           "  --drive X=DIR (repeatable) maps drive X: (A to Z) to a folder; C: is /\n"
            "  zyl [EGA] --headless --keys FILE|- [--snap-dir DIR] [--clock \"MM-DD-YYYY HH:MM:SS\"]\n"
            "          [--adapter vga|ega|mono|none]\n"
            "      the program without a window, its keys read from a key script\n"

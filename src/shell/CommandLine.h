@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Screen.h"
@@ -31,6 +32,8 @@ struct CommandLine {
     int datasets = 5;
     int formula = 0;
     std::optional<std::string> m, b;
+    // --drive X=DIR, in the order given: drive letter (upper case) and folder.
+    std::vector<std::pair<char, std::string>> drives;
 };
 
 // Throws std::invalid_argument with a one-line message naming what is wrong.

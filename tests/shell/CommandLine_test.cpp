@@ -55,6 +55,12 @@ TEST(CommandLine, DatafileVerbs)
     EXPECT_EQ(parseCommandLine({"export", "A", "A.CSV"}).mode, CommandLine::Mode::Export);
 }
 
+TEST(CommandLine, DrivesAreMappedInOrder)
+{
+    const auto cl = parseCommandLine({"--drive", "a=/media/usb", "--headless", "--keys", "k", "--drive", "Z=rel/dir"});
+    EXPECT_EQ(cl.drives, (std::vector<std::pair<char, std::string>>{{'A', "/media/usb"}, {'Z', "rel/dir"}}));
+}
+
 TEST(CommandLine, RefusalsAreOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {
@@ -63,7 +69,8 @@ TEST(CommandLine, RefusalsAreOneLine)
 
         {"import", "a.csv"}, {"export", "A", "B", "C"}, {"condense"}, {"transform", "A", "B"},
         {"transform", "A", "B", "--formula", "6"}, {"import", "a", "b", "--datasets", "0"}, {"--legend"},
-        {"--overwrite", "--headless", "--keys", "k"}};
+        {"--overwrite", "--headless", "--keys", "k"}},
+        {"--drive"}, {"--drive", "1=/x"}, {"--drive", "AB=/x"}, {"--drive", "A="}, {"--drive", "A"}};
     for (const auto& args : bad) {
         try {
             parseCommandLine(args);

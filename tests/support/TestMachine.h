@@ -81,8 +81,9 @@ public:
     void rename(const std::string&, const std::string&) override { throw Failure(FailureCode::FileNotFound); }
     char currentDrive() override { return 'C'; }
     std::string currentDirectory() override { return "\\"; }
+    void changeDrive(char) override { throw Failure(FailureCode::DeviceUnavailable); }
     void changeDirectory(const std::string&) override { throw Failure(FailureCode::PathNotFound); }
-    DiskFree freeSpace() override { return {}; }
+    std::uint64_t freeDiskSpace() override { return 0; }
     std::uint64_t freeMemory() override { return 0; }
 };
 

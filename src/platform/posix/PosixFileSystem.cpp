@@ -172,16 +172,12 @@ struct TemporaryFile {
     bool committed = false;
 };
 
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // The parts of a DOS path after its drive; absolute when it begins with a
-// separator. Another drive than ours is not there.
-std::vector<std::string> components(const std::string& dosPath, char drive, bool& absolute)
+// separator. A name that ends with a separator has an empty last component.
+std::vector<std::string> components(const std::string& path, bool& absolute)
 {
-    std::string path = dosPath;
-    if (path.size() >= 2 && path[1] == ':') {
-        if (lower(path[0]) != lower(drive))
-            throw Failure(FailureCode::DeviceUnavailable);
-        path.erase(0, 2);
-    }
     absolute = !path.empty() && (path[0] == '\\' || path[0] == '/');
     std::vector<std::string> parts;
     std::string part;
@@ -194,22 +190,83 @@ std::vector<std::string> components(const std::string& dosPath, char drive, bool
             part += c;
         }
     }
-    // A name that ends with a separator has an empty last component.
     if (!path.empty() && (path.back() == '\\' || path.back() == '/'))
         parts.emplace_back();
     return parts;
 }
 
+// The folders of path below root, or nothing when path does not lie there.
+std::optional<std::vector<std::string>> foldersBelow(const fs::path& root, const fs::path& path)
+{
+    const fs::path relative = path.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    std::vector<std::string> folders;
+    for (const fs::path& part : relative)
+        if (part != ".")
+            folders.push_back(part.string());
+    return folders;
+}
+
+// A directory the program can work in: it lists it and opens names in it.
+bool enterable(const fs::path& folder)
+{
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && ::access(folder.c_str(), R_OK | X_OK) == 0;
+}
+
 }  // namespace
 
-PosixFileSystem::PosixFileSystem(fs::path root, char drive) : root_(std::move(root)), drive_(drive) {}
+PosixFileSystem::PosixFileSystem(const fs::path& workingFolder, DriveMap drives)
+{
+    std::error_code ec;
+    fs::path start = fs::weakly_canonical(workingFolder, ec);
+    if (ec)
+        start = workingFolder;
+    for (auto& [letter, root] : drives) {
+        fs::path canonical = fs::weakly_canonical(root, ec);
+        drives_[upper(letter)] = Drive{ec ? root : canonical, {}};
+    }
+    if (drives_.empty())
+        drives_['C'] = Drive{"/", {}};
+    const auto depth = [](const fs::path& p) { return std::distance(p.begin(), p.end()); };
+    const auto holds = [&](char letter) { return foldersBelow(drives_.at(letter).root, start).has_value(); };
+    char chosen = 0;
+    if (drives_.count('C') && holds('C'))
+        chosen = 'C';
+    else
+        for (const auto& [letter, d] : drives_)
+            if (holds(letter) && (!chosen || depth(d.root) > depth(drives_.at(chosen).root)))
+                chosen = letter;
+    if (chosen) {
+        drives_.at(chosen).folders = *foldersBelow(drives_.at(chosen).root, start);
+        current_ = chosen;
+    } else {
+        current_ = drives_.begin()->first;
+    }
+}
+
+const PosixFileSystem::Drive& PosixFileSystem::drive(char letter) const
+{
+    const auto it = drives_.find(upper(letter));
+    if (it == drives_.end())
+        throw Failure(FailureCode::DeviceUnavailable);
+    return it->second;
+}
 
 std::optional<PosixFileSystem::Location> PosixFileSystem::locate(const std::string& name) const
 {
-    bool absolute = false;
-    std::vector<std::string> parts = components(name, drive_, absolute);
-    std::vector<std::string> folders = absolute ? std::vector<std::string>{} : current_;
     Location where;
+    where.drive = current_;
+    std::string path = name;
+    if (path.size() >= 2 && path[1] == ':') {
+        where.drive = upper(path[0]);
+        path.erase(0, 2);
+    }
+    const Drive& on = drive(where.drive);
+    bool absolute = false;
+    std::vector<std::string> parts = components(path, absolute);
+    std::vector<std::string> folders = absolute ? std::vector<std::string>{} : on.folders;
     if (!parts.empty()) {
         where.leaf = parts.back();
         parts.pop_back();
@@ -223,7 +280,7 @@ std::optional<PosixFileSystem::Location> PosixFileSystem::locate(const std::stri
             folders.pop_back();
             continue;
         }
-        fs::path here = root_;
+        fs::path here = on.root;
         for (const std::string& f : folders)
             here /= f;
         const std::optional<std::string> found = findEntry(here, part);
@@ -232,7 +289,7 @@ std::optional<PosixFileSystem::Location> PosixFileSystem::locate(const std::stri
             return std::nullopt;
         folders.push_back(*found);
     }
-    where.folder = root_;
+    where.folder = on.root;
     for (const std::string& f : folders)
         where.folder /= f;
     where.folders = std::move(folders);
@@ -340,31 +397,47 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to)
 std::string PosixFileSystem::currentDirectory()
 {
     std::string path;
-    for (const std::string& f : current_)
+    for (const std::string& f : drive(current_).folders)
         path += "\\" + f;
     return path.empty() ? "\\" : path;
+}
+
+fs::path PosixFileSystem::hostDirectory() const
+{
+    const Drive& on = drive(current_);
+    fs::path folder = on.root;
+    for (const std::string& f : on.folders)
+        folder /= f;
+    return folder;
+}
+
+void PosixFileSystem::changeDrive(char letter)
+{
+    const char wanted = upper(letter);
+    const char was = current_;
+    drive(wanted);
+    current_ = wanted;
+    if (!enterable(hostDirectory())) {
+        current_ = was;
+        throw Failure(FailureCode::PathNotFound);
+    }
 }
 
 void PosixFileSystem::changeDirectory(const std::string& path)
 {
     const std::optional<Location> where = locate(path + "\\");
-    if (!where)
+    if (!where || !enterable(where->folder))
         throw Failure(FailureCode::PathNotFound);
-    current_ = where->folders;
+    drives_.at(where->drive).folders = where->folders;
 }
 
-DiskFree PosixFileSystem::freeSpace()
+std::uint64_t PosixFileSystem::freeDiskSpace()
 {
     struct statvfs info {};
-    if (::statvfs(root_.c_str(), &info) != 0)
+    if (::statvfs(hostDirectory().c_str(), &info) != 0)
         failWithErrno(errno);
-    constexpr std::uint64_t sector = 512;
     const std::uint64_t block = info.f_frsize ? info.f_frsize : info.f_bsize;
-    DiskFree free;
-    free.bytesPerSector = static_cast<std::uint32_t>(std::min<std::uint64_t>(block, sector));
-    free.sectorsPerCluster = static_cast<std::uint32_t>(std::max<std::uint64_t>(1, block / free.bytesPerSector));
-    free.freeClusters = static_cast<std::uint32_t>(std::min<std::uint64_t>(info.f_bavail, std::numeric_limits<std::uint32_t>::max()));
-    return free;
+    return static_cast<std::uint64_t>(info.f_bavail) * block;
 }
 
 std::uint64_t PosixFileSystem::freeMemory()

@@ -1,11 +1,13 @@
 #pragma once
-// The working directory as a DOS drive on a Linux folder. The folder the
-// program starts in is the root of drive C:. Names are used upper case as
-// the user types them; a name that misses on disk falls back to a
-// case-insensitive match in its folder, so demo.zyl is found as DEMO.ZYL.
-// "\" and "/" both separate folders; a name may begin with "C:" or "\".
-// Nothing outside the drive's folder can be reached.
+// Drives on Linux folders: C: is the root of the Linux file system, more
+// letters are mapped to folders of their own, and each drive keeps its own
+// current directory. The program starts in the working folder. Names are
+// used upper case as the user types them; a name that misses on disk falls
+// back to a case-insensitive match in its folder, so demo.zyl is found as
+// DEMO.ZYL, and so is every folder on the way. "\" and "/" both separate
+// folders; ".." goes up, but never above the root of a drive.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,13 @@ namespace zyl {
 
 class PosixFileSystem : public FileSystem {
 public:
-    explicit PosixFileSystem(std::filesystem::path root = std::filesystem::current_path(), char drive = 'C');
+    using DriveMap = std::map<char, std::filesystem::path>;  // upper-case letter to folder
+    // The drive of the working folder becomes current with the working folder
+    // as its directory: C: when its folder holds the working folder, else the
+    // drive with the longest folder that does; every other drive starts at
+    // its root.
+    explicit PosixFileSystem(const std::filesystem::path& workingFolder = std::filesystem::current_path(),
+                             DriveMap drives = {{'C', "/"}});
 
     bool fileExists(const std::string& pattern) override;
     std::vector<std::string> list(const std::string& pattern) override;
@@ -26,19 +34,26 @@ public:
     void appendFile(const std::string& name, const std::string& contents) override;
     void remove(const std::string& name) override;
     void rename(const std::string& from, const std::string& to) override;
-    char currentDrive() override { return drive_; }
-    // The path on the drive, "\" for its root, "\DATA\OLD" below it.
+    char currentDrive() override { return current_; }
     std::string currentDirectory() override;
-    // "DATA", "..", "\DATA", "C:", "C:\DATA"; another drive letter is not there.
+    void changeDrive(char letter) override;
     void changeDirectory(const std::string& path) override;
-    DiskFree freeSpace() override;
+    std::uint64_t freeDiskSpace() override;
     std::uint64_t freeMemory() override;
 
+    // The Linux folder of the current directory, for the command processor.
+    std::filesystem::path hostDirectory() const;
+
 private:
-    // Where a DOS name points: its folders below the root (each resolved
-    // case-insensitively) and its last component. Empty when a folder on
-    // the way does not exist.
+    struct Drive {
+        std::filesystem::path root;
+        std::vector<std::string> folders;  // the current directory below the root, as on disk
+    };
+    // Where a DOS name points: its drive, its folders below the drive's root
+    // (each resolved case-insensitively) and its last component. Empty when a
+    // folder on the way does not exist; a drive that is not there fails.
     struct Location {
+        char drive = 'C';
         std::vector<std::string> folders;
         std::filesystem::path folder;
         std::string leaf;
@@ -47,10 +62,10 @@ private:
     // The path of a single named file (no wildcards): the entry that matches
     // it in its folder, or the name as given for a new file.
     std::filesystem::path resolve(const std::string& name) const;
+    const Drive& drive(char letter) const;
 
-    std::filesystem::path root_;
-    std::vector<std::string> current_;  // folders below the root, as on disk
-    char drive_;
+    std::map<char, Drive> drives_;
+    char current_ = 'C';
 };
 
 }  // namespace zyl

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +39,8 @@ protected:
         std::ifstream in(root / relative, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // A drive C: on the folder, the program started at its root.
+    static PosixFileSystem onDrive(const fs::path& folder) { return PosixFileSystem(folder, {{'C', folder}}); }
     static int codeOf(const std::function<void()>& action)
     {
         try {
@@ -53,7 +57,7 @@ protected:
 TEST_F(PosixFileSystemTest, NamesFallBackToACaseInsensitiveMatch)
 {
     put("demo.zyl", "lower");
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     EXPECT_TRUE(drive.fileExists("DEMO.ZYL"));
     EXPECT_EQ(drive.readFile("DEMO.ZYL"), "lower");
     drive.replaceFile("DEMO.ZYL", "replaced");
@@ -68,7 +72,7 @@ TEST_F(PosixFileSystemTest, FileExistsMatchesWildcardsOverEveryEntry)
     put("A.ZYL", "");
     put("sub/inner.txt", "");
     put(".hidden", "");
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     EXPECT_TRUE(drive.fileExists("*.ZYL"));
     EXPECT_TRUE(drive.fileExists("?.zyl"));
     EXPECT_FALSE(drive.fileExists("??.ZYL"));
@@ -86,7 +90,7 @@ TEST_F(PosixFileSystemTest, ListGivesRegularFilesByPatternAsOnDisk)
     put("b.zyl", "");
     put("C.TXT", "");
     put("DIR.ZYL/x", "");
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     std::vector<std::string> names = drive.list("*.ZYL");
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"A.ZYL", "b.zyl"}));
@@ -95,7 +99,7 @@ TEST_F(PosixFileSystemTest, ListGivesRegularFilesByPatternAsOnDisk)
 TEST_F(PosixFileSystemTest, ReplaceKeepsTheOldFileWholeWhenWritingFails)
 {
     put("KEEP.ZYL", "old contents");
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     // A file size limit makes the write fail half-way, for root too.
     rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
@@ -116,7 +120,7 @@ TEST_F(PosixFileSystemTest, ReplaceLeavesNoTemporaryAndKeepsThePermissions)
 {
     put("KEEP.ZYL", "old");
     fs::permissions(root / "KEEP.ZYL", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     drive.replaceFile("KEEP.ZYL", "new\r\n");
     EXPECT_EQ(get("KEEP.ZYL"), "new\r\n");
     EXPECT_EQ(fs::status(root / "KEEP.ZYL").permissions() & fs::perms::all,
@@ -127,7 +131,7 @@ TEST_F(PosixFileSystemTest, ReplaceLeavesNoTemporaryAndKeepsThePermissions)
 TEST_F(PosixFileSystemTest, FailuresCarryTheirCodes)
 {
     put("SUB/X.ZYL", "");
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     EXPECT_EQ(codeOf([&] { drive.readFile("MISSING.ZYL"); }), FailureCode::FileNotFound);
     EXPECT_EQ(codeOf([&] { drive.readFile("NODIR\\X.ZYL"); }), FailureCode::PathNotFound);
     EXPECT_EQ(codeOf([&] { drive.readFile("*.ZYL"); }), FailureCode::BadFilename);
@@ -141,7 +145,7 @@ TEST_F(PosixFileSystemTest, RemoveRenameAndAppend)
 {
     put("OLD.ZYL", "data");
     put("OTHER.ZYL", "other");
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     EXPECT_EQ(codeOf([&] { drive.rename("OLD.ZYL", "other.zyl"); }), FailureCode::FileAlreadyExists);
     EXPECT_EQ(get("OTHER.ZYL"), "other");
     drive.rename("old.zyl", "NEW.ZYL");
@@ -158,7 +162,7 @@ TEST_F(PosixFileSystemTest, RemoveRenameAndAppend)
 TEST_F(PosixFileSystemTest, DirectoriesStayOnTheDrive)
 {
     put("Data/Old/X.ZYL", "x");
-    PosixFileSystem drive(root);
+    PosixFileSystem drive = onDrive(root);
     EXPECT_EQ(drive.currentDrive(), 'C');
     EXPECT_EQ(drive.currentDirectory(), "\\");
     drive.changeDirectory("DATA\\OLD");
@@ -181,12 +185,79 @@ TEST_F(PosixFileSystemTest, DirectoriesStayOnTheDrive)
     EXPECT_EQ(drive.currentDirectory(), "\\");
 }
 
+TEST_F(PosixFileSystemTest, DriveCIsTheLinuxRootAndTheProgramStartsInTheWorkingFolder)
+{
+    put("Work/Data/X.ZYL", "x");
+    PosixFileSystem drive(root / "Work");
+    EXPECT_EQ(drive.currentDrive(), 'C');
+    EXPECT_EQ(drive.hostDirectory(), fs::canonical(root / "Work"));
+    std::string expected;
+    for (const fs::path& part : fs::canonical(root / "Work").relative_path())
+        expected += "\\" + part.string();
+    EXPECT_EQ(drive.currentDirectory(), expected);
+    EXPECT_EQ(drive.readFile("data/x.zyl"), "x");
+    drive.changeDirectory("\\");
+    EXPECT_EQ(drive.currentDirectory(), "\\");
+    EXPECT_EQ(drive.hostDirectory(), fs::path("/"));
+    drive.changeDirectory(expected + "/DATA");  // either separator, any case
+    EXPECT_EQ(drive.readFile("X.ZYL"), "x");
+}
+
+TEST_F(PosixFileSystemTest, MappedDrivesKeepTheirOwnDirectories)
+{
+    put("usb/Sub/U.ZYL", "u");
+    put("work/W.ZYL", "w");
+    PosixFileSystem drive(root / "work", {{'C', root / "work"}, {'A', root / "usb"}});
+    EXPECT_EQ(drive.currentDrive(), 'C');
+    drive.changeDrive('a');
+    EXPECT_EQ(drive.currentDrive(), 'A');
+    EXPECT_EQ(drive.currentDirectory(), "\\");
+    drive.changeDirectory("SUB");
+    EXPECT_EQ(drive.readFile("U.ZYL"), "u");
+    EXPECT_EQ(drive.readFile("C:W.ZYL"), "w");  // the current directory of C:
+    drive.changeDrive('C');
+    EXPECT_EQ(drive.readFile("A:U.ZYL"), "u");  // A: still in SUB
+    drive.changeDirectory("A:\\");              // changes A:'s directory, not the drive
+    EXPECT_EQ(drive.currentDrive(), 'C');
+    EXPECT_EQ(codeOf([&] { drive.readFile("A:U.ZYL"); }), FailureCode::FileNotFound);
+    EXPECT_EQ(codeOf([&] { drive.changeDrive('B'); }), FailureCode::DeviceUnavailable);
+    EXPECT_EQ(drive.currentDrive(), 'C');
+    // A mapped folder that has gone is no drive to change to.
+    fs::remove_all(root / "usb");
+    EXPECT_NE(codeOf([&] { drive.changeDrive('A'); }), 0);
+    EXPECT_EQ(drive.currentDrive(), 'C');
+}
+
+TEST_F(PosixFileSystemTest, ADirectoryThatMayNotBeEnteredIsRefused)
+{
+    // Root enters every directory, so the change is tried as another user.
+    put("locked/X.ZYL", "x");
+    fs::permissions(root, fs::perms::all);
+    fs::permissions(root / "locked", fs::perms::owner_all);
+    if (::geteuid() != 0 && ::access((root / "locked").c_str(), X_OK) == 0)
+        GTEST_SKIP() << "the owner may enter its own directory";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0)
+            ::_exit(2);
+        PosixFileSystem drive = onDrive(root);
+        ::_exit(codeOf([&] { drive.changeDirectory("LOCKED"); }) == FailureCode::PathNotFound &&
+                        drive.currentDirectory() == "\\"
+                    ? 0
+                    : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 TEST_F(PosixFileSystemTest, FreeSpaceAndMemoryAreReported)
 {
-    PosixFileSystem drive(root);
-    const DiskFree free = drive.freeSpace();
-    EXPECT_GT(free.bytesPerSector, 0u);
-    EXPECT_GT(free.sectorsPerCluster, 0u);
+    PosixFileSystem drive = onDrive(root);
+    struct statvfs info {};
+    ASSERT_EQ(::statvfs(root.c_str(), &info), 0);
+    // The true figure in bytes, however many blocks the disk has free.
+    EXPECT_EQ(drive.freeDiskSpace(), static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize);
     EXPECT_GT(drive.freeMemory(), 0u);
 }
 
