@@ -61,6 +61,17 @@ void drawFrame(TextScreen& text, int row, int col, int height, int width)
     printEdge(text, bottomLeft, horizontal, width, bottomRight);
 }
 
+void redrawShadowOnBlue(TextScreen& text, int topRow, int topCol, int bottomRow, int bottomCol, int length)
+{
+    const int fg = text.foreground(), bg = text.background();
+    text.setColour(0, 1);
+    text.locate(topRow, topCol);
+    printRepeated(text, shadowLower, 2);
+    text.locate(bottomRow, bottomCol);
+    printRepeated(text, shadowUpper, length);
+    text.setColour(fg, bg);
+}
+
 void waitForKeyAfterBeep(Machine& machine)
 {
     machine.beep();

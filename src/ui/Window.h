@@ -13,6 +13,10 @@ namespace zyl {
 void drawWindow(TextScreen& text, int row, int col, int height, int width, int fg, int bg);
 // The same frame and cleared interior in the current colours, without shadow.
 void drawFrame(TextScreen& text, int row, int col, int height, int width);
+// A small window drawn over the blue page of datafile names gets its shadow
+// again in 0 on 1: two characters 220 from (topRow, topCol) and length
+// characters 223 from (bottomRow, bottomCol). The colours are kept.
+void redrawShadowOnBlue(TextScreen& text, int topRow, int topCol, int bottomRow, int bottomCol, int length);
 // Beeps and waits for one key, which is discarded (the message-box convention:
 // the caller has drawn the window and its lines).
 void waitForKeyAfterBeep(Machine& machine);

@@ -1,0 +1,83 @@
+#include "datafile/DatafileIo.h"
+#include "datafile/DatafileList.h"
+#include "datafile/TextLines.h"
+#include "dialogs/FileChoice.h"
+#include "dialogs/FileDialogs.h"
+#include "ui/FieldEditor.h"
+#include "ui/Window.h"
+
+namespace zyl {
+
+namespace {
+void drawCopyPrompt(TextScreen& text)
+{
+    drawWindow(text, 15, 10, 4, 58, 11, 1);
+    text.printAt(15, 34, "[ COPY FILE ]");
+    text.printAt(17, 12, "Source file name?");
+}
+
+// The target name, or empty when the question was left with Escape. An
+// empty name or the source itself is asked again without a word.
+std::string askTarget(Machine& machine, const std::string& source)
+{
+    for (;;) {
+        TextScreen& text = machine.text();
+        text.setColour(11, 1);
+        text.printAt(17, 42, "Target file name?");
+        const Answer answer = askField(machine, "", 8, 17, 60);
+        if (answer.exitKey == exitkey::esc)
+            return {};
+        if (!answer.text.empty() && fileNameOf(answer.text) != source)
+            return fileNameOf(answer.text);
+    }
+}
+
+enum class Overwrite { Yes, Leave, AskAgain };
+
+Overwrite askOverwrite(Machine& machine)
+{
+    machine.beep();
+    TextScreen& text = machine.text();
+    drawWindow(text, 7, 22, 3, 36, 15, 1);
+    redrawShadowOnBlue(text, 7, 60, 12, 24, 38);
+    text.setColour(15, 1);
+    text.printAt(9, 26, "FILE EXISTS, OVERWRITE (Y/N)?");
+    const Answer answer = askField(machine, "N", 1, 9, 56);
+    text.setColour(7, 0);
+    if (answer.text.empty() || answer.exitKey == exitkey::esc)
+        return Overwrite::Leave;
+    return answer.text == "Y" ? Overwrite::Yes : Overwrite::AskAgain;
+}
+}  // namespace
+
+void copyFileDialog(Machine& machine, ProgramState& state)
+{
+    std::string source, target;
+    for (;;) {
+        const std::string name = chooseFile(machine, state.datafileList, drawCopyPrompt, 17, 30);
+        if (name.empty())
+            return;
+        source = fileNameOf(name);
+        if (!machine.files.fileExists(source)) {
+            refuseWithLine(machine, 19, 16, fileDoesNotExist);
+            continue;
+        }
+        target = askTarget(machine, source);
+        if (target.empty())
+            return;
+        if (!machine.files.fileExists(target))
+            break;
+        const Overwrite overwrite = askOverwrite(machine);
+        if (overwrite == Overwrite::Leave)
+            return;
+        if (overwrite == Overwrite::Yes)
+            break;
+    }
+    if (target == state.currentDatafileName + datafileExtension)
+        state.datafileLoaded = false;
+    showWorking(machine.text(), 19, 15, "               Copying data file...              ");
+    machine.files.replaceFile(target, rewriteLines(machine.files.readFile(source)));
+    rebuildDatafileList(machine, state);
+}
+
+}  // namespace zyl

@@ -1,0 +1,77 @@
+#include "dialogs/CreateOrEditDatafile.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "datafile/DatafileIo.h"
+#include "datafile/DatafileList.h"
+#include "ui/FieldEditor.h"
+
+namespace zyl {
+
+namespace {
+// A new datafile: no description, every dataset empty.
+void startNewDatafile(Datafile& datafile)
+{
+    for (int i = 1; i <= descriptionCount; ++i)
+        datafile.text(i).clear();
+    for (int k = 1; k <= datasetCount; ++k) {
+        Dataset& d = datafile.dataset(k);
+        d.count = 0;
+        d.sum = 0;
+        d.sumOfSquares = 0;
+    }
+}
+
+void clearScreen(TextScreen& text, int fg, int bg)
+{
+    text.setColour(fg, bg);
+    text.clear();
+}
+}  // namespace
+
+bool isDatafileName(const std::string& name)
+{
+    constexpr std::string_view others = "!$%&'()-^_{}~@`";
+    return std::all_of(name.begin(), name.end(), [&](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               others.find(c) != std::string_view::npos;
+    });
+}
+
+void createOrEditDatafile(Machine& machine, ProgramState& state, const DatafileEditor& edit)
+{
+    TextScreen& text = machine.text();
+    state.datafileLoaded = false;
+    const ChosenDatafile chosen = chooseAndLoadDatafile(machine, state, true);
+    if (chosen.exitKey == exitkey::esc) {
+        clearScreen(text, 0, 3);
+        return;
+    }
+    if (chosen.formatError) {
+        clearScreen(text, 7, 0);
+        return;
+    }
+    if (!isDatafileName(chosen.name)) {
+        machine.beep();
+        return;
+    }
+    const bool isNew = !state.datafileLoaded;
+    if (isNew) {
+        startNewDatafile(state.datafile);
+        state.currentDatafileName = chosen.name;
+    }
+    const EditOutcome outcome = edit(machine, state.datafile, state.currentDatafileName);
+    if (outcome.saved) {
+        writeDatafile(machine, state);
+        if (isNew)
+            addDatafileName(state.datafileList, state.currentDatafileName);
+    }
+    if (outcome.abandoned)
+        state.datafileLoaded = false;
+    else
+        readDatafile(machine, state, state.currentDatafileName, false);
+    clearScreen(text, 7, 0);
+}
+
+}  // namespace zyl

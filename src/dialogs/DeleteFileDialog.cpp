@@ -1,0 +1,45 @@
+#include "datafile/DatafileIo.h"
+#include "datafile/DatafileList.h"
+#include "dialogs/FileChoice.h"
+#include "dialogs/FileDialogs.h"
+#include "ui/Window.h"
+
+namespace zyl {
+
+namespace {
+void drawDeletePrompt(TextScreen& text)
+{
+    drawWindow(text, 15, 18, 3, 46, 11, 1);
+    text.printAt(15, 33, "[ DELETE FILE ]");
+    text.printAt(17, 22, "What file do you wish to delete?");
+}
+}  // namespace
+
+void deleteFileDialog(Machine& machine, ProgramState& state)
+{
+    std::string file;
+    for (;;) {
+        const std::string name = chooseFile(machine, state.datafileList, drawDeletePrompt, 17, 55);
+        if (name.empty())
+            return;
+        file = fileNameOf(name);
+        if (machine.files.fileExists(file))
+            break;
+        machine.beep();
+    }
+    machine.beep();
+    TextScreen& text = machine.text();
+    drawWindow(text, 8, 23, 3, 35, 15, 1);
+    redrawShadowOnBlue(text, 8, 60, 13, 24, 38);
+    text.setColour(15, 1);
+    text.printAt(10, 26, "      ARE YOU SURE (Y/N)?");
+    if (!confirmedYes(machine, 10, 52))
+        return;
+    showWorking(text, 10, 30, "Deleting data file ...   ");
+    machine.files.remove(file);
+    rebuildDatafileList(machine, state);
+    if (file == state.currentDatafileName + datafileExtension)
+        state.datafileLoaded = false;
+}
+
+}  // namespace zyl
