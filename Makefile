@@ -11,6 +11,7 @@ PACKAGES := \
   libgtest-dev \
   libpng-dev \
   libsdl2-dev \
+  libvterm-dev \
   make \
   pkg-config \
   zlib1g-dev

@@ -12,6 +12,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
+#include "platform/posix/PtyCommandProcessor.h"
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/posix/WindowModuleLoader.h"
 #include "shell/BatchDatafile.h"
@@ -70,9 +71,9 @@ int runHeadless(const zyl::CommandLine& cl)
     zyl::SoundLog tones(clock, snapDir.empty() ? "" : snapDir + "/sound.log");
     zyl::ScriptKeyboard keyboard(steps, screen, snapDir);
     zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
-    zyl::UnavailableDevices devices;
     zyl::PosixOutputPorts ports = printerPorts(cl);
-    zyl::Machine machine{screen, keyboard, tones, clock, files, ports, devices};
+    zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Scripted);
+    zyl::Machine machine{screen, keyboard, tones, clock, files, ports, shell};
     const int status = zyl::runProgram(machine, cl.programArgument);
     keyboard.writeEndSnapshot();
     return status;
@@ -125,9 +126,9 @@ int runWindow(const zyl::CommandLine& cl)
         return zyl::exitAborted;
     }
     zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
-    zyl::UnavailableDevices devices;
     zyl::PosixOutputPorts ports = printerPorts(cl);
-    zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, devices};
+    zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Live);
+    zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, shell};
     return zyl::runProgram(machine, cl.programArgument);
 }
 

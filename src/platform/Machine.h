@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program needs of the machine, handed to every operation.
 #include "platform/Clock.h"
+#include "platform/CommandProcessor.h"
 #include "platform/FileSystem.h"
 #include "platform/Keyboard.h"
 #include "platform/OutputPort.h"

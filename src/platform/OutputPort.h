@@ -29,13 +29,6 @@ public:
     virtual std::unique_ptr<OutputPort> open(const std::string& name, bool raw) = 0;
 };
 
-class CommandProcessor {
-public:
-    virtual ~CommandProcessor() = default;
-    // Starts an interactive command processor and returns when the user leaves it.
-    virtual void runInteractive() = 0;
-};
-
 // The port names the program knows, as the configuration writes them.
 inline constexpr std::string_view portNames[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2"};
 

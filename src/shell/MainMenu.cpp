@@ -1,5 +1,7 @@
 #include "shell/MainMenu.h"
 
+#include "shell/AboutBox.h"
+
 #include "ui/DatafileSummary.h"
 #include "platform/Keys.h"
 #include "ui/FieldEditor.h"
@@ -79,7 +81,7 @@ MenuChoice mainMenu(Machine& machine, ProgramState& state)
             if (confirmQuit(machine, state))
                 return MenuChoice::Quit;
         } else if (k == "A" || k == "a") {
-            // The about box comes with its own issue; the menu is drawn afresh.
+            showAboutBox(machine);
             drawMenu(machine, state);
         } else if (k == key::F1) {
             showHelp(machine, 3);

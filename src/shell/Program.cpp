@@ -6,7 +6,9 @@
 #include "datafile/ConfigurationFile.h"
 #include "datafile/DatafileList.h"
 #include "dialogs/LoadDialog.h"
+#include "dialogs/DatafileManagementMenu.h"
 #include "platform/Failure.h"
+#include "shell/DosShell.h"
 #include "shell/ErrorBox.h"
 #include "shell/MainMenu.h"
 #include "shell/MakePlot.h"
@@ -35,7 +37,7 @@ Ending startUp(Machine& machine, const std::string& commandLine)
     for (;;) {
         switch (mainMenu(machine, *state)) {
         case MenuChoice::DatafileManagement:
-            // Datafile management comes with its own issue.
+            datafileManagementMenu(machine, *state, [&] { dosShell(machine, *state); });
             break;
         case MenuChoice::PlotConfiguration:
             plotConfigurationForm(machine, state->configuration, state->c4Correction);
