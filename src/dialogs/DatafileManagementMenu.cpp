@@ -64,6 +64,7 @@ bool runItem(Machine& machine, ProgramState& state, const std::string& k, const 
         return false;
     switch (k[0]) {
     case '2': changeDriveOrDirectory(machine, state); break;
+    case '3': printFileDialog(machine, state); break;
     case '4': deleteFileDialog(machine, state); break;
     case '5': renameFileDialog(machine, state); break;
     case '6': copyFileDialog(machine, state); break;

@@ -2,6 +2,7 @@
 
 #include "dialogs/FileChoice.h"
 #include "dialogs/FileDialogs.h"
+#include "output/DatafilePrintout.h"
 #include "ui/FieldEditor.h"
 #include "ui/Window.h"
 
@@ -31,14 +32,15 @@ int askPort(Machine& machine)
 }
 }  // namespace
 
-void printFileDialog(Machine& machine, const ProgramState& state, const DatafilePrinter& print)
+void printFileDialog(Machine& machine, const ProgramState& state)
 {
-    std::string name;
+    std::string file;
     for (;;) {
-        name = chooseFile(machine, state.datafileList, drawPrintPrompt, 17, 55);
+        const std::string name = chooseFile(machine, state.datafileList, drawPrintPrompt, 17, 55);
         if (name.empty())
             return;
-        if (machine.files.fileExists(fileNameOf(name)))
+        file = fileNameOf(name);
+        if (machine.files.fileExists(file))
             break;
         machine.beep();
     }
@@ -55,7 +57,7 @@ void printFileDialog(Machine& machine, const ProgramState& state, const Datafile
     text.setColour(11, 1);
     text.printAt(11, 26, "      ARE YOU SURE (Y/N)?");
     if (confirmedYes(machine, 11, 52))
-        print(machine, name, port);
+        printDatafile(machine, file, port);
 }
 
 }  // namespace zyl

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "datafile/DatafileList.h"
 #include "datafile/DatafileTestFolder.h"
 #include "datafile/TextLines.h"
@@ -209,15 +212,28 @@ TEST_F(FileDialogsTest, CopyOfAMissingSourceIsRefused)
     EXPECT_EQ(beeps(), 1);
 }
 
-struct PrintJob {
-    std::string name;
-    int port = 0;
+// Printer ports that keep what each job sent, by port name.
+class RecordingPorts : public OutputPorts {
+public:
+    std::map<std::string, std::string> sent;
+    std::unique_ptr<OutputPort> open(const std::string& name, bool) override
+    {
+        return std::make_unique<Job>(sent[name]);
+    }
+
+private:
+    struct Job : OutputPort {
+        explicit Job(std::string& to) : bytes(to) {}
+        void write(std::string_view b) override { bytes += b; }
+        void close() override {}
+        std::string& bytes;
+    };
 };
 
 TEST_F(FileDialogsTest, PrintAsksForThePortAndConfirmation)
 {
-    std::vector<PrintJob> jobs;
-    const DatafilePrinter printer = [&](Machine&, const std::string& name, int port) { jobs.push_back({name, port}); };
+    RecordingPorts ports;
+    Machine printing{m->screen, watched, m->tones, m->clock, *files, ports, m->ports};
     type("alpha");
     enter();
     keys({key::Del});
@@ -228,20 +244,21 @@ TEST_F(FileDialogsTest, PrintAsksForThePortAndConfirmation)
     enter();
     type("Y");
     enter();
-    printFileDialog(m->machine, *state, printer);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].name, "ALPHA");
-    EXPECT_EQ(jobs[0].port, 3);
+    printFileDialog(printing, *state);
+    ASSERT_EQ(ports.sent.size(), 1u);
+    EXPECT_NE(ports.sent["LPT3"].find("ALPHA.ZYL"), std::string::npos);
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(m->tones.played.front(), (std::pair<int, double>{1000, 3}));
     EXPECT_EQ(at(15, 33, 14), "[ PRINT FILE ]");
-    EXPECT_EQ(at(9, 21, 38), "Select printer port:  1=LPT1, 2=LPT2 ?");
-    EXPECT_EQ(at(10, 21, 28), "                      3=LPT3");
-    EXPECT_EQ(at(11, 26, 25), "      ARE YOU SURE (Y/N)?");
+    EXPECT_EQ(at(17, 22, 31), "What file do you wish to print?");
+    EXPECT_TRUE(watched.shown(9, 21, "Select printer port:  1=LPT1, 2=LPT2 ?"));
+    EXPECT_TRUE(watched.shown(10, 21, "                      3=LPT3"));
+    EXPECT_TRUE(watched.shown(11, 26, "      ARE YOU SURE (Y/N)?"));
     EXPECT_EQ(at(7, 65, 2), "\xDC\xDC");
     EXPECT_EQ(at(13, 20, 47), std::string(47, '\xDF'));
 
     // Escape at the port question, or anything but Y, prints nothing.
+    ports.sent.clear();
     type("ALPHA");
     enter();
     keys({key::Escape});
@@ -249,9 +266,9 @@ TEST_F(FileDialogsTest, PrintAsksForThePortAndConfirmation)
     enter();
     enter();
     enter();
-    printFileDialog(m->machine, *state, printer);
-    printFileDialog(m->machine, *state, printer);
-    EXPECT_EQ(jobs.size(), 1u);
+    printFileDialog(printing, *state);
+    printFileDialog(printing, *state);
+    EXPECT_TRUE(ports.sent.empty());
 }
 
 TEST_F(FileDialogsTest, PrintOfAMissingFileBeepsAndAsksAgain)
@@ -259,7 +276,7 @@ TEST_F(FileDialogsTest, PrintOfAMissingFileBeepsAndAsksAgain)
     type("NOPE");
     enter();
     keys({key::Escape});
-    printFileDialog(m->machine, *state, [](Machine&, const std::string&, int) { FAIL(); });
+    printFileDialog(m->machine, *state);  // the test machine's ports fail if opened
     EXPECT_EQ(beeps(), 1);
 }
 
