@@ -66,7 +66,7 @@ std::string driveAndDirectoryText(FileSystem& files)
     return upperCase(std::string(1, files.currentDrive()) + ":" + files.currentDirectory());
 }
 
-void changeDriveOrDirectory(Machine& machine, ProgramState& state)
+void changeDriveOrDirectory(Machine& machine, std::vector<std::string>& datafileList)
 {
     TextScreen& text = machine.text();
     for (;;) {
@@ -79,7 +79,7 @@ void changeDriveOrDirectory(Machine& machine, ProgramState& state)
             return;
         showWorking(text, 13, 31, "Reading Directory...");
         if (changed(machine.files, wanted, drive, directory)) {
-            rebuildDatafileList(machine, state);
+            rebuildDatafileList(machine.files, datafileList);
             return;
         }
         text.setColour(31, 1);

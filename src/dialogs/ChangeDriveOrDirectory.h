@@ -1,6 +1,8 @@
 #pragma once
 // Change Drive/Directory of the datafile-management menu.
-#include "datafile/ProgramState.h"
+#include <string>
+#include <vector>
+
 #include "platform/Machine.h"
 
 namespace zyl {
@@ -13,6 +15,6 @@ std::string driveAndDirectoryText(FileSystem& files);
 // directory that cannot be used shows "INVALID DRIVE OR DIRECTORY!", goes
 // back to the directory that was current and asks again; Escape or an empty
 // answer leaves everything as it was.
-void changeDriveOrDirectory(Machine& machine, ProgramState& state);
+void changeDriveOrDirectory(Machine& machine, std::vector<std::string>& datafileList);
 
 }  // namespace zyl

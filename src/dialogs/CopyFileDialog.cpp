@@ -50,11 +50,11 @@ Overwrite askOverwrite(Machine& machine)
 }
 }  // namespace
 
-void copyFileDialog(Machine& machine, ProgramState& state)
+void copyFileDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& datafileList)
 {
     std::string source, target;
     for (;;) {
-        const std::string name = chooseFile(machine, state.datafileList, drawCopyPrompt, 17, 30);
+        const std::string name = chooseFile(machine, datafileList, drawCopyPrompt, 17, 30);
         if (name.empty())
             return;
         source = fileNameOf(name);
@@ -73,11 +73,11 @@ void copyFileDialog(Machine& machine, ProgramState& state)
         if (overwrite == Overwrite::Yes)
             break;
     }
-    if (target == state.currentDatafileName + datafileExtension)
-        state.datafileLoaded = false;
+    if (target == loaded.currentDatafileName + datafileExtension)
+        loaded.datafileLoaded = false;
     showWorking(machine.text(), 19, 15, "               Copying data file...              ");
     machine.files.replaceFile(target, rewriteLines(machine.files.readFile(source)));
-    rebuildDatafileList(machine, state);
+    rebuildDatafileList(machine.files, datafileList);
 }
 
 }  // namespace zyl

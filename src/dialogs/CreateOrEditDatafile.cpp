@@ -5,6 +5,8 @@
 
 #include "datafile/DatafileIo.h"
 #include "datafile/DatafileList.h"
+#include "dialogs/LoadDialog.h"
+#include "editor/EditDatafile.h"
 #include "ui/FieldEditor.h"
 
 namespace zyl {
@@ -39,11 +41,11 @@ bool isDatafileName(const std::string& name)
     });
 }
 
-void createOrEditDatafile(Machine& machine, ProgramState& state, const DatafileEditor& edit)
+void createOrEditDatafile(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& datafileList)
 {
     TextScreen& text = machine.text();
-    state.datafileLoaded = false;
-    const ChosenDatafile chosen = chooseAndLoadDatafile(machine, state, true);
+    loaded.datafileLoaded = false;
+    const ChosenDatafile chosen = chooseAndLoadDatafile(machine, datafileList, loaded, true);
     if (chosen.exitKey == exitkey::esc) {
         clearScreen(text, 0, 3);
         return;
@@ -56,21 +58,21 @@ void createOrEditDatafile(Machine& machine, ProgramState& state, const DatafileE
         machine.beep();
         return;
     }
-    const bool isNew = !state.datafileLoaded;
+    const bool isNew = !loaded.datafileLoaded;
     if (isNew) {
-        startNewDatafile(state.datafile);
-        state.currentDatafileName = chosen.name;
+        startNewDatafile(loaded.datafile);
+        loaded.currentDatafileName = chosen.name;
     }
-    const EditOutcome outcome = edit(machine, state.datafile, state.currentDatafileName);
+    const EditOutcome outcome = editDatafile(machine, loaded.datafile, loaded.currentDatafileName);
     if (outcome.saved) {
-        writeDatafile(machine, state);
+        writeDatafile(machine.files, loaded);
         if (isNew)
-            addDatafileName(state.datafileList, state.currentDatafileName);
+            addDatafileName(datafileList, loaded.currentDatafileName);
     }
     if (outcome.abandoned)
-        state.datafileLoaded = false;
+        loaded.datafileLoaded = false;
     else
-        readDatafile(machine, state, state.currentDatafileName, false);
+        readDatafile(machine, loaded, loaded.currentDatafileName, false);
     clearScreen(text, 7, 0);
 }
 

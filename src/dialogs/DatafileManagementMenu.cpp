@@ -1,6 +1,7 @@
 #include "dialogs/DatafileManagementMenu.h"
 
 #include "dialogs/ChangeDriveOrDirectory.h"
+#include "dialogs/CreateOrEditDatafile.h"
 #include "dialogs/FileDialogs.h"
 #include "platform/Keys.h"
 #include "ui/Help.h"
@@ -50,7 +51,8 @@ void drawMenu(Machine& machine)
 }
 
 // Runs the item of key k; false when k is no item.
-bool runItem(Machine& machine, ProgramState& state, const std::string& k, const std::function<void()>& dosShell)
+bool runItem(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& list, const std::string& k,
+             const std::function<void()>& dosShell)
 {
     if (k == "D" || k == "d") {
         dosShell();
@@ -63,11 +65,12 @@ bool runItem(Machine& machine, ProgramState& state, const std::string& k, const 
     if (k.size() != 1 || k[0] < '0' || k[0] > '9')
         return false;
     switch (k[0]) {
-    case '2': changeDriveOrDirectory(machine, state); break;
-    case '3': printFileDialog(machine, state); break;
-    case '4': deleteFileDialog(machine, state); break;
-    case '5': renameFileDialog(machine, state); break;
-    case '6': copyFileDialog(machine, state); break;
+    case '1': createOrEditDatafile(machine, loaded, list); break;
+    case '2': changeDriveOrDirectory(machine, list); break;
+    case '3': printFileDialog(machine, list); break;
+    case '4': deleteFileDialog(machine, loaded, list); break;
+    case '5': renameFileDialog(machine, loaded, list); break;
+    case '6': copyFileDialog(machine, loaded, list); break;
     default:
         // Items whose operations are not part of this program yet.
         machine.beep();
@@ -80,14 +83,15 @@ bool runItem(Machine& machine, ProgramState& state, const std::string& k, const 
 }
 }  // namespace
 
-void datafileManagementMenu(Machine& machine, ProgramState& state, const std::function<void()>& dosShell)
+void datafileManagementMenu(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& datafileList,
+                            const std::function<void()>& dosShell)
 {
     drawMenu(machine);
     for (;;) {
         const std::string k = machine.keyboard.wait();
         if (k == key::Escape)
             return;
-        if (runItem(machine, state, k, dosShell)) {
+        if (runItem(machine, loaded, datafileList, k, dosShell)) {
             drawMenu(machine);
             continue;
         }

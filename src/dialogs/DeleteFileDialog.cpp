@@ -15,11 +15,11 @@ void drawDeletePrompt(TextScreen& text)
 }
 }  // namespace
 
-void deleteFileDialog(Machine& machine, ProgramState& state)
+void deleteFileDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& datafileList)
 {
     std::string file;
     for (;;) {
-        const std::string name = chooseFile(machine, state.datafileList, drawDeletePrompt, 17, 55);
+        const std::string name = chooseFile(machine, datafileList, drawDeletePrompt, 17, 55);
         if (name.empty())
             return;
         file = fileNameOf(name);
@@ -37,9 +37,9 @@ void deleteFileDialog(Machine& machine, ProgramState& state)
         return;
     showWorking(text, 10, 30, "Deleting data file ...   ");
     machine.files.remove(file);
-    rebuildDatafileList(machine, state);
-    if (file == state.currentDatafileName + datafileExtension)
-        state.datafileLoaded = false;
+    rebuildDatafileList(machine.files, datafileList);
+    if (file == loaded.currentDatafileName + datafileExtension)
+        loaded.datafileLoaded = false;
 }
 
 }  // namespace zyl

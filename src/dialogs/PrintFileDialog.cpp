@@ -32,11 +32,11 @@ int askPort(Machine& machine)
 }
 }  // namespace
 
-void printFileDialog(Machine& machine, const ProgramState& state)
+void printFileDialog(Machine& machine, const std::vector<std::string>& datafileList)
 {
     std::string file;
     for (;;) {
-        const std::string name = chooseFile(machine, state.datafileList, drawPrintPrompt, 17, 55);
+        const std::string name = chooseFile(machine, datafileList, drawPrintPrompt, 17, 55);
         if (name.empty())
             return;
         file = fileNameOf(name);

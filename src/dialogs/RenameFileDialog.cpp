@@ -37,11 +37,11 @@ std::string askNewName(Machine& machine)
 }
 }  // namespace
 
-void renameFileDialog(Machine& machine, ProgramState& state)
+void renameFileDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& datafileList)
 {
     std::string from;
     for (;;) {
-        const std::string name = chooseFile(machine, state.datafileList, drawRenamePrompt, 17, 29);
+        const std::string name = chooseFile(machine, datafileList, drawRenamePrompt, 17, 29);
         if (name.empty())
             return;
         from = fileNameOf(name);
@@ -54,9 +54,9 @@ void renameFileDialog(Machine& machine, ProgramState& state)
         return;
     showWorking(machine.text(), 19, 15, "              Renaming data file...              ");
     machine.files.rename(from, to);
-    rebuildDatafileList(machine, state);
-    if (from == state.currentDatafileName + datafileExtension)
-        state.datafileLoaded = false;
+    rebuildDatafileList(machine.files, datafileList);
+    if (from == loaded.currentDatafileName + datafileExtension)
+        loaded.datafileLoaded = false;
 }
 
 }  // namespace zyl

@@ -4,7 +4,7 @@
 
 namespace zyl {
 
-void dosShell(Machine& machine, ProgramState& state)
+void dosShell(Machine& machine, std::vector<std::string>& datafileList)
 {
     TextScreen& text = machine.text();
     machine.screen.setTextMode();
@@ -17,7 +17,7 @@ void dosShell(Machine& machine, ProgramState& state)
     // The band ends at the start of row 4; the prompt comes two lines below.
     text.locate(6, 1);
     machine.commandProcessor.runInteractive(text, machine.keyboard);
-    rebuildDatafileList(machine, state);
+    rebuildDatafileList(machine.files, datafileList);
 }
 
 }  // namespace zyl

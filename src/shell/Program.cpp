@@ -37,7 +37,7 @@ Ending startUp(Machine& machine, const std::string& commandLine)
     for (;;) {
         switch (mainMenu(machine, *state)) {
         case MenuChoice::DatafileManagement:
-            datafileManagementMenu(machine, *state, [&] { dosShell(machine, *state); });
+            datafileManagementMenu(machine, *state, state->datafileList, [&] { dosShell(machine, state->datafileList); });
             break;
         case MenuChoice::PlotConfiguration:
             plotConfigurationForm(machine, state->configuration, state->c4Correction);

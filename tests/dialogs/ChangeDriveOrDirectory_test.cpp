@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/DatafileList.h"
-#include "datafile/DatafileTestFolder.h"
+#include "support/DatafileTestFolder.h"
 
 namespace zyl {
 namespace {
@@ -27,14 +27,14 @@ protected:
         drives = std::make_unique<PosixFileSystem>(folder / "work",
                                                    PosixFileSystem::DriveMap{{'C', folder}, {'A', folder / "usb"}});
         machine = std::make_unique<Machine>(Machine{m->screen, m->keyboard, m->tones, m->clock, *drives, m->ports, m->ports});
-        rebuildDatafileList(*machine, *state);
+        rebuildDatafileList(*drives, state->datafileList);
     }
     // Types the answer and returns the datafile list the change left.
     std::vector<std::string> change(const std::string& answer)
     {
         m->keyboard.type(answer);
         keys({key::Enter});
-        changeDriveOrDirectory(*machine, *state);
+        changeDriveOrDirectory(*machine, state->datafileList);
         return state->datafileList;
     }
     std::string where() { return driveAndDirectoryText(*drives); }
@@ -77,7 +77,7 @@ TEST_F(ChangeDirectoryTest, WhatCannotBeUsedIsRefusedAndTheDirectoryStays)
     for (const char* bad : {"NOWHERE", "FILE", "B:", "B:\\X", "..\\..\\..", "OLD\\..\\NOPE"}) {
         m->keyboard.type(bad);
         keys({key::Enter, key::Enter, key::Escape});  // the refusal's key, then Escape
-        changeDriveOrDirectory(*machine, *state);
+        changeDriveOrDirectory(*machine, state->datafileList);
         EXPECT_EQ(where(), "C:\\WORK\\DATA") << bad;
         EXPECT_EQ(state->datafileList, std::vector<std::string>{"D"}) << bad;
     }
@@ -107,7 +107,7 @@ TEST_F(ChangeDirectoryTest, EscapeOrNothingTypedChangesNothing)
 {
     m->keyboard.type("DATA");
     keys({key::Escape});
-    changeDriveOrDirectory(*machine, *state);
+    changeDriveOrDirectory(*machine, state->datafileList);
     change("   ");
     EXPECT_EQ(where(), "C:\\WORK");
     EXPECT_EQ(state->datafileList, std::vector<std::string>{"W"});

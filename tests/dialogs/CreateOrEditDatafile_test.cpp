@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/DatafileList.h"
-#include "datafile/DatafileTestFolder.h"
+#include "support/DatafileTestFolder.h"
 
 namespace zyl {
 namespace {
@@ -26,75 +26,75 @@ protected:
     void SetUp() override
     {
         put("OLD.ZYL", test::datafileText("OLD TITLE", {{"ONE", "1 2 3"}}));
-        rebuildDatafileList(m->machine, *state);
+        rebuildDatafileList(*files, state->datafileList);
     }
     void name(const std::string& typed)
     {
         m->keyboard.type(typed);
         keys({key::Enter});
     }
-    // An editor that gives dataset 1 a value, then saves or abandons.
-    DatafileEditor editor(bool save)
+    // In the editor: a 7 after the numbers of dataset #1, then F10 saves.
+    void addSevenAndSave()
     {
-        return [this, save](Machine&, Datafile& datafile, const std::string& editedName) {
-            ++edits;
-            edited = editedName;
-            titleSeen = datafile.text(line::title);
-            datafile.text(line::title) = "EDITED";
-            datafile.dataset(1).count = 1;
-            datafile.dataset(1).value(1) = 7;
-            return EditOutcome{save, !save};
-        };
+        keys({key::End});
+        m->keyboard.type("7\r");
+        keys({key::F10});
     }
-    int edits = 0;
-    std::string edited, titleSeen;
+    // In the editor: Escape, confirmed by a second Escape.
+    void abandon() { keys({key::Escape, key::Escape}); }
+    void run() { createOrEditDatafile(m->machine, *state, state->datafileList); }
 };
 
 TEST_F(CreateOrEditTest, ANewNameIsEditedSavedListedAndLoaded)
 {
     state->datafile.text(line::title) = "LEFT OVER";
+    state->datafile.dataset(2).count = 3;
     name("a_1");
-    createOrEditDatafile(m->machine, *state, editor(true));
-    EXPECT_EQ(edited, "A_1");
-    EXPECT_EQ(titleSeen, "");  // a new datafile starts empty
+    addSevenAndSave();
+    run();
     EXPECT_TRUE(state->datafileLoaded);
     EXPECT_EQ(state->currentDatafileName, "A_1");
     EXPECT_EQ(state->datafileList, (std::vector<std::string>{"A_1", "OLD"}));
-    EXPECT_EQ(get("A_1.ZYL").substr(0, 11), "ZYL V3.30\r\n");
+    // A new datafile starts empty: nothing of the model before it is written.
+    EXPECT_EQ(get("A_1.ZYL"), test::datafileText("", {{"", "7"}}));
     EXPECT_EQ(state->datafile.dataset(1).count, 1);  // read back from the file
     EXPECT_EQ(state->datafile.dataset(1).sum, 7);
+    EXPECT_EQ(m->screen.text.cell(1, 1).bg, 0);
 }
 
 TEST_F(CreateOrEditTest, AnExistingDatafileIsEditedInPlace)
 {
     name("OLD");
-    createOrEditDatafile(m->machine, *state, editor(true));
-    EXPECT_EQ(titleSeen, "OLD TITLE");
+    addSevenAndSave();
+    run();
     EXPECT_TRUE(state->datafileLoaded);
     EXPECT_EQ(state->datafileList, std::vector<std::string>{"OLD"});
-    EXPECT_NE(get("OLD.ZYL").find("PLOT TITLE:        EDITED\r\n"), std::string::npos);
+    EXPECT_EQ(get("OLD.ZYL"), test::datafileText("OLD TITLE", {{"ONE", "1 2 3 7"}}));
+    EXPECT_EQ(state->datafile.dataset(1).count, 4);
 }
 
 TEST_F(CreateOrEditTest, AnAbandonedEditLeavesNoDatafileLoadedAndNothingWritten)
 {
     const std::string before = get("OLD.ZYL");
     name("OLD");
-    createOrEditDatafile(m->machine, *state, editor(false));
+    abandon();
+    run();
     EXPECT_FALSE(state->datafileLoaded);
     EXPECT_EQ(get("OLD.ZYL"), before);
     name("NEW");
-    createOrEditDatafile(m->machine, *state, editor(false));
+    abandon();
+    run();
     EXPECT_FALSE(fs::exists(folder / "NEW.ZYL"));
     EXPECT_EQ(state->datafileList, std::vector<std::string>{"OLD"});
+    EXPECT_FALSE(state->datafileLoaded);
 }
 
 TEST_F(CreateOrEditTest, ABadNameBeepsAndNothingIsEdited)
 {
     for (const char* bad : {"A.B", "A*", "A+B"}) {
         name(bad);
-        createOrEditDatafile(m->machine, *state, editor(true));
+        run();  // the editor would wait for keys that are not there
     }
-    EXPECT_EQ(edits, 0);
     EXPECT_EQ(beeps(), 3);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
@@ -103,9 +103,8 @@ TEST_F(CreateOrEditTest, EscapeInTheNameDialogLeavesNoDatafileLoaded)
 {
     state->datafileLoaded = true;
     keys({key::Escape});
-    createOrEditDatafile(m->machine, *state, editor(true));
+    run();
     EXPECT_FALSE(state->datafileLoaded);
-    EXPECT_EQ(edits, 0);
     EXPECT_EQ(m->screen.text.cell(1, 1).bg, 3);
 }
 
@@ -113,7 +112,8 @@ TEST_F(CreateOrEditTest, AFullListTakesNoNewName)
 {
     state->datafileList.assign(maxDatafileNames, "X");
     name("NEW");
-    createOrEditDatafile(m->machine, *state, editor(true));
+    addSevenAndSave();
+    run();
     EXPECT_EQ(state->datafileList.size(), maxDatafileNames);
     EXPECT_TRUE(fs::exists(folder / "NEW.ZYL"));
 }

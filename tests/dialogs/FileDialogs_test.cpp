@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "datafile/DatafileList.h"
-#include "datafile/DatafileTestFolder.h"
+#include "support/DatafileTestFolder.h"
 #include "datafile/TextLines.h"
 
 namespace zyl {
@@ -55,7 +55,7 @@ protected:
     {
         put("ALPHA.ZYL", test::datafileText("A", {{"ONE", "1 2"}}));
         put("BETA.ZYL", "beta\nsecond line");
-        rebuildDatafileList(m->machine, *state);
+        rebuildDatafileList(*files, state->datafileList);
         state->datafileLoaded = true;
         state->currentDatafileName = "ALPHA";
     }
@@ -71,7 +71,7 @@ TEST_F(FileDialogsTest, DeleteAsksAndRemovesTheLoadedDatafile)
     enter();
     type("Y");
     enter();
-    deleteFileDialog(m->machine, *state);
+    deleteFileDialog(m->machine, *state, state->datafileList);
     EXPECT_FALSE(fs::exists(folder / "ALPHA.ZYL"));
     EXPECT_EQ(state->datafileList, std::vector<std::string>{"BETA"});
     EXPECT_FALSE(state->datafileLoaded);
@@ -95,11 +95,11 @@ TEST_F(FileDialogsTest, DeleteLeavesEverythingUnlessTheAnswerIsYes)
         enter();
         for (const std::string& k : answer)
             keys({k});
-        deleteFileDialog(m->machine, *state);
+        deleteFileDialog(m->machine, *state, state->datafileList);
         EXPECT_TRUE(fs::exists(folder / "BETA.ZYL"));
     }
     keys({key::Escape});  // an empty name with Escape leaves at once
-    deleteFileDialog(m->machine, *state);
+    deleteFileDialog(m->machine, *state, state->datafileList);
     EXPECT_TRUE(state->datafileLoaded);
 }
 
@@ -116,7 +116,7 @@ TEST_F(FileDialogsTest, RenameRefusesAMissingOldAndAnExistingNewName)
     keys({key::Enter});
     type("GAMMA");
     enter();
-    renameFileDialog(m->machine, *state);
+    renameFileDialog(m->machine, *state, state->datafileList);
     EXPECT_EQ(get("BETA.ZYL"), "beta\nsecond line");
     EXPECT_EQ(get("GAMMA.ZYL"), test::datafileText("A", {{"ONE", "1 2"}}));
     EXPECT_FALSE(fs::exists(folder / "ALPHA.ZYL"));
@@ -135,14 +135,14 @@ TEST_F(FileDialogsTest, RenameShowsItsRefusalTexts)
     enter();
     keys({key::Escape});
     keys({key::Escape});
-    renameFileDialog(watching, *state);
+    renameFileDialog(watching, *state, state->datafileList);
     EXPECT_TRUE(watched.shown(19, 15, "File doesn't exist!  Press any key to continue."));
     type("ALPHA");
     enter();
     type("BETA");
     enter();
     keys({key::Enter, key::Escape});
-    renameFileDialog(watching, *state);
+    renameFileDialog(watching, *state, state->datafileList);
     EXPECT_TRUE(watched.shown(19, 15, "File already exists!  Press any key to continue."));
     EXPECT_TRUE(fs::exists(folder / "ALPHA.ZYL"));
     EXPECT_TRUE(state->datafileLoaded);
@@ -158,7 +158,7 @@ TEST_F(FileDialogsTest, CopyAsksAgainForItsOwnNameAndWritesLineByLine)
     enter();
     type("COPY");
     enter();
-    copyFileDialog(m->machine, *state);
+    copyFileDialog(m->machine, *state, state->datafileList);
     EXPECT_EQ(get("COPY.ZYL"), "beta\r\nsecond line\r\n");
     EXPECT_EQ(state->datafileList, (std::vector<std::string>{"ALPHA", "BETA", "COPY"}));
     EXPECT_TRUE(state->datafileLoaded);
@@ -183,7 +183,7 @@ TEST_F(FileDialogsTest, CopyOverAnExistingFileIsAskedFirst)
     type("ALPHA");
     enter();
     keys({key::Escape});
-    copyFileDialog(m->machine, *state);
+    copyFileDialog(m->machine, *state, state->datafileList);
     EXPECT_EQ(get("ALPHA.ZYL"), test::datafileText("A", {{"ONE", "1 2"}}));
     EXPECT_EQ(at(9, 26, 29), "FILE EXISTS, OVERWRITE (Y/N)?");
     EXPECT_EQ(at(7, 60, 2), "\xDC\xDC");
@@ -197,7 +197,7 @@ TEST_F(FileDialogsTest, CopyOverAnExistingFileIsAskedFirst)
     enter();
     type("y");
     enter();
-    copyFileDialog(m->machine, *state);
+    copyFileDialog(m->machine, *state, state->datafileList);
     EXPECT_EQ(get("ALPHA.ZYL"), "beta\r\nsecond line\r\n");
     EXPECT_FALSE(state->datafileLoaded);  // the loaded datafile was overwritten
 }
@@ -207,7 +207,7 @@ TEST_F(FileDialogsTest, CopyOfAMissingSourceIsRefused)
     type("NOPE");
     enter();
     keys({key::Enter, key::Escape});
-    copyFileDialog(watching, *state);
+    copyFileDialog(watching, *state, state->datafileList);
     EXPECT_TRUE(watched.shown(19, 16, "File doesn't exist!  Press any key to continue."));
     EXPECT_EQ(beeps(), 1);
 }
@@ -244,7 +244,7 @@ TEST_F(FileDialogsTest, PrintAsksForThePortAndConfirmation)
     enter();
     type("Y");
     enter();
-    printFileDialog(printing, *state);
+    printFileDialog(printing, state->datafileList);
     ASSERT_EQ(ports.sent.size(), 1u);
     EXPECT_NE(ports.sent["LPT3"].find("ALPHA.ZYL"), std::string::npos);
     EXPECT_EQ(beeps(), 1);
@@ -266,8 +266,8 @@ TEST_F(FileDialogsTest, PrintAsksForThePortAndConfirmation)
     enter();
     enter();
     enter();
-    printFileDialog(printing, *state);
-    printFileDialog(printing, *state);
+    printFileDialog(printing, state->datafileList);
+    printFileDialog(printing, state->datafileList);
     EXPECT_TRUE(ports.sent.empty());
 }
 
@@ -276,7 +276,7 @@ TEST_F(FileDialogsTest, PrintOfAMissingFileBeepsAndAsksAgain)
     type("NOPE");
     enter();
     keys({key::Escape});
-    printFileDialog(m->machine, *state);  // the test machine's ports fail if opened
+    printFileDialog(m->machine, state->datafileList);  // the test machine's ports fail if opened
     EXPECT_EQ(beeps(), 1);
 }
 
@@ -287,7 +287,7 @@ TEST_F(FileDialogsTest, NamesWithAPointAreTakenAsTyped)
     enter();
     type("Y");
     enter();
-    deleteFileDialog(m->machine, *state);
+    deleteFileDialog(m->machine, *state, state->datafileList);
     EXPECT_FALSE(fs::exists(folder / "NOTE.TX"));
 }
 
@@ -301,7 +301,7 @@ TEST_F(FileDialogsTest, AFileSystemFailureGoesToTheErrorBox)
     enter();
     type("Y");
     enter();
-    EXPECT_THROW(copyFileDialog(m->machine, *state), Failure);
+    EXPECT_THROW(copyFileDialog(m->machine, *state, state->datafileList), Failure);
     EXPECT_TRUE(fs::is_directory(folder / "SUB.ZYL"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
 }
