@@ -95,7 +95,7 @@ TEST_F(ChangeDirectoryTest, TheRefusalShowsItsMessage)
 {
     m->keyboard.type("B:");
     keys({key::Enter});
-    EXPECT_THROW(changeDriveOrDirectory(*machine, *state), std::logic_error);  // waits for the key
+    EXPECT_THROW(changeDriveOrDirectory(*machine, state->datafileList), std::logic_error);  // waits for the key
     EXPECT_EQ(at(13, 23, 34), "ERROR: INVALID DRIVE OR DIRECTORY!");
     EXPECT_EQ(at(14, 30, 26), "Press any key to continue.");
     EXPECT_TRUE(m->screen.text.cell(13, 23).blink);

@@ -33,7 +33,8 @@ protected:
         m->keyboard.type(typed);
         keys({key::Enter});
     }
-    // In the editor: a 7 after the numbers of dataset #1, then F10 saves.
+    // In the editor: a 7 typed over the last number of dataset #1 (the
+    // first cell of a new one), then F10 saves.
     void addSevenAndSave()
     {
         keys({key::End});
@@ -69,8 +70,8 @@ TEST_F(CreateOrEditTest, AnExistingDatafileIsEditedInPlace)
     run();
     EXPECT_TRUE(state->datafileLoaded);
     EXPECT_EQ(state->datafileList, std::vector<std::string>{"OLD"});
-    EXPECT_EQ(get("OLD.ZYL"), test::datafileText("OLD TITLE", {{"ONE", "1 2 3 7"}}));
-    EXPECT_EQ(state->datafile.dataset(1).count, 4);
+    EXPECT_EQ(get("OLD.ZYL"), test::datafileText("OLD TITLE", {{"ONE", "1 2 7"}}));
+    EXPECT_EQ(state->datafile.dataset(1).sum, 10);
 }
 
 TEST_F(CreateOrEditTest, AnAbandonedEditLeavesNoDatafileLoadedAndNothingWritten)

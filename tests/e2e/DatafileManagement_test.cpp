@@ -147,6 +147,7 @@ TEST(DatafileManagement, OperationsStillToComeOnlyBeep)
     const auto r = runHeadless(dir.path, "x17890{SNAP menu}");
     EXPECT_EQ(r.status, 3) << r.err;
     expectSameScreen(dir.path / "snaps/menu.txt", "management_menu.txt");
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), test::repeatKeys("tone 50 10\n", 4));
 }
 
 TEST(DosShell, AFileMadeInTheShellIsInTheListAfterwards)
