@@ -69,7 +69,7 @@ TEST(CommandLine, RefusalsAreOneLine)
 
         {"import", "a.csv"}, {"export", "A", "B", "C"}, {"condense"}, {"transform", "A", "B"},
         {"transform", "A", "B", "--formula", "6"}, {"import", "a", "b", "--datasets", "0"}, {"--legend"},
-        {"--overwrite", "--headless", "--keys", "k"}},
+        {"--overwrite", "--headless", "--keys", "k"},
         {"--drive"}, {"--drive", "1=/x"}, {"--drive", "AB=/x"}, {"--drive", "A="}, {"--drive", "A"}};
     for (const auto& args : bad) {
         try {
