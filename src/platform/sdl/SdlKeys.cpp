@@ -87,6 +87,10 @@ std::string keyForSdlKey(const SDL_Keysym& key)
     case SDLK_DELETE: return key::Del;
     default: break;
     }
+    // Ctrl with a letter gives its control character (Ctrl+C = 3), as the
+    // BIOS did, so that a program run from the DOS shell can be interrupted.
+    if ((key.mod & KMOD_CTRL) && !(key.mod & KMOD_ALT) && key.sym >= SDLK_a && key.sym <= SDLK_z)
+        return std::string(1, static_cast<char>(key.sym - SDLK_a + 1));
     if (!(key.mod & KMOD_NUM))
         return keypadKey(key.sym);
     return {};
