@@ -1,0 +1,52 @@
+// The command processor in a pseudo-terminal: it starts in the program's
+// directory, takes the keys, and returns when the user leaves it.
+#include "platform/posix/PtyCommandProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Failure.h"
+#include "support/RunZyl.h"
+#include "support/TestMachine.h"
+
+namespace zyl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PtyCommandProcessorTest : public testing::Test {
+protected:
+    void SetUp() override { setenv("SHELL", "/bin/sh", 1); }
+    test::TempDir dir;
+    PosixFileSystem files{dir.path};
+    TextScreen text;
+    test::QueueKeyboard keys;
+};
+
+TEST_F(PtyCommandProcessorTest, BothPacingsRunTheShellInTheProgramsDirectoryUntilExit)
+{
+    for (const auto pacing : {PtyCommandProcessor::Pacing::Live, PtyCommandProcessor::Pacing::Scripted}) {
+        PtyCommandProcessor shell(files, pacing);
+        keys.type("echo made > MADE.TXT\rEXIT\r");
+        shell.runInteractive(text, keys);
+        EXPECT_EQ(test::readText(dir.path / "MADE.TXT"), "made\n");
+        EXPECT_TRUE(keys.keys.empty());
+        fs::remove(dir.path / "MADE.TXT");
+    }
+}
+
+TEST_F(PtyCommandProcessorTest, AShellThatCannotStartIsAFailure)
+{
+    setenv("SHELL", (dir.path / "none").c_str(), 1);
+    PtyCommandProcessor shell(files, PtyCommandProcessor::Pacing::Live);
+    try {
+        shell.runInteractive(text, keys);
+        ADD_FAILURE() << "started";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.code(), FailureCode::FileNotFound);
+    }
+}
+
+}  // namespace
+}  // namespace zyl
