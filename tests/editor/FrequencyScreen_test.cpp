@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorSession.h"
+#include "editor/EditorState.h"
 
 namespace zyl {
 namespace {
@@ -241,6 +242,39 @@ TEST_F(FrequencyScreenTest, HelpComesBackToTheFirstClass)
     run();
     EXPECT_EQ(at(4, 27, 22), "MIDPOINT     FREQUENCY");
     expectColours(6, 25, 0, 7);
+}
+
+TEST_F(FrequencyScreenTest, TheLastPageEndsWithClassOneThousand)
+{
+    std::vector<float> pairs;
+    for (int k = 1; k <= maxClasses; ++k) {
+        pairs.push_back(static_cast<float>(k));
+        pairs.push_back(2);
+    }
+    rawDataset(1, "%FULL", pairs);
+    press(key::F5);
+    press(key::End);
+    then([&] {
+        EXPECT_EQ(classRow(6), " 991        991             2");
+        EXPECT_EQ(classRow(15), "1000       1000             2");
+        EXPECT_EQ(classRow(16), std::string(29, ' '));
+        EXPECT_EQ(classRow(20), std::string(29, ' '));
+        expectColours(15, 25, 0, 7);
+    });
+    press(key::Down);  // no class after 1000
+    type("7\r");
+    then([&] {
+        EXPECT_EQ(classRow(15), "1000          7             2");
+        expectColours(15, 25, 0, 7);
+    });
+    press(key::F5);
+    press(key::F10);
+    run();
+    EXPECT_EQ(datafile.dataset(1).count, 2 * maxClasses);
+    EXPECT_EQ(datafile.dataset(1).value(1), 1);
+    // Sorted on the way back: the class of mid-point 7 now stands after class 7.
+    EXPECT_EQ(datafile.dataset(1).value(15), 7);
+    EXPECT_EQ(datafile.dataset(1).value(17), 8);
 }
 
 TEST_F(FrequencyScreenTest, ALargeFrequencyIsShownShortAndKeptWhole)
