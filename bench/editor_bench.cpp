@@ -54,7 +54,7 @@ void BM_HeadlessTypingTwoThousandEntries(benchmark::State& state)
     state.counters["per key"] =
         benchmark::Counter(keyCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_HeadlessTypingTwoThousandEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessTypingTwoThousandEntries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace zyl

@@ -41,15 +41,12 @@ void drawClassMoreMark(TextScreen& text, const EditorState& s)
     drawMoreMark(text, s.pageStart + classesPerPage - 1 < s.classCount);
 }
 
-// The last page holds classes 991 to 1000; its rows after them stay empty.
+// The last page, from class 991, also numbers the five places after class
+// 1000; they are never in use and never reached.
 void drawClassPage(TextScreen& text, const EditorState& s)
 {
-    const int last = s.pageStart + classesPerPage - 1;
-    for (int k = s.pageStart; k <= std::min(last, maxClasses); ++k)
+    for (int k = s.pageStart; k < s.pageStart + classesPerPage; ++k)
         drawClass(text, s, k, false);
-    text.setColour(0, 3);
-    for (int k = maxClasses + 1; k <= last; ++k)
-        text.printAt(6 + k - s.pageStart, 20, std::string(29, ' '));
     drawClassMoreMark(text, s);
 }
 

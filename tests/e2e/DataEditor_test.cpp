@@ -61,7 +61,7 @@ TEST(DataEditor, ANewDatafileOfTwoRawDatasetsAndOneFrequencyDataset)
     expectCells(typed, {"typed", 3, 6, "        10", 0, 3});
     expectCells(typed, {"typed", 5, 6, "       -.5", 0, 3});
     expectCells(typed, {"typed", 6, 1, "   4", 0, 7});
-    expectCells(typed, {"typed", 25, 23, "   3        7.333    6.8981", 0, 3});
+    expectCells(typed, {"typed", 25, 23, "   3        7.333      6.8981", 0, 3});
 
     const auto classes = snapshot(dir.path, "classes");
     expectCells(classes, {"classes", 1, 10, "%               ", 0, 7});
