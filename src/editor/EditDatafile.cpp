@@ -16,7 +16,6 @@ namespace zyl {
 namespace {
 
 constexpr int helpTopic = 1;
-constexpr int rowsPerColumn = 20;
 
 EditorEnd characterKey(Editor& editor, char c)
 {

@@ -14,6 +14,7 @@ namespace zyl {
 
 inline constexpr int maxCells = 2000;
 inline constexpr int cellsPerPage = 100;
+inline constexpr int rowsPerColumn = 20;  // a page has five columns of 20 cells
 inline constexpr int maxClasses = 1000;
 inline constexpr int classesPerPage = 15;
 

@@ -7,7 +7,6 @@
 namespace zyl {
 
 namespace {
-constexpr int rowsPerColumn = 20;
 constexpr int cellNumberWidth = 4;
 }  // namespace
 
