@@ -141,6 +141,20 @@ TEST(DatafileManagement, CopyRenameAndDeleteActOnTheDisk)
     EXPECT_EQ(refused[14].substr(28, 25), "Must load datafile first!");
 }
 
+TEST(DatafileManagement, PrintSendsTheListingToThePortChosen)
+{
+    TempDir dir;
+    fs::copy_file(samplesDir / "RAW.ZYL", dir.path / "RAW.ZYL");
+    const auto r = runHeadless(dir.path, "x13raw{ENTER}{BKSP}4{ENTER}{DEL}2{ENTER}{SNAP sure}y{ENTER}{SNAP menu}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    const auto sure = snapshotRows(dir.path / "snaps/sure.txt");
+    EXPECT_EQ(sure[11].substr(25, 25), "      ARE YOU SURE (Y/N)?");
+    const std::string job = readText(dir.path / "LPT2-0001.PRN");
+    EXPECT_NE(job.find("RAW"), std::string::npos);
+    // The 1000 Hz tone of the port question, and the beep of port 4.
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log").substr(0, 24), "tone 1000 3\ntone 50 10\n");
+}
+
 TEST(DatafileManagement, OperationsStillToComeOnlyBeep)
 {
     TempDir dir;
@@ -153,14 +167,17 @@ TEST(DatafileManagement, OperationsStillToComeOnlyBeep)
 TEST(DosShell, AFileMadeInTheShellIsInTheListAfterwards)
 {
     TempDir dir;
+    // A plain shell with a known prompt and no start-up file.
     setenv("SHELL", "/bin/sh", 1);
+    setenv("PS1", "$ ", 1);
+    unsetenv("ENV");
     const auto r = runHeadless(dir.path,
                                "x1d{SNAP shell}echo made > SHELL.ZYL{ENTER}{SNAP typed}EXIT{ENTER}"
                                "{SNAP back}d exit{ENTER}4{SNAP page}");
     EXPECT_EQ(r.status, 3) << r.err;
     const auto shell = snapshotRows(dir.path / "snaps/shell.txt");
     EXPECT_EQ(shell[2].substr(25, 29), "TYPE \"EXIT\" TO RETURN TO ZYL.");
-    EXPECT_EQ(shell[6].substr(0, 1), std::string(1, ::geteuid() == 0 ? '#' : '$'));  // the prompt two lines under the band
+    EXPECT_EQ(shell[6].substr(0, 2), "$ ");  // the prompt two lines under the band
     const test::Png picture = test::readPng(dir.path / "snaps/shell.png");
     EXPECT_EQ(picture.at(5, 5), (std::array<int, 3>{0xAA, 0, 0}));  // the red band
     const auto typed = snapshotRows(dir.path / "snaps/typed.txt");

@@ -112,6 +112,8 @@ public:
     }
 
     // Reads what the shell wrote within timeout; false once it has gone.
+    // A job the shell left running in the background may hold the terminal
+    // open, so the shell's own end counts, not only the terminal's.
     bool readOutput(std::chrono::milliseconds timeout, bool& gotOutput)
     {
         gotOutput = false;
@@ -119,16 +121,22 @@ public:
         const int ready = ::poll(&p, 1, static_cast<int>(timeout.count()));
         if (ready < 0)
             return errno == EINTR;
-        if (ready == 0)
+        if (ready > 0) {
+            char buffer[8192];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                return true;
+            if (n <= 0)
+                return false;  // EIO: the last process on the terminal has closed it
+            terminal_.write(std::string_view(buffer, static_cast<std::size_t>(n)));
+            gotOutput = true;
             return true;
-        char buffer[8192];
-        const ssize_t n = ::read(master_, buffer, sizeof buffer);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            return true;
-        if (n <= 0)
-            return false;  // EIO: the last process on the terminal has closed it
-        terminal_.write(std::string_view(buffer, static_cast<std::size_t>(n)));
-        gotOutput = true;
+        }
+        int status = 0;
+        if (::waitpid(child_, &status, WNOHANG) == child_) {
+            ended_ = true;
+            return false;
+        }
         return true;
     }
 
@@ -153,6 +161,8 @@ public:
     ~Session()
     {
         ::close(master_);
+        if (ended_)
+            return;
         int status = 0;
         // The shell hangs up with its terminal; one that lingers is ended.
         for (int i = 0; i < 50 && ::waitpid(child_, &status, WNOHANG) == 0; ++i)
@@ -171,6 +181,7 @@ private:
     pid_t child_;
     TerminalScreen terminal_;
     TypedLine line_;
+    bool ended_ = false;
 };
 
 void runLive(Session& session, Keyboard& keyboard)
