@@ -74,7 +74,7 @@ void fillCells(Editor& editor, const DatasetImport& imported)
 
 enum class Step { Again, Done };
 
-// Steps 2 onwards of the dialog: Again when the user goes back to the name.
+// The dialog from the file name on: Again when the user goes back to the name.
 Step askAndImport(Editor& editor)
 {
     Machine& machine = editor.machine;
