@@ -77,6 +77,25 @@ TEST_F(RawScreenTest, TypingIntoTheNextEmptyCellOfAnEmptyDataset)
     EXPECT_EQ(numbers(1), std::vector<float>{12.5f});
 }
 
+TEST_F(RawScreenTest, KeysThatDoNotApplyAreIgnoredWithoutASound)
+{
+    type("a\t*");  // "*" on the next empty cell
+    press(key::F2);
+    press(key::Right);
+    type("12");
+    press(key::Del);  // Delete is Backspace here
+    type("3.4.5");
+    then([&] {
+        EXPECT_EQ(entryField(), "     13.45");
+        EXPECT_EQ(rawPlace(3, 0), "   1           ");
+        EXPECT_EQ(beeps(), 0);
+    });
+    type("\r");
+    press(key::F10);
+    run();
+    EXPECT_EQ(numbers(1), std::vector<float>{13.45f});
+}
+
 TEST_F(RawScreenTest, DigitsNotCommittedAreDiscardedByAnyExtendedKey)
 {
     enter({"1", "2"});
