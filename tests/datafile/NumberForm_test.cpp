@@ -68,6 +68,16 @@ TEST(NumberForm, PlainSingleNeverUsesAnExponent)
     EXPECT_EQ(plainNumberSingle(3.4e38f), " 340000000000000000000000000000000000000");
 }
 
+TEST(NumberForm, AStorableNumberFitsSinglePrecision)
+{
+    EXPECT_EQ(storableNumber("3.4E38"), 3.4e38);
+    EXPECT_EQ(storableNumber("1D3 = SAMPLE SIZE"), 1000.0);
+    EXPECT_EQ(storableNumber("abc"), 0.0);
+    EXPECT_EQ(storableNumber("1E-50"), 1e-50);
+    EXPECT_FALSE(storableNumber("1E39"));
+    EXPECT_FALSE(storableNumber("-1E400"));
+}
+
 TEST(NumberForm, NonFiniteValuesAreAnOverflow)
 {
     try {
