@@ -1,11 +1,9 @@
 // F1 as the user meets it: the help window over the main menu, the plot
-// forms and a colour field of the configuration form, paged to its end, and
-// the caller's screen drawn again afterwards.
+// forms, a colour field of the configuration form, the datafile-management
+// menu and both editor screens, paged to its end, and the caller's screen
+// drawn again afterwards.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
-#include "e2e/ExpectedScreen.h"
 #include "e2e/PlotFixture.h"
 #include "e2e/SnapshotCells.h"
 
@@ -22,56 +20,80 @@ using test::TempDir;
 const std::string toDescriptionForm = "x3MIXED{ENTER}4";
 // Down from the normal line through the options, device and port.
 const std::string toBorderColour = "x2" + repeatKeys("{DOWN}", 9);
+// Create/Edit of a new datafile opens the editor on its raw-data screen.
+const std::string toRawEditor = "x11NEW{ENTER}";
+
+struct TextAt {
+    int row, col;
+    std::string text;
+};
 
 struct CallerCase {
     const char* name;
     std::string toCaller;
-    std::string title;
-    int titleCol;
-    std::string heading;  // the first heading, at (8, 6)
-    int moreRow;  // 0: one page
+    TextAt title;              // on the window's top edge, which starts at column 4
+    std::string laterTitle;    // of the pages after the first, when it differs
+    TextAt heading;            // the first heading
+    int moreRow;               // 0: one page
     int pages;
-    std::string screenAfter;  // tests/e2e/expected
-    // Fields that F1 left, shown as the field editor gives them back: row,
-    // column and text.
-    std::vector<std::tuple<int, int, std::string>> leftFields = {};
+    // Fields that F1 left, shown afterwards as the field editor gives them
+    // back.
+    std::vector<TextAt> leftFields = {};
 };
+
+void PrintTo(const CallerCase& c, std::ostream* os) { *os << c.name; }
 
 class HelpFromCaller : public ::testing::TestWithParam<CallerCase> {};
 
+// The help over the caller, paged to its end; then the caller as it was.
 TEST_P(HelpFromCaller, PagedToTheEndThenTheCallerAgain)
 {
     const CallerCase& c = GetParam();
     TempDir dir;
     test::copyDatafile(dir.path, "MIXED");
-    const auto r = runHeadless(dir.path, c.toCaller + "{F1}{SNAP first}" + repeatKeys("{PGDN}", c.pages - 1) +
-                                             "{SNAP last}{PGDN}{SNAP after}");
+    const auto r = runHeadless(dir.path, c.toCaller + "{SNAP before}{F1}{SNAP first}" +
+                                             repeatKeys("{PGDN}", c.pages - 1) + "{SNAP last}{PGDN}{SNAP after}");
     EXPECT_EQ(r.status, 3) << r.err;
     const auto first = snapshot(dir.path, "first");
-    expectCells(first, {"first", 6, c.titleCol, c.title, 14, 6});
-    expectCells(first, {"first", 6, 4, "\xC9\xCD", 14, 6});
-    expectCells(first, {"first", 8, 6, c.heading, 15, 6});
+    expectCells(first, {"first", c.title.row, c.title.col, c.title.text, 14, 6});
+    expectCells(first, {"first", c.title.row, 4, "\xC9\xCD", 14, 6});
+    expectCells(first, {"first", c.heading.row, c.heading.col, c.heading.text, 15, 6});
     if (c.pages > 1) {
         expectCells(first, {"first", c.moreRow, 55, "[ PgDn = more help ]", 14, 6});
         const auto last = snapshot(dir.path, "last");
         expectCells(last, {"last", c.moreRow, 55, std::string(20, '\xCD'), 14, 6});
+        const std::string& title = c.laterTitle.empty() ? c.title.text : c.laterTitle;
+        expectCells(last, {"last", c.title.row, c.title.col, title, 14, 6});
     }
-    std::vector<std::string> expected = test::snapshotRows(test::expectedDir / c.screenAfter);
-    for (const auto& [row, col, text] : c.leftFields)
-        expected[static_cast<std::size_t>(row)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
+    std::vector<std::string> expected = test::snapshotRows(dir.path / "snaps/before.txt");
+    for (const TextAt& field : c.leftFields)
+        expected[static_cast<std::size_t>(field.row)].replace(static_cast<std::size_t>(field.col - 1),
+                                                              field.text.size(), field.text);
     EXPECT_EQ(test::snapshotRows(dir.path / "snaps/after.txt"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Callers, HelpFromCaller,
     ::testing::Values(
-        CallerCase{"MainMenu", "x", "[ MAIN MENU HELP ]", 32, "GENERAL ", 20, 4, "main_menu.txt"},
-        CallerCase{"PlotDescription", toDescriptionForm, "[ PLOT DESCRIPTION HELP ]", 26, "GENERAL ", 19, 2,
-                   "plot_description.txt", {{5, 44, "MIXED SAMPLES"}}},
-        CallerCase{"PlotScale", toDescriptionForm + repeatKeys("{ENTER}", 12), "[ PLOT SCALE SELECTION HELP ]", 26,
-                   "GENERAL ", 20, 3, "plot_scale.txt"},
-        CallerCase{"ColourField", toBorderColour, "[ PLOT CONFIGURATION HELP ]", 20, "PLOT COLORS ", 0, 1,
-                   "plot_configuration.txt"}),
+        CallerCase{"MainMenu", "x", {6, 32, "[ MAIN MENU HELP ]"}, "", {8, 6, "GENERAL "}, 20, 4},
+        CallerCase{"PlotDescription",
+                   toDescriptionForm,
+                   {6, 26, "[ PLOT DESCRIPTION HELP ]"},
+                   "",
+                   {8, 6, "GENERAL "},
+                   19,
+                   2,
+                   {{5, 44, "MIXED SAMPLES"}}},
+        CallerCase{"PlotScale", toDescriptionForm + repeatKeys("{ENTER}", 12),
+                   {6, 26, "[ PLOT SCALE SELECTION HELP ]"}, "", {8, 6, "GENERAL "}, 20, 3},
+        CallerCase{"ColourField", toBorderColour, {6, 20, "[ PLOT CONFIGURATION HELP ]"}, "",
+                   {8, 6, "PLOT COLORS "}, 0, 1},
+        CallerCase{"DatafileManagement", "x1", {6, 26, "[ DATAFILE MANAGEMENT MENU HELP ]"},
+                   "[ DATABASE MANAGEMENT MENU HELP ]", {8, 6, "CREATE/EDIT DATAFILE "}, 22, 4},
+        CallerCase{"RawDataEditor", toRawEditor, {5, 26, "[ CREATE/EDIT HELP SCREEN ]"}, "",
+                   {7, 10, "AVAILABLE COMMANDS:"}, 21, 2},
+        CallerCase{"FrequencyEditor", toRawEditor + "{F5}", {4, 25, "[ FREQUENCY INPUT HELP SCREEN ]"}, "",
+                   {7, 10, "AVAILABLE COMMANDS:"}, 21, 2}),
     [](const auto& p) { return p.param.name; });
 
 // The colour page in its colours; after it the form goes on at the same
