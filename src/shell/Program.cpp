@@ -70,15 +70,21 @@ int failureCodeOf(const std::exception_ptr& failure)
 
 int runProgram(Machine& machine, const std::string& commandLine)
 {
-    for (;;) {
-        std::exception_ptr failure;
-        try {
-            return startUp(machine, commandLine) == Ending::Quit ? exitQuit : exitAborted;
-        } catch (...) {
-            failure = std::current_exception();
+    try {
+        for (;;) {
+            std::exception_ptr failure;
+            try {
+                return startUp(machine, commandLine) == Ending::Quit ? exitQuit : exitAborted;
+            } catch (const ProgramEnd&) {
+                throw;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (reportFailure(machine, failureCodeOf(failure)) == AfterFailure::Abort)
+                return exitAborted;
         }
-        if (reportFailure(machine, failureCodeOf(failure)) == AfterFailure::Abort)
-            return exitAborted;
+    } catch (const ProgramEnd& end) {
+        return end.status;
     }
 }
 

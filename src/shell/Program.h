@@ -2,16 +2,14 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "platform/ProgramEnd.h"
 
 namespace zyl {
 
-// Exit statuses of the program.
-inline constexpr int exitQuit = 0;
-inline constexpr int exitAborted = 1;
-
 // Runs the program from start-up until the user quits (exitQuit), aborts in
-// the error box or no graphics mode is available (exitAborted). Every
-// unexpected failure is shown by the error box, which restarts from scratch.
+// the error box or no graphics mode is available (exitAborted), or the
+// machine ends it (ProgramEnd: its status). Every unexpected failure is
+// shown by the error box, which restarts from scratch.
 int runProgram(Machine& machine, const std::string& commandLine);
 
 }  // namespace zyl

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -113,10 +112,8 @@ std::string ScriptKeyboard::wait()
             writeSnapshot(screen_, snapDir_, steps_[next_].value);
         ++next_;
     }
-    if (next_ >= steps_.size()) {
-        writeEndSnapshot();
-        std::exit(scriptExhaustedStatus);
-    }
+    if (next_ >= steps_.size())
+        throw ProgramEnd{exitScriptExhausted};
     std::string k = steps_[next_++].value;
     while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Ahead)
         buffer_.push_back(steps_[next_++].value);

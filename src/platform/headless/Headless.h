@@ -9,14 +9,12 @@
 
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Screen.h"
 #include "platform/Tones.h"
 #include "platform/headless/KeyScript.h"
 
 namespace zyl {
-
-// Exit status when the script runs out while the program waits for a key.
-inline constexpr int scriptExhaustedStatus = 3;
 
 // Date and time at the start ("MM-DD-YYYY HH:MM:SS") plus the virtual seconds
 // that pauses and tones have taken.
@@ -52,8 +50,8 @@ class ScriptKeyboard : public Keyboard {
 public:
     ScriptKeyboard(std::vector<ScriptStep> steps, const Screen& screen, std::string snapDir);
     std::string poll() override;
-    // When the script has run out: writes the end snapshot and ends the
-    // process with status 3 (the program is left waiting for a key).
+    // When the script has run out: ends the program with status 3
+    // (ProgramEnd), the program left waiting for a key.
     std::string wait() override;
     void flush() override { buffer_.clear(); }
     // The end snapshot, written when the program ends.

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <string_view>
 
+#include "platform/ProgramEnd.h"
 #include "platform/ScreenImage.h"
 #include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/SdlKeys.h"
@@ -41,14 +41,10 @@ bool showsBlinking(const TextScreen& text)
 }
 
 // Closing the window is switching the machine off: the program ends where it
-// stands, writing nothing. Unwinding instead would run the program on to its
-// next key with no window to show it; the files the program replaces are
-// always written to a temporary file and renamed, so none is left half-written.
-[[noreturn]] void endProgram()
-{
-    SDL_Quit();
-    std::exit(0);
-}
+// stands, at the key it waits for or the Escape check of its drawing, and
+// writes nothing more. The end unwinds up to runProgram; the front-end
+// closes SDL when main lets it go.
+[[noreturn]] void endProgram() { throw ProgramEnd{exitQuit}; }
 
 std::string localTime(const char* format)
 {

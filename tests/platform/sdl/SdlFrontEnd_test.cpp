@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/Keys.h"
+#include "platform/ProgramEnd.h"
 #include "platform/posix/WindowModuleLoader.h"
 
 namespace zyl {
@@ -151,18 +152,25 @@ TEST_F(OffscreenFrontEnd, ClockGivesDateAndTimeInTheirForms)
     EXPECT_GE(window->seconds() - before, 0.03);
 }
 
+// Closing the window ends the program at the key it waits for, or at the
+// Escape check of a drawing, as the end that runProgram returns.
 TEST_F(OffscreenFrontEnd, ClosingTheWindowEndsTheProgramAtOnce)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // SDL runs threads of its own
-    EXPECT_EXIT(
-        {
-            SDL_Event event{};
-            event.type = SDL_QUIT;
-            SDL_PushEvent(&event);
-            window->wait();
-            std::exit(7);  // not reached
-        },
-        ::testing::ExitedWithCode(0), "");
+    for (const bool waiting : {true, false}) {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+        try {
+            // A drawing polls on; the window is served at most every 16 ms.
+            for (int polls = 0; polls < 1000; ++polls) {
+                waiting ? window->wait() : window->poll();
+                SDL_Delay(1);
+            }
+            ADD_FAILURE() << "the program went on after the window closed";
+        } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.status, exitQuit);
+        }
+    }
 }
 
 }  // namespace
