@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgramEnd.h"
 #include "platform/headless/Headless.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
@@ -159,6 +160,10 @@ int main(int argc, char** argv)
     } catch (const std::invalid_argument& e) {
         std::cerr << "zyl: " << e.what() << '\n';
         return exitRefused;
+    } catch (const zyl::ProgramEnd& end) {
+        // A batch verb has no keys: should one wait for a key, its run ends
+        // as a script that ran out.
+        return end.status;
     }
     return 0;
 }
