@@ -67,6 +67,10 @@ TEST(SdlFrontEnd, TheModuleBesideTheBinaryOpensTheWindow)
     event.key.keysym.sym = SDLK_F1;
     SDL_PushEvent(&event);
     EXPECT_EQ(window->wait(), key::F1);
+    // The end of the program thrown in the module is caught in the binary.
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    EXPECT_THROW(window->wait(), ProgramEnd);
 }
 
 // SDL's invisible offscreen driver, asked for by name, runs the front-end
