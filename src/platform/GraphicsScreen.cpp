@@ -56,6 +56,21 @@ PixelRect clipped(int ax, int ay, int bx, int by, int height)
             std::min(std::max(ax, bx), screenWidth - 1), std::min(std::max(ay, by), height - 1)};
 }
 
+// 1 for each of the n pixels of the colour, 0 for the others. A fill of the
+// whole screen reads every pixel here: blocks of a fixed size, on buffers
+// that cannot overlap, become vector compares.
+void markColour(const std::uint8_t* __restrict pixels, std::size_t n, std::uint8_t colour,
+                std::uint8_t* __restrict marks)
+{
+    constexpr std::size_t block = 64;
+    std::size_t i = 0;
+    for (; i + block <= n; i += block)
+        for (std::size_t j = 0; j < block; ++j)
+            marks[i + j] = pixels[i + j] == colour;
+    for (; i < n; ++i)
+        marks[i] = pixels[i] == colour;
+}
+
 }  // namespace
 
 GraphicsScreen::GraphicsScreen()
@@ -231,8 +246,7 @@ void GraphicsScreen::paint(double x, double y, int fill, int border)
     const std::uint8_t fillColour = colourIndex(fill);
     const std::uint8_t borderColour = colourIndex(border);
     std::vector<std::uint8_t> closed(pixels_.size());
-    std::transform(pixels_.begin(), pixels_.end(), closed.begin(),
-                   [borderColour](std::uint8_t p) { return static_cast<std::uint8_t>(p == borderColour); });
+    markColour(pixels_.data(), pixels_.size(), borderColour, closed.data());
     const std::uint8_t* const record = closed.data();
     // The first pixel of [from, to) whose record is the given one, or to.
     auto firstWith = [record](std::uint8_t state, std::size_t from, std::size_t to) {
