@@ -2,32 +2,59 @@
 // The window front-end is a module of its own, zyl-sdl.so beside the binary,
 // which the program loads only when it opens a window: batch commands and
 // headless runs then neither load the window system's libraries nor need
-// them installed. The module's one entry point has C linkage so that the
-// program can look it up by name.
+// them installed. Program and module meet through C alone: one entry point
+// found by name and a table of calls, passing plain values and buffers, so
+// that no C++ object of either side's runtime (a string, an exception) ever
+// crosses. The binary carries its own C++ runtime, which would not be shared
+// with the module's.
 #include <cstddef>
 
-#include "platform/Clock.h"
-#include "platform/Keyboard.h"
 #include "platform/Screen.h"
-#include "platform/Tones.h"
 
 namespace zyl {
 
-// The window as the program's keyboard, tones and clock; destroying it
-// closes the window.
-class WindowFrontEnd : public Keyboard, public Tones, public Clock {};
-
-// Changes whenever the entry point or WindowFrontEnd changes, so that a
-// module left over from another build is refused instead of misread.
-inline constexpr int windowModuleVersion = 1;
+// Changes whenever the entry point or the table changes, so that a module
+// left over from another build is refused instead of misread.
+inline constexpr int windowModuleVersion = 2;
 inline constexpr char windowModuleFile[] = "zyl-sdl.so";
 inline constexpr char openWindowSymbol[] = "zyl_open_window";
+// What the calls that handle the window's events return while the window
+// stays; otherwise the user closed it, and they return the exit status the
+// program ends with.
+inline constexpr int windowStays = -1;
 
 }  // namespace zyl
 
 extern "C" {
-// Opens the window over the screen. Without one (no display, or version is
-// not the module's) returns null and writes a short reason, no full stop,
-// into whyNot, cut to whyNotSize bytes with its terminating NUL.
-using ZylOpenWindow = zyl::WindowFrontEnd*(int version, zyl::Screen* screen, char* whyNot, std::size_t whyNotSize);
+
+struct ZylWindow;
+
+// A key as the keyboard delivers it: length 0 for none, 1 for an ordinary
+// key, 2 for NUL and the scan code of an extended key.
+struct ZylKey {
+    int length;
+    char bytes[2];
+};
+
+// The window as the program's keyboard, tones and clock, as the Keyboard,
+// Tones and Clock interfaces describe them. Dates are "mm-dd-yyyy" and
+// times "hh:mm:ss", each with its NUL.
+struct ZylWindowCalls {
+    int (*poll)(ZylWindow* window, ZylKey* key);
+    int (*wait)(ZylWindow* window, ZylKey* key);
+    int (*flush)(ZylWindow* window);
+    int (*tone)(ZylWindow* window, int hz, double ticks);
+    int (*sleep)(ZylWindow* window, double seconds);
+    void (*date)(ZylWindow* window, char (*text)[11]);
+    void (*time)(ZylWindow* window, char (*text)[9]);
+    double (*seconds)(ZylWindow* window);
+    void (*close)(ZylWindow* window);
+};
+
+// Opens the window over the screen and points calls at its table. Without
+// one (no display, or version is not the module's) returns null and writes a
+// short reason, no full stop, into whyNot, cut to whyNotSize bytes with its
+// terminating NUL.
+using ZylOpenWindow = ZylWindow*(int version, zyl::Screen* screen, const ZylWindowCalls** calls, char* whyNot,
+                                 std::size_t whyNotSize);
 }

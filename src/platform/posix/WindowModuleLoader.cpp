@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ProgramEnd.h"
+#include "platform/WindowModule.h"
+
 namespace zyl {
 
 namespace {
@@ -43,6 +46,50 @@ ZylOpenWindow* loadWindowModule(std::string& whyNot)
     return reinterpret_cast<ZylOpenWindow*>(entry);
 }
 
+// The module's window through its table of calls.
+class ModuleWindow final : public WindowFrontEnd {
+public:
+    ModuleWindow(ZylWindow* window, const ZylWindowCalls& calls) : window_(window), calls_(calls) {}
+    ~ModuleWindow() override { calls_.close(window_); }
+    ModuleWindow(const ModuleWindow&) = delete;
+    ModuleWindow& operator=(const ModuleWindow&) = delete;
+
+    std::string poll() override { return keyFrom(calls_.poll); }
+    std::string wait() override { return keyFrom(calls_.wait); }
+    void flush() override { endIfClosed(calls_.flush(window_)); }
+    void tone(int hz, double ticks) override { endIfClosed(calls_.tone(window_, hz, ticks)); }
+    void sleep(double seconds) override { endIfClosed(calls_.sleep(window_, seconds)); }
+    std::string date() override
+    {
+        char text[11] = "";
+        calls_.date(window_, &text);
+        return text;
+    }
+    std::string time() override
+    {
+        char text[9] = "";
+        calls_.time(window_, &text);
+        return text;
+    }
+    double seconds() override { return calls_.seconds(window_); }
+
+private:
+    static void endIfClosed(int status)
+    {
+        if (status != windowStays)
+            throw ProgramEnd{status};
+    }
+    std::string keyFrom(int (*call)(ZylWindow*, ZylKey*))
+    {
+        ZylKey key{};
+        endIfClosed(call(window_, &key));
+        return {key.bytes, static_cast<std::size_t>(key.length)};
+    }
+
+    ZylWindow* window_;
+    const ZylWindowCalls& calls_;
+};
+
 }  // namespace
 
 std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& whyNot)
@@ -51,10 +98,13 @@ std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& wh
     if (!open)
         return nullptr;
     char reason[256] = "";
-    std::unique_ptr<WindowFrontEnd> window(open(windowModuleVersion, &screen, reason, sizeof reason));
-    if (!window)
+    const ZylWindowCalls* calls = nullptr;
+    ZylWindow* window = open(windowModuleVersion, &screen, &calls, reason, sizeof reason);
+    if (!window) {
         whyNot = reason;
-    return window;
+        return nullptr;
+    }
+    return std::make_unique<ModuleWindow>(window, *calls);
 }
 
 }  // namespace zyl

@@ -3,9 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/WindowModule.h"
+#include "platform/Clock.h"
+#include "platform/Keyboard.h"
+#include "platform/Screen.h"
+#include "platform/Tones.h"
 
 namespace zyl {
+
+// The window as the program's keyboard, tones and clock; destroying it
+// closes the window. Closing it by hand ends the program: the keyboard
+// throws ProgramEnd.
+class WindowFrontEnd : public Keyboard, public Tones, public Clock {};
 
 // The window over the screen, or nothing and a short reason (no full stop)
 // in whyNot: the module is missing or cannot be loaded, or there is no

@@ -20,8 +20,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/Clock.h"
+#include "platform/Keyboard.h"
 #include "platform/Screen.h"
-#include "platform/WindowModule.h"
+#include "platform/Tones.h"
 
 union SDL_Event;
 
@@ -30,7 +32,7 @@ namespace zyl {
 class SdlView;
 class SdlSound;
 
-class SdlFrontEnd final : public WindowFrontEnd {
+class SdlFrontEnd final : public Keyboard, public Tones, public Clock {
 public:
     ~SdlFrontEnd() override;
     SdlFrontEnd(const SdlFrontEnd&) = delete;
