@@ -34,7 +34,13 @@ std::string shellPath()
     ::setenv("TERM", "xterm", 1);
     ::setenv("COLUMNS", "80", 1);
     ::setenv("LINES", "25", 1);
-    ::signal(SIGPIPE, SIG_DFL);
+    // The shell's jobs get the terminal's signals whatever the program
+    // itself ignores or blocks (started in the background, say).
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGPIPE, SIGHUP, SIGTERM})
+        ::signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     int err = 0;
     if (::chdir(folder.c_str()) != 0) {
         err = errno;

@@ -112,7 +112,7 @@ const VTermScreenCallbacks screenCallbacks = {
 }  // namespace
 
 TerminalScreen::TerminalScreen(TextScreen& text, std::function<void(std::string_view)> send)
-    : text_(text), send_(std::move(send)), vterm_(vterm_new(rows, columns))
+    : text_(text), send_(std::move(send)), vterm_(vterm_new(rows, columns)), cursorWasVisible_(text.cursorVisible())
 {
     vterm_set_utf8(vterm_, 1);
     screen_ = vterm_obtain_screen(vterm_);
@@ -123,7 +123,11 @@ TerminalScreen::TerminalScreen(TextScreen& text, std::function<void(std::string_
     vterm_output_set_callback(vterm_, &TerminalCallbacks::output, this);
 }
 
-TerminalScreen::~TerminalScreen() { vterm_free(vterm_); }
+TerminalScreen::~TerminalScreen()
+{
+    vterm_free(vterm_);
+    text_.setCursorVisible(cursorWasVisible_);
+}
 
 // The terminal starts with what the text screen shows, so that the screen
 // drawn before the command processor starts scrolls away under its output.

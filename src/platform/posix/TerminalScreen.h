@@ -18,6 +18,7 @@ class TerminalScreen {
 public:
     // The bytes a terminal sends for the keys typed go to send.
     TerminalScreen(TextScreen& text, std::function<void(std::string_view)> send);
+    // The cursor is shown or hidden again as it was before.
     ~TerminalScreen();
     TerminalScreen(const TerminalScreen&) = delete;
     TerminalScreen& operator=(const TerminalScreen&) = delete;
@@ -43,6 +44,7 @@ private:
     bool damaged_ = true;
     int cursorRow_ = 0, cursorColumn_ = 0;
     bool cursorVisible_ = true;
+    bool cursorWasVisible_;
 
     friend struct TerminalCallbacks;
 };

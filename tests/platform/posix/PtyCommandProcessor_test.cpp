@@ -32,6 +32,7 @@ TEST_F(PtyCommandProcessorTest, BothPacingsRunTheShellInTheProgramsDirectoryUnti
         shell.runInteractive(text, keys);
         EXPECT_EQ(test::readText(dir.path / "MADE.TXT"), "made\n");
         EXPECT_TRUE(keys.keys.empty());
+        EXPECT_FALSE(text.cursorVisible());  // hidden again, as the program had it
         fs::remove(dir.path / "MADE.TXT");
     }
 }
