@@ -32,22 +32,6 @@ std::string askTarget(Machine& machine, const std::string& source)
     }
 }
 
-enum class Overwrite { Yes, Leave, AskAgain };
-
-Overwrite askOverwrite(Machine& machine)
-{
-    machine.beep();
-    TextScreen& text = machine.text();
-    drawWindow(text, 7, 22, 3, 36, 15, 1);
-    redrawShadowOnBlue(text, 7, 60, 12, 24, 38);
-    text.setColour(15, 1);
-    text.printAt(9, 26, "FILE EXISTS, OVERWRITE (Y/N)?");
-    const Answer answer = askField(machine, "N", 1, 9, 56);
-    text.setColour(7, 0);
-    if (answer.text.empty() || answer.exitKey == exitkey::esc)
-        return Overwrite::Leave;
-    return answer.text == "Y" ? Overwrite::Yes : Overwrite::AskAgain;
-}
 }  // namespace
 
 void copyFileDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& datafileList)

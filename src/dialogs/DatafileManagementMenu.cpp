@@ -1,8 +1,11 @@
 #include "dialogs/DatafileManagementMenu.h"
 
 #include "dialogs/ChangeDriveOrDirectory.h"
+#include "dialogs/CondenseDialog.h"
 #include "dialogs/CreateOrEditDatafile.h"
+#include "dialogs/CsvDialogs.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/TransformDatafileDialog.h"
 #include "platform/Keys.h"
 #include "ui/Help.h"
 #include "ui/Window.h"
@@ -71,10 +74,10 @@ bool runItem(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>&
     case '4': deleteFileDialog(machine, loaded, list); break;
     case '5': renameFileDialog(machine, loaded, list); break;
     case '6': copyFileDialog(machine, loaded, list); break;
-    default:
-        // Items whose operations are not part of this program yet.
-        machine.beep();
-        return true;
+    case '7': importCsvDialog(machine, loaded, list); break;
+    case '8': exportCsvDialog(machine, loaded, list); break;
+    case '9': transformDatafileDialog(machine, loaded, list); break;
+    case '0': condenseImportData(machine, list); break;
     }
     // Every operation leaves a cleared screen for the menu to be drawn on.
     machine.text().setBackground(0);

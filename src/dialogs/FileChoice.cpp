@@ -35,6 +35,21 @@ bool confirmedYes(Machine& machine, int row, int col)
     return answer.exitKey != exitkey::esc && answer.text == "Y";
 }
 
+Overwrite askOverwrite(Machine& machine)
+{
+    machine.beep();
+    TextScreen& text = machine.text();
+    drawWindow(text, 7, 22, 3, 36, 15, 1);
+    redrawShadowOnBlue(text, 7, 60, 12, 24, 38);
+    text.setColour(15, 1);
+    text.printAt(9, 26, "FILE EXISTS, OVERWRITE (Y/N)?");
+    const Answer answer = askField(machine, "N", 1, 9, 56);
+    text.setColour(7, 0);
+    if (answer.text.empty() || answer.exitKey == exitkey::esc)
+        return Overwrite::Leave;
+    return answer.text == "Y" ? Overwrite::Yes : Overwrite::AskAgain;
+}
+
 void refuseWithLine(Machine& machine, int row, int col, const std::string& line)
 {
     TextScreen& text = machine.text();

@@ -31,6 +31,12 @@ Answer askField(Machine& machine, const std::string& initial, int width, int row
 // colours 7 on 0 afterwards; true only for "Y" not left with Escape.
 bool confirmedYes(Machine& machine, int row, int col);
 
+enum class Overwrite { Yes, Leave, AskAgain };
+// The small window over the page of names when a target exists: "FILE
+// EXISTS, OVERWRITE (Y/N)?" after a beep. Leave for an empty answer or
+// Escape, AskAgain for another answer than "Y".
+Overwrite askOverwrite(Machine& machine);
+
 inline constexpr const char* fileDoesNotExist = "File doesn't exist!  Press any key to continue.";
 
 // A refusal line in 15 on 1, a beep and one key.

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::uint8_t shadowLower = 220, shadowUpper = 223;
 
-void refuseFormat(Machine& machine)
+}  // namespace
+
+void showFormatRefusal(Machine& machine)
 {
     TextScreen& text = machine.text();
     drawWindow(text, 8, 8, 1, 64, 11, 1);
@@ -26,6 +28,8 @@ void refuseFormat(Machine& machine)
     waitForKeyAfterBeep(machine);
 }
 
+namespace {
+
 void drawLoadPrompt(TextScreen& text)
 {
     drawWindow(text, 15, 18, 4, 46, 11, 1);
@@ -38,7 +42,7 @@ bool readDatafile(Machine& machine, LoadedDatafile& loaded, const std::string& n
 {
     const std::string contents = machine.files.readFile(name + datafileExtension);
     if (!hasDatafileHeader(contents)) {
-        refuseFormat(machine);
+        showFormatRefusal(machine);
         return true;
     }
     if (showLoadingMessage) {
@@ -51,7 +55,7 @@ bool readDatafile(Machine& machine, LoadedDatafile& loaded, const std::string& n
     // loaded datafile as it was.
     auto fresh = std::make_unique<Datafile>();
     if (!parseDatafile(contents, *fresh)) {
-        refuseFormat(machine);
+        showFormatRefusal(machine);
         return true;
     }
     loaded.datafile = *fresh;

@@ -18,6 +18,10 @@ namespace zyl {
 // reads.
 bool readDatafile(Machine& machine, LoadedDatafile& loaded, const std::string& name, bool showLoadingMessage);
 
+// "Datafile not in correct format - press any key to continue." in its
+// window over the page of names, a beep and one key.
+void showFormatRefusal(Machine& machine);
+
 struct ChosenDatafile {
     std::string exitKey;       // how the name field was left; "ESC": nothing chosen
     std::string name;          // trimmed and upper case, without ".ZYL"

@@ -155,15 +155,6 @@ TEST(DatafileManagement, PrintSendsTheListingToThePortChosen)
     EXPECT_EQ(readText(dir.path / "snaps/sound.log").substr(0, 24), "tone 1000 3\ntone 50 10\n");
 }
 
-TEST(DatafileManagement, OperationsStillToComeOnlyBeep)
-{
-    TempDir dir;
-    const auto r = runHeadless(dir.path, "x17890{SNAP menu}");
-    EXPECT_EQ(r.status, 3) << r.err;
-    expectSameScreen(dir.path / "snaps/menu.txt", "management_menu.txt");
-    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), test::repeatKeys("tone 50 10\n", 4));
-}
-
 TEST(DosShell, AFileMadeInTheShellIsInTheListAfterwards)
 {
     TempDir dir;

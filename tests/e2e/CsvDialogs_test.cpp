@@ -1,0 +1,152 @@
+// Import, export, transform and condense as a user runs them from the
+// datafile-management menu (main-menu item 1, then 7, 8, 9 and 0).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "support/RunZyl.h"
+
+namespace zyl {
+namespace {
+
+using test::fileLines;
+using test::readText;
+using test::runHeadless;
+using test::snapshotRows;
+using test::TempDir;
+using test::writeText;
+namespace fs = std::filesystem;
+
+// The text at (row, col) of a snapshot, length characters.
+std::string at(const fs::path& snapshot, int row, int col, std::size_t length)
+{
+    return snapshotRows(snapshot)[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(col - 1), length);
+}
+
+// The numbers lines of dataset 1 of a datafile with only that dataset.
+std::vector<std::string> firstDataset(const fs::path& datafile)
+{
+    const std::vector<std::string> lines = fileLines(datafile);
+    const int count = std::stoi(lines.at(21));
+    return {lines.begin() + 22, lines.begin() + 22 + count};
+}
+
+// From the title screen into the management menu.
+const std::string toMenu = "x1";
+
+TEST(CsvDialogs, ImportThenExportGivesBackTheNumbers)
+{
+    TempDir dir;
+    const std::string csv = "1.5,2,-3\r\n.25,1E3,abc\r\n7,,9\r\n";
+    writeText(dir.path / "SOURCE.CSV", csv);
+    const auto r = runHeadless(dir.path, toMenu + "7{SNAP form}source.csv{ENTER}three{ENTER}{ENTER}3{ENTER}{SNAP menu}"
+                                                  "8{SNAP export}three{ENTER}back.csv{ENTER}{SNAP done}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/form.txt", 6, 34, 15), "[ IMPORT DATA ]");
+    EXPECT_EQ(at(dir.path / "snaps/form.txt", 8, 9, 37), "Import source file name . . . . . .? ");
+    EXPECT_EQ(at(dir.path / "snaps/form.txt", 11, 9, 38), "Number of datasets to import (1-5) ? 5");
+    EXPECT_EQ(at(dir.path / "snaps/export.txt", 15, 34, 15), "[ EXPORT DATA ]");
+    EXPECT_EQ(at(dir.path / "snaps/export.txt", 7, 2, 5), "THREE");  // the new datafile is on the page
+    const std::vector<std::string> lines = fileLines(dir.path / "THREE.ZYL");
+    EXPECT_EQ(lines[0], "ZYL V3.30");
+    EXPECT_EQ(lines[21], " 3 = SAMPLE SIZE");
+    EXPECT_EQ(readText(dir.path / "BACK.CSV"), " 1.5 , 2 ,-3 ,,\r\n .25 , 1000 , 0 ,,\r\n 7 ,, 9 ,,\r\n");
+}
+
+TEST(CsvDialogs, ImportTellsHowManyRecordsWereLeftOut)
+{
+    TempDir dir;
+    std::string csv;
+    for (int i = 1; i <= 2345; ++i)
+        csv += std::to_string(i) + "\r\n";
+    writeText(dir.path / "LONG.CSV", csv);
+    const auto r = runHeadless(dir.path, toMenu + "7long.csv{ENTER}long{ENTER}{ENTER}1{ENTER}{SNAP cut} ");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/cut.txt", 13, 13, 46), "Only the first 2000 records fit: 345 left out.");
+    EXPECT_EQ(at(dir.path / "snaps/cut.txt", 14, 25, 26), "Press any key to continue.");
+    EXPECT_EQ(firstDataset(dir.path / "LONG.ZYL").size(), 2000u);
+}
+
+TEST(CsvDialogs, ImportRefusesAMissingSourceAndAsksBeforeReplacing)
+{
+    TempDir dir;
+    writeText(dir.path / "OLD.ZYL", "kept\r\n");
+    writeText(dir.path / "IN.CSV", "1\r\n");
+    const auto r = runHeadless(dir.path, toMenu + "7none.csv{ENTER}x{ENTER}{ENTER}{ENTER}{SNAP missing} "
+                                                  "in.csv{ENTER}old{ENTER}{ENTER}{ENTER}{SNAP exists}n{ENTER}"
+                                                  "{SNAP again}{ESC}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/missing.txt", 13, 13, 57),
+              "Cannot find import file name - press any key to continue.");
+    EXPECT_EQ(at(dir.path / "snaps/exists.txt", 13, 23, 33), "ZYL FILE EXISTS, OVERWRITE (Y/N)?");
+    EXPECT_EQ(at(dir.path / "snaps/again.txt", 13, 23, 33), std::string(33, ' '));
+    EXPECT_EQ(readText(dir.path / "OLD.ZYL"), "kept\r\n");
+}
+
+TEST(CsvDialogs, TransformInPlace)
+{
+    TempDir dir;
+    writeText(dir.path / "IN.CSV", "1\r\n2\r\n3\r\n");
+    const auto r = runHeadless(dir.path, toMenu + "7in.csv{ENTER}lin{ENTER}{ENTER}1{ENTER}"
+                                                  "9{SNAP source}lin{ENTER}lin{ENTER}{SNAP exists}y{ENTER}{SNAP which}"
+                                                  "7{ENTER}{SNAP refused}1{ENTER}2{ENTER}1{ENTER}{SNAP menu}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/source.txt", 15, 32, 18), "[ TRANSFORM FILE ]");
+    EXPECT_EQ(at(dir.path / "snaps/exists.txt", 9, 26, 29), "FILE EXISTS, OVERWRITE (Y/N)?");
+    EXPECT_EQ(at(dir.path / "snaps/which.txt", 7, 50, 16), "1. y = m * X + b");
+    EXPECT_EQ(at(dir.path / "snaps/which.txt", 11, 50, 10), "5. y = e^X");
+    EXPECT_EQ(at(dir.path / "snaps/refused.txt", 11, 10, 32), "Press 1 thru 5 or the [ESC] key.");
+    EXPECT_EQ(firstDataset(dir.path / "LIN.ZYL"), (std::vector<std::string>{" 3 ", " 5 ", " 7 "}));
+}
+
+TEST(CsvDialogs, TransformAbortedWritesNothing)
+{
+    TempDir dir;
+    writeText(dir.path / "IN.CSV", "0\r\n1\r\n");
+    const auto r = runHeadless(dir.path, toMenu + "7in.csv{ENTER}zero{ENTER}{ENTER}1{ENTER}"
+                                                  "9zero{ENTER}logs{ENTER}3{ENTER}{SNAP aborted} {SNAP menu}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/aborted.txt", 11, 26, 31), "ERROR!: Transformation aborted.");
+    EXPECT_EQ(at(dir.path / "snaps/aborted.txt", 12, 30, 24), "Press any key to return.");
+    EXPECT_FALSE(fs::exists(dir.path / "LOGS.ZYL"));
+    EXPECT_NE(readText(dir.path / "snaps/sound.log").find("tone 1000 4\ntone 500 4\ntone 50 10\n"), std::string::npos);
+}
+
+TEST(CsvDialogs, CondenseOfTenThousandNumbersFrom0To100GivesFiftyOneClasses)
+{
+    TempDir dir;
+    std::string csv;
+    char number[32];
+    for (int i = 0; i < 10000; ++i) {
+        std::snprintf(number, sizeof number, "%.4f\r\n", i * 100.0 / 9999);
+        csv += number;
+    }
+    writeText(dir.path / "BIG.CSV", csv);
+    const auto r = runHeadless(dir.path, toMenu + "0{SNAP form}big.csv{ENTER}{ENTER}{ENTER}{SNAP menu}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/form.txt", 6, 33, 17), "[ CONDENSE DATA ]");
+    EXPECT_EQ(at(dir.path / "snaps/form.txt", 9, 9, 45), "Target file name. . . . . . . . . .? CONDENSE");
+    const std::vector<std::string> lines = fileLines(dir.path / "CONDENSE");
+    ASSERT_EQ(lines.size(), 51u);
+    for (int j = 0; j < 50; ++j)
+        EXPECT_EQ(lines[static_cast<std::size_t>(j)].substr(0, 6).find(" " + std::to_string(2 * j + 1) + " ,"), 0u)
+            << lines[static_cast<std::size_t>(j)];
+    EXPECT_EQ(lines[50], " 101 , 1 ");
+}
+
+TEST(CsvDialogs, CondenseRefusesFewerThanFiftyNumbers)
+{
+    TempDir dir;
+    std::string csv;
+    for (int i = 0; i < 49; ++i)
+        csv += std::to_string(i) + ",";
+    writeText(dir.path / "FEW.CSV", csv);
+    const auto r = runHeadless(dir.path, toMenu + "0few.csv{ENTER}{ENTER}{ENTER}{SNAP few} {SNAP menu}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/few.txt", 13, 15, 48), "Sample size must be greater than 50 to condense.");
+    EXPECT_EQ(at(dir.path / "snaps/few.txt", 14, 25, 24), "Press any key to return.");
+    EXPECT_FALSE(fs::exists(dir.path / "CONDENSE"));
+}
+
+}  // namespace
+}  // namespace zyl
