@@ -198,7 +198,6 @@ const char* usageText()
     return "usage:\n"
            "  zyl [EGA] [--adapter vga|ega|mono|none]\n"
            "      the program in a window; EGA chooses the 640 x 350 graphics mode\n"
-           "  --drive X=DIR (repeatable) maps drive X: (A to Z) to a folder; C: is /\n"
            "  zyl [EGA] --headless --keys FILE|- [--snap-dir DIR] [--clock \"MM-DD-YYYY HH:MM:SS\"]\n"
            "          [--adapter vga|ega|mono|none]\n"
            "      the program without a window, its keys read from a key script\n"
@@ -225,6 +224,9 @@ const char* usageText()
            "      (LPT1-3, COM1-2) sends its jobs: a device or file (appended to), or\n"
            "      |COMMAND to pipe each job to a command; overrides ZYL_PORT_<NAME>.\n"
            "      Without a target each job goes to a new file NAME-0001.PRN, ...\n"
+           "  --drive X=DIR   (any of the above, repeatable) puts drive X: (A to Z) on a\n"
+           "      folder; C: is the root of the file system, the program starts in the\n"
+           "      working folder, and a letter without a folder is an invalid drive\n"
            "  zyl --help\n";
 }
 

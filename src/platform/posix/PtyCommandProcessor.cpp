@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -82,8 +84,9 @@ void writeAll(int fd, std::string_view bytes)
     }
 }
 
-// The line typed to the shell itself, to see EXIT in capitals, which the
-// program's band asks for and Linux shells do not know.
+// The line typed to the shell itself, to see EXIT in capitals (or any
+// case, as DOS took it), which the program's band asks for and Linux
+// shells do not know.
 class TypedLine {
 public:
     // Keys that move the cursor or edit elsewhere make the line unknown until the next Enter.
@@ -98,7 +101,18 @@ public:
             known_ = false;
         }
     }
-    bool isExit() const { return known_ && line_ == "EXIT"; }
+    bool isExit() const
+    {
+        if (!known_)
+            return false;
+        const auto first = line_.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return false;
+        const std::string word = line_.substr(first, line_.find_last_not_of(' ') + 1 - first);
+        return word.size() == 4 && std::equal(word.begin(), word.end(), "EXIT", [](char a, char b) {
+                   return std::toupper(static_cast<unsigned char>(a)) == b;
+               });
+    }
     void clear()
     {
         line_.clear();

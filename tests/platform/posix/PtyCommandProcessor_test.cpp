@@ -28,7 +28,7 @@ TEST_F(PtyCommandProcessorTest, BothPacingsRunTheShellInTheProgramsDirectoryUnti
 {
     for (const auto pacing : {PtyCommandProcessor::Pacing::Live, PtyCommandProcessor::Pacing::Scripted}) {
         PtyCommandProcessor shell(files, pacing);
-        keys.type("echo made > MADE.TXT\rEXIT\r");
+        keys.type("echo made > MADE.TXT\r Exit \r");
         shell.runInteractive(text, keys);
         EXPECT_EQ(test::readText(dir.path / "MADE.TXT"), "made\n");
         EXPECT_TRUE(keys.keys.empty());
