@@ -70,8 +70,9 @@ bool showTitleScreen(Machine& machine, const std::string& commandLine, ProgramSt
     if (state.colourDisplay)
         g.paint(350, 240, 3, 3);
     glyphs = loadGlyphTable();
+    // In capitals: the stroke font has no lower-case glyphs.
     for (int x : {65, 66})
-        drawText(g, glyphs, "Velmaris", x, 200, 8, 0, 1, 11, 0);
+        drawText(g, glyphs, "VELMARIS", x, 200, 8, 0, 1, 11, 0);
     const int ink = state.colourDisplay ? 0 : 1;
     g.line(70, 176, 552, 176, ink);
     g.line(70, 175, 552, 175, ink);

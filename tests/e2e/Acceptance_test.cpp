@@ -155,15 +155,27 @@ const std::vector<TitlePixel> titlePixels = {
     {226, 250, Role::Desktop},  // in the opening of the V
     {307, 34, Role::Desktop},   // above the highest curve
     {69, 175, Role::Desktop}, {553, 176, Role::Desktop}, {100, 174, Role::Desktop}, {100, 177, Role::Desktop},
-    {154, 206, Role::Desktop}, {163, 200, Role::Desktop},
+    // Inside and beside the letters of VELMARIS, one every 22 pixels from x 65.
+    {91, 203, Role::Desktop}, {91, 209, Role::Desktop}, {97, 206, Role::Desktop},  // E
+    {114, 205, Role::Desktop},                                                      // L
+    {135, 210, Role::Desktop},                                                      // M
+    {157, 204, Role::Desktop}, {157, 211, Role::Desktop},                           // A
     {70, 175, Role::Ink}, {70, 176, Role::Ink}, {552, 175, Role::Ink}, {552, 176, Role::Ink}, {300, 176, Role::Ink},
     {222, 250, Role::Ink}, {223, 250, Role::Ink}, {226, 262, Role::Ink}, {227, 262, Role::Ink},
     {238, 250, Role::Ink}, {247, 250, Role::Ink}, {245, 256, Role::Ink}, {238, 262, Role::Ink},
     {247, 262, Role::Ink}, {366, 260, Role::Ink}, {369, 262, Role::Ink}, {305, 250, Role::Ink},
     {303, 251, Role::Ink}, {418, 258, Role::Ink}, {414, 262, Role::Ink}, {423, 262, Role::Ink},
-    {65, 200, Role::TitleText}, {66, 200, Role::TitleText}, {65, 206, Role::TitleText},
-    {66, 206, Role::TitleText}, {155, 206, Role::TitleText}, {156, 206, Role::TitleText},
-    {161, 200, Role::TitleText}, {162, 200, Role::TitleText},
+    {65, 200, Role::TitleText}, {66, 200, Role::TitleText}, {65, 206, Role::TitleText},        // V
+    {66, 206, Role::TitleText}, {73, 200, Role::TitleText}, {69, 212, Role::TitleText},
+    {87, 200, Role::TitleText}, {96, 200, Role::TitleText}, {94, 206, Role::TitleText},        // E
+    {96, 212, Role::TitleText}, {88, 209, Role::TitleText},
+    {109, 205, Role::TitleText}, {118, 212, Role::TitleText},                                  // L
+    {140, 205, Role::TitleText}, {135, 204, Role::TitleText},                                  // M
+    {153, 210, Role::TitleText}, {157, 208, Role::TitleText}, {162, 205, Role::TitleText},     // A
+    {157, 200, Role::TitleText},
+    {175, 210, Role::TitleText}, {181, 206, Role::TitleText}, {183, 202, Role::TitleText},     // R
+    {201, 205, Role::TitleText}, {202, 205, Role::TitleText}, {199, 212, Role::TitleText},     // I
+    {219, 212, Role::TitleText},                                                               // S
     {307, 36, Role::Curve1}, {307, 35, Role::Curve1}, {271, 171, Role::Curve1}, {343, 171, Role::Curve1},
     {307, 71, Role::Curve2}, {248, 170, Role::Curve2}, {366, 170, Role::Curve2},
     {307, 99, Role::Curve3}, {199, 171, Role::Curve3}, {415, 171, Role::Curve3},
