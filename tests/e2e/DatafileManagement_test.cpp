@@ -141,6 +141,23 @@ TEST(DatafileManagement, CopyRenameAndDeleteActOnTheDisk)
     EXPECT_EQ(refused[14].substr(28, 25), "Must load datafile first!");
 }
 
+TEST(DatafileManagement, CreateEditChecksTheNameThenEditsAndLoadsTheNewDatafile)
+{
+    TempDir dir;
+    const auto r = runHeadless(dir.path, "x11a.b{ENTER}{SNAP refused}1new_1{ENTER}{SNAP editor}5{ENTER}{F10}{SNAP menu}"
+                                         "{ESC}{SNAP main}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    expectSameScreen(dir.path / "snaps/refused.txt", "management_menu.txt");  // nothing edited
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "tone 50 10\n");
+    const auto lines = test::fileLines(dir.path / "NEW_1.ZYL");
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[0], "ZYL V3.30");
+    EXPECT_EQ(lines[21], " 1 = SAMPLE SIZE");
+    EXPECT_EQ(lines[22], " 5 ");
+    const auto main = snapshotRows(dir.path / "snaps/main.txt");
+    EXPECT_EQ(main[18].substr(2, 15), "Datafile: NEW_1");
+}
+
 TEST(DatafileManagement, PrintSendsTheListingToThePortChosen)
 {
     TempDir dir;
