@@ -40,7 +40,7 @@ TEST(CsvDialogs, ImportThenExportGivesBackTheNumbers)
     const std::string csv = "1.5,2,-3\r\n.25,1E3,abc\r\n7,,9\r\n";
     writeText(dir.path / "SOURCE.CSV", csv);
     const auto r = runHeadless(dir.path, toMenu + "7{SNAP form}source.csv{ENTER}three{ENTER}{ENTER}3{ENTER}{SNAP menu}"
-                                                  "8{SNAP export}three{ENTER}back.csv{ENTER}{SNAP done}");
+                                                  "8{SNAP export}three{ENTER}back.csv{ENTER}{ESC}4{SNAP plot}");
     ASSERT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(at(dir.path / "snaps/form.txt", 6, 34, 15), "[ IMPORT DATA ]");
     EXPECT_EQ(at(dir.path / "snaps/form.txt", 8, 9, 37), "Import source file name . . . . . .? ");
@@ -51,6 +51,8 @@ TEST(CsvDialogs, ImportThenExportGivesBackTheNumbers)
     EXPECT_EQ(lines[0], "ZYL V3.30");
     EXPECT_EQ(lines[21], " 3 = SAMPLE SIZE");
     EXPECT_EQ(readText(dir.path / "BACK.CSV"), " 1.5 , 2 ,-3 ,,\r\n .25 , 1000 , 0 ,,\r\n 7 ,, 9 ,,\r\n");
+    // The export read the datafile into the one in use: none counts as loaded.
+    EXPECT_EQ(at(dir.path / "snaps/plot.txt", 14, 29, 25), "Must load datafile first!");
 }
 
 TEST(CsvDialogs, ImportTellsHowManyRecordsWereLeftOut)
@@ -83,6 +85,24 @@ TEST(CsvDialogs, ImportRefusesAMissingSourceAndAsksBeforeReplacing)
     EXPECT_EQ(readText(dir.path / "OLD.ZYL"), "kept\r\n");
 }
 
+// A datafile is always NAME.ZYL: a target with an extension of its own
+// beeps and is asked again, in the import and in the transform.
+TEST(CsvDialogs, TargetsWithAnExtensionAreAskedAgain)
+{
+    TempDir dir;
+    writeText(dir.path / "IN.CSV", "4\r\n");
+    const auto r = runHeadless(dir.path, toMenu + "7in.csv{ENTER}a.b{ENTER}{SNAP import}{ESC}"
+                                                  "7in.csv{ENTER}four{ENTER}{ENTER}1{ENTER}"
+                                                  "9four{ENTER}x.dat{ENTER}{SNAP transform}{ESC}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "tone 50 10\ntone 50 10\n");
+    EXPECT_EQ(at(dir.path / "snaps/import.txt", 9, 46, 8), "A.B     ");
+    EXPECT_EQ(at(dir.path / "snaps/transform.txt", 17, 60, 8), "        ");  // asked afresh
+    EXPECT_TRUE(fs::exists(dir.path / "FOUR.ZYL"));
+    EXPECT_FALSE(fs::exists(dir.path / "X.DAT"));
+    EXPECT_FALSE(fs::exists(dir.path / "X.DAT.ZYL"));
+}
+
 TEST(CsvDialogs, TransformInPlace)
 {
     TempDir dir;
@@ -97,6 +117,17 @@ TEST(CsvDialogs, TransformInPlace)
     EXPECT_EQ(at(dir.path / "snaps/which.txt", 11, 50, 10), "5. y = e^X");
     EXPECT_EQ(at(dir.path / "snaps/refused.txt", 11, 10, 32), "Press 1 thru 5 or the [ESC] key.");
     EXPECT_EQ(firstDataset(dir.path / "LIN.ZYL"), (std::vector<std::string>{" 3 ", " 5 ", " 7 "}));
+}
+
+TEST(CsvDialogs, NoTransformationChosenLeavesTheDatafileLoaded)
+{
+    TempDir dir;
+    writeText(dir.path / "IN.CSV", "4\r\n");
+    const auto r = runHeadless(dir.path, toMenu + "7in.csv{ENTER}four{ENTER}{ENTER}1{ENTER}"
+                                                  "9four{ENTER}other{ENTER}{ENTER}{ESC}{SNAP main}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(at(dir.path / "snaps/main.txt", 18, 3, 14), "Datafile: FOUR");
+    EXPECT_FALSE(fs::exists(dir.path / "OTHER.ZYL"));
 }
 
 TEST(CsvDialogs, TransformAbortedWritesNothing)
