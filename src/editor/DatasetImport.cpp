@@ -55,6 +55,8 @@ DatasetImport importItems(std::string_view contents, bool legendLine)
             imported.legend = std::string(first->substr(0, plainLegendWidth));
     ItemStream items(rest);
     imported.readable = readCells(items, maxCells, imported.cells);
+    for (; imported.readable && !items.atEnd(); items.next())
+        ++imported.itemsLeftOut;
     return imported;
 }
 

@@ -17,9 +17,11 @@ struct DatasetImport {
     bool readable = true;
     std::optional<std::string> legend;  // the new legend, when the file gives one
     std::vector<EditorCell> cells;      // at most 2000, by importedNumberText and importedNumberValue
+    int itemsLeftOut = 0;               // items after the 2000th, which no dataset has room for
 };
 
-// A comma-separated file read as items, at most 2000 of them. With
+// A comma-separated file read as items, at most 2000 of them (the items
+// after them are counted, so the user can be told). With
 // legendLine the first line of a file that is not empty is the legend (its
 // first 16 characters) and the items start on the second line.
 DatasetImport importItems(std::string_view contents, bool legendLine);

@@ -72,6 +72,21 @@ void fillCells(Editor& editor, const DatasetImport& imported)
         showProgress(editor.text(), count / 2.0 + i / 2);
 }
 
+// A dataset holds 2000 numbers; the user must not lose the rest without
+// knowing.
+void tellItemsLeftOut(Machine& machine, int itemsLeftOut)
+{
+    TextScreen& text = machine.text();
+    text.setColour(11, 1);
+    std::string message = "Only the first 2000 numbers fit: " + std::to_string(itemsLeftOut) + " left out.";
+    message.resize(48, ' ');
+    text.printAt(14, 20, message);
+    std::string prompt = "Press any key to continue.";
+    prompt.resize(48, ' ');
+    text.printAt(15, 20, prompt);
+    waitForKeyAfterBeep(machine);
+}
+
 enum class Step { Again, Done };
 
 // The dialog from the file name on: Again when the user goes back to the name.
@@ -140,6 +155,8 @@ Step askAndImport(Editor& editor)
         return Step::Done;
     }
     fillCells(editor, imported);
+    if (imported.itemsLeftOut > 0)
+        tellItemsLeftOut(machine, imported.itemsLeftOut);
     return Step::Done;
 }
 

@@ -39,6 +39,8 @@ TEST(DatasetImport, AtMostTwoThousandItemsAreTaken)
     const DatasetImport imported = importItems(many, false);
     ASSERT_EQ(imported.cells.size(), 2000u);
     EXPECT_EQ(imported.cells.back().value, 2000);
+    EXPECT_EQ(imported.itemsLeftOut, 500);
+    EXPECT_EQ(importItems("1,2\r\n", false).itemsLeftOut, 0);
 }
 
 TEST(DatasetImport, ANumberNoDatasetCanStoreRefusesTheFile)

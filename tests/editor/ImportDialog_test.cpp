@@ -82,6 +82,31 @@ TEST_F(ImportDialogTest, DatasetThreeOfADatafileIntoDatasetThree)
     EXPECT_EQ(numbers(3), (std::vector<float>{10, 5, 20, 7}));
 }
 
+TEST_F(ImportDialogTest, AFileOfMoreThanTwoThousandNumbersFillsTheDatasetAndSaysHowManyAreLeftOut)
+{
+    std::string many;
+    for (int i = 1; i <= 2345; ++i)
+        many += std::to_string(i) + (i % 5 == 0 ? "\r\n" : ",");
+    put("MANY.CSV", many);
+    importName("MANY.CSV");
+    type("N\r");
+    then([&] {
+        EXPECT_EQ(at(14, 20, 46), "Only the first 2000 numbers fit: 345 left out.");
+        EXPECT_EQ(at(15, 20, 26), "Press any key to continue.");
+        EXPECT_EQ(beeps(), 1);
+    });
+    type("x");
+    then([&] {
+        EXPECT_EQ(rawPlace(3, 0), "   1          1");
+        expectColours(3, 1, 0, 7);
+    });
+    press(key::End);
+    press(key::F10);
+    run();
+    EXPECT_EQ(datafile.dataset(1).count, 2000);
+    EXPECT_EQ(datafile.dataset(1).value(2000), 2000);
+}
+
 TEST_F(ImportDialogTest, AZylNameThatIsNoDatafileIsReadAsAPlainFile)
 {
     put("PLAIN.ZYL", "HEIGHTS\r\n4\r\n5\r\n");
