@@ -84,7 +84,7 @@ void BM_WritePictureOfFullPlot(benchmark::State& bench)
         bench.SkipWithError("the plot was not finished");
     const std::string path = (std::filesystem::temp_directory_path() / "zyl-bench-plot.png").string();
     for (auto _ : bench)
-        writePng(path, renderGraphics(tm.screen.graphics));
+        writePng(path, tm.screen.graphics);
     bench.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove(path);
 }

@@ -64,7 +64,7 @@ constexpr int compressionLevel = 1;
 
 // Only plain C objects live in this function, so a long jump out of libpng
 // skips no destructor.
-bool writePaletteRows(std::FILE* out, const PaletteImage& image, std::uint8_t* row, PngError& error)
+bool writePaletteRows(std::FILE* out, const PalettePixels& image, std::uint8_t* row, PngError& error)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
     if (!png) {
@@ -88,7 +88,7 @@ bool writePaletteRows(std::FILE* out, const PaletteImage& image, std::uint8_t* r
     png_write_info(png, info);
     const auto width = static_cast<std::size_t>(image.width);
     for (int y = 0; y < image.height; ++y) {
-        packRow(image.pixels.data() + static_cast<std::size_t>(y) * width, width, row);
+        packRow(image.pixels + static_cast<std::size_t>(y) * width, width, row);
         png_write_row(png, row);
     }
     png_write_end(png, nullptr);
@@ -106,7 +106,7 @@ bool writePaletteRows(std::FILE* out, const PaletteImage& image, std::uint8_t* r
 
 // The picture goes to a temporary file beside the target, renamed over it
 // when complete, so a full disk never leaves a cut-off image in its place.
-void writePng(const std::string& path, const PaletteImage& image)
+void writePng(const std::string& path, PalettePixels image)
 {
     const std::string temporary = path + ".tmp";
     std::vector<std::uint8_t> row(packedRowBytes(image.width));

@@ -21,7 +21,17 @@ struct PaletteImage {
 PaletteImage renderScreen(const Screen& screen, bool blinkOn);
 // The graphics screen alone, whatever mode is visible.
 PaletteImage renderGraphics(const GraphicsScreen& graphics);
+// Colours 0-15 row by row where they already lie, so that a picture of the
+// graphics screen is written without a copy of it.
+struct PalettePixels {
+    PalettePixels(const PaletteImage& image) : width(image.width), height(image.height), pixels(image.pixels.data()) {}
+    PalettePixels(const GraphicsScreen& graphics)
+        : width(graphics.width()), height(graphics.height()), pixels(graphics.pixels().data()) {}
+    int width, height;
+    const std::uint8_t* pixels;
+};
+
 // Writes a PNG file; Failure with the file-system code on error.
-void writePng(const std::string& path, const PaletteImage& image);
+void writePng(const std::string& path, PalettePixels picture);
 
 }  // namespace zyl

@@ -75,7 +75,7 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
     std::vector<StatisticsText> texts;
     PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
     renderPlot(context);
-    writePng(pngFile.value_or(stem + ".png"), renderGraphics(machine.graphics()));
+    writePng(pngFile.value_or(stem + ".png"), machine.graphics());
 
     for (const std::string& line : statisticsLines(texts))
         out << line << '\n';
