@@ -115,14 +115,18 @@ std::string numberForm(T value, int maxDigits)
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the plain decimals that make up nearly every file ("-50.1234")
-// without the general reader: a mantissa below 2^24 and a power of ten up
-// to 10^10 are both exact at single precision, so one division rounds
-// the quotient correctly, to the very value the general reader gives.
-// Anything else (more digits, an exponent, no digits) is left to it.
+// without the general reader, to the very value it gives. A mantissa M
+// below 2^24 with d <= 8 decimals: M / 10^d is either a float itself or
+// lies at least 2^-25 / 10^d (relatively) away from every point halfway
+// between two floats, far more than the 2^-52 by which the product of M
+// and 10^-d in double precision can miss it; so that product rounds to
+// the correctly rounded float. Anything else (more digits or decimals, an
+// exponent, no digits) is left to the general reader.
 bool readPlainSingle(std::string_view text, float& value)
 {
-    static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr double inverseTens[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
     constexpr std::uint32_t exactMantissa = 1u << 24;
+    constexpr int mostDecimals = 8;
     std::size_t i = 0;
     const std::size_t size = text.size();
     while (i < size && (text[i] == ' ' || text[i] == '\t'))
@@ -137,11 +141,11 @@ bool readPlainSingle(std::string_view text, float& value)
     if (i < size && text[i] == '.')
         for (++i; i < size && isDigit(text[i]); ++i, ++digits, ++decimals)
             mantissa = mantissa * 10 + static_cast<std::uint32_t>(text[i] - '0');
-    if (digits == 0 || digits > 9 || mantissa > exactMantissa || decimals > 10)
+    if (digits == 0 || digits > 9 || mantissa > exactMantissa || decimals > mostDecimals)
         return false;
     if (i < size && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd'))
         return false;
-    const float magnitude = static_cast<float>(mantissa) / powersOfTen[decimals];
+    const float magnitude = static_cast<float>(static_cast<double>(mantissa) * inverseTens[decimals]);
     value = negative ? -magnitude : magnitude;
     return true;
 }
