@@ -211,13 +211,13 @@ std::vector<PlotSegment> normalityBandsOf(const PlotFigures& figures, int k)
     return bands;
 }
 
-BellCurve bellCurveOf(const NormalFit& fit, const PlotGeometry& geometry, float maxPeakHeight)
+BellCurve bellCurveOf(const NormalFit& fit, const PlotGeometry& geometry, float maxPeakHeight, int steps)
 {
     BellCurve curve;
-    const double step = (fit.highEnd - fit.lowEnd) / 50;
-    const int steps = step > 0 ? 50 : 0;
-    for (int i = 0; i <= steps; ++i) {
-        const double u = i == steps ? fit.highEnd : fit.lowEnd + step * i;
+    const double step = (fit.highEnd - fit.lowEnd) / steps;
+    const int taken = step > 0 ? steps : 0;
+    for (int i = 0; i <= taken; ++i) {
+        const double u = i == taken ? fit.highEnd : fit.lowEnd + step * i;
         const double y = (curveHeight(u, fit.mean, fit.sigma) / maxPeakHeight) * 110 + plotArea::bandBottom;
         curve.points.push_back({geometry.xOf(u), y});
         curve.peakY = std::max(curve.peakY, y);

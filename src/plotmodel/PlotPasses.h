@@ -53,7 +53,7 @@ struct PointPlace {
     double y = 0;
 };
 
-// The bell curve of a fitted dataset in the band above the plot: 51 points
+// The bell curve of a fitted dataset in the band above the plot: its points
 // from lowEnd to highEnd (one when they are equal) and the highest y, which
 // the histogram's fullest cell reaches.
 struct BellCurve {
@@ -107,8 +107,9 @@ PlotSegment normalLineSegment(const NormalFit& fit, const PlotGeometry& geometry
 // else each of the two that lies in the plot area.
 std::vector<PlotSegment> normalityBandsOf(const PlotFigures& figures, int k);
 // The curve of a fit whose ends lie within the scale, scaled so that the
-// highest peak of the plot reaches y 920.
-BellCurve bellCurveOf(const NormalFit& fit, const PlotGeometry& geometry, float maxPeakHeight);
+// highest peak of the plot reaches y 920, in `steps` equal steps (the
+// screen's 50, the plotter's 75).
+BellCurve bellCurveOf(const NormalFit& fit, const PlotGeometry& geometry, float maxPeakHeight, int steps = 50);
 // The bars of dataset k, its fullest cell reaching peakY (0: none).
 std::vector<HistogramBar> histogramOf(const PlotFigures& figures, int k, double peakY);
 // The segments of the run's interval record.

@@ -1,6 +1,7 @@
 #include "shell/PlotSession.h"
 
 #include "output/DotMatrixOutput.h"
+#include "output/HpglOutput.h"
 #include "output/RasterOutput.h"
 #include "platform/Keys.h"
 #include "plot/DrawPlot.h"
@@ -34,14 +35,15 @@ void drawOptionsBox(TextScreen& text, bool colourDisplay)
 }
 
 // Hard copy by the configured output device (configuration value 14): the
-// raster copies for the LaserJet II/IID and the PaintJet XL, the screen
-// copies for the dot-matrix printers, followed by a short tone. The HP-GL
-// devices (5, 6 and 9) are refused with a beep.
-void hardCopy(Machine& machine, const ProgramState& state)
+// plot drawn again in HP-GL for the plotter, the LaserJet III and the
+// PaintJet XL with HP-GL, the raster copies for the LaserJet II/IID and the
+// PaintJet XL, the screen copies for the dot-matrix printers, followed by a
+// short tone.
+void hardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
 {
     const std::string& device = state.configuration[cfg::outputDevice];
     if (device == "5" || device == "6" || device == "9") {
-        machine.beep();
+        plotHpgl(machine, plotInputOf(state), records);
     } else if (device == "7" || device == "8") {
         printRaster(machine, state.configuration, state.graphicsMode, state.colourDisplay);
     } else {
@@ -52,7 +54,7 @@ void hardCopy(Machine& machine, const ProgramState& state)
 
 }  // namespace
 
-PlotOption plotOptionsMenu(Machine& machine, ProgramState& state)
+PlotOption plotOptionsMenu(Machine& machine, ProgramState& state, PlotRecords& records)
 {
     for (;;) {
         drawOptionsBox(machine.text(), state.colourDisplay);
@@ -62,7 +64,7 @@ PlotOption plotOptionsMenu(Machine& machine, ProgramState& state)
             if (k == key::Escape)
                 return PlotOption::Leave;
             if (k == "1") {
-                hardCopy(machine, state);
+                hardCopy(machine, state, records);
                 break;
             }
             if (k == "2") {
@@ -81,7 +83,7 @@ void runPlotSession(Machine& machine, ProgramState& state, const GlyphTable& gly
 {
     for (;;) {
         PlotContext context(machine, glyphs, plotInputOf(state), records);
-        if (!renderPlot(context) || plotOptionsMenu(machine, state) != PlotOption::Redraw)
+        if (!renderPlot(context) || plotOptionsMenu(machine, state, records) != PlotOption::Redraw)
             return;
     }
 }

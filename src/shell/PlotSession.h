@@ -13,7 +13,7 @@ enum class PlotOption {
 
 // Draws the options box over the plot and handles its keys until one of
 // them leaves the plot or asks for a redraw. Hard copy comes back to the box.
-PlotOption plotOptionsMenu(Machine& machine, ProgramState& state);
+PlotOption plotOptionsMenu(Machine& machine, ProgramState& state, PlotRecords& records);
 
 // The plot of the program state followed by the options box, drawn afresh
 // (with the configuration as it is then) until the user leaves with Escape,

@@ -1,0 +1,159 @@
+#include "output/HpglPlotSteps.h"
+
+#include <cmath>
+
+#include "datafile/NumberForm.h"
+#include "output/HpglHistogram.h"
+#include "plotmodel/ComparisonLines.h"
+#include "plotmodel/PlotColours.h"
+
+namespace zyl {
+
+namespace {
+
+// The plotter traces a bell curve in 75 steps.
+constexpr int curveSteps = 75;
+// Points that close to the last one written are left out.
+constexpr float nearby = 2;
+
+std::string pointPair(double x, double y) { return hpglSingle(x) + hpglSingle(y); }
+
+// "VS12;SM;LT...;PA", one end, "PD", the other end's x, a zone tab and its y.
+std::string slowLine(std::string_view lineType, const PlotSegment& s, std::string_view after)
+{
+    std::string statement = "VS12;SM;LT" + std::string(lineType) + ";PA" + pointPair(s.x1, s.y1) + "PD" + hpglSingle(s.x2);
+    statement += zoneTab(statement);
+    return statement + hpglSingle(s.y2) + std::string(after);
+}
+
+}  // namespace
+
+std::string hpglPen(const Configuration& configuration, int position)
+{
+    const auto pen = static_cast<long long>(std::nearbyint(doubleFromText(configuration[position])));
+    return "SP" + hpglInteger(pen) + ";";
+}
+
+bool HpglPlotSteps::stopRequested() { return w_.abortCheck(); }
+
+void HpglPlotSteps::endFirstPassOfDataset()
+{
+    const int k = firstPassDataset_;
+    if (k == 0)
+        return;
+    firstPassDataset_ = 0;
+    const NormalFit& fit = figures_.fit(k);
+    const PlotGeometry& g = figures_.geometry;
+    // A line outside the scale ends the dataset's pass with its points.
+    if (fit.fitted && !lineOutsideScale(fit, g.scaleMinT, g.scaleMaxT))
+        w_.line("SM;LT;");
+}
+
+void HpglPlotSteps::points(int k, const std::vector<PointPlace>& places)
+{
+    endFirstPassOfDataset();
+    for (int i = 0; i < 3; ++i)
+        progress_.stepBar();
+    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
+    w_.line("SM" + std::string(datasetSymbol(k)) + ";LT0;SI.2,.2;");
+    float lastX = 0, lastY = 0;
+    for (const PointPlace& place : places) {
+        const auto x = static_cast<float>(place.x), y = static_cast<float>(place.y);
+        if (!(x <= lastX + nearby && y <= lastY + nearby)) {
+            w_.line("PA" + pointPair(x, y) + ";");
+            lastX = x;
+            lastY = y;
+        }
+        if (w_.abortCheck())
+            return;
+    }
+    progress_.stepBar();
+    firstPassDataset_ = k;
+}
+
+void HpglPlotSteps::normalLine(int, const PlotSegment& segment)
+{
+    firstPassDataset_ = 0;
+    w_.line(slowLine("", segment, "PU;VS40;"));
+    progress_.stepBar();
+}
+
+void HpglPlotSteps::normalityBand(int, const PlotSegment& band)
+{
+    endFirstPassOfDataset();
+    w_.line(slowLine("2,1", band, "PU;VS40;LT;"));
+}
+
+void HpglPlotSteps::statisticsHeading(const std::vector<StatisticsText>&) { endFirstPassOfDataset(); }
+
+void HpglPlotSteps::startSecondPassOfDataset(int k)
+{
+    if (secondPassDataset_ == k)
+        return;
+    secondPassDataset_ = k;
+    progress_.stepBar();
+    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
+}
+
+void HpglPlotSteps::bellCurve(int k, const BellCurve&)
+{
+    startSecondPassOfDataset(k);
+    const BellCurve curve = bellCurveOf(figures_.fit(k), figures_.geometry, figures_.maxPeakHeight, curveSteps);
+    for (const PointPlace& point : curve.points)
+        w_.line("PA" + pointPair(point.x, point.y) + "PD;");
+    w_.line("PU;");
+    progress_.stepBar();
+}
+
+void HpglPlotSteps::histogram(int k, const std::vector<HistogramBar>&)
+{
+    startSecondPassOfDataset(k);
+    // Scaled to the highest point of the curve the plotter traces.
+    const double peakY =
+        figures_.fit(k).sigma > 0
+            ? bellCurveOf(figures_.fit(k), figures_.geometry, figures_.maxPeakHeight, curveSteps).peakY
+            : 0;
+    for (const HistogramBar& bar : histogramOf(figures_, k, peakY))
+        w_.raw(hpglHistogramBar(bar));
+}
+
+void HpglPlotSteps::intervalLines(const std::vector<IntervalSegment>& segments)
+{
+    startSecondPassOfDataset(1);
+    for (const IntervalSegment& s : segments)
+        w_.line("PA" + pointPair(s.endX, s.endY) + "PD" + pointPair(s.centreX, s.centreY) + "PU;");
+}
+
+void HpglPlotSteps::rowTexts(const std::vector<StatisticsText>& texts)
+{
+    for (const StatisticsText& text : texts)
+        w_.raw(hpglRowText(text.x, text.y, text.text));
+}
+
+void HpglPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& texts)
+{
+    startSecondPassOfDataset(k);
+    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
+    w_.line("SI.18,.22;");
+    // The row begins with the dataset's symbol, as on the screen.
+    w_.raw(hpglRowText(10, figures_.rowYOf(k), datasetSymbol(k)));
+    rowTexts(texts);
+}
+
+void HpglPlotSteps::intervalRow(const IntervalRowTexts& row)
+{
+    w_.line(hpglPen(figures_.configuration(), cfg::headingColour));
+    w_.raw(hpglRowText(row.label.x, row.label.y, row.label.text));
+    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour));
+    rowTexts(row.figures);
+}
+
+void HpglPlotSteps::comparison(const ComparisonResult& result)
+{
+    w_.line(hpglPen(figures_.configuration(), cfg::headingColour));
+    const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::plotter);
+    for (int line = 1; line <= 3; ++line)
+        w_.raw(hpglRowText(60, comparisonLineY(line, figures_.input.graphicsMode), lines[static_cast<std::size_t>(line - 1)]));
+}
+
+}  // namespace zyl

@@ -1,0 +1,49 @@
+#pragma once
+// The passes of a plot written to an HP-GL plotter: each step of
+// runDatasetPasses as the plotter's statements, in the pens of the
+// configuration, with the plotter's own rules (points closer than 2 units
+// left out, the bell curve in 75 steps, the row-text form of the statistics
+// block at the heights of graphics mode 12).
+#include "output/HardCopyBox.h"
+#include "output/HpglWriter.h"
+#include "plotmodel/PlotPasses.h"
+
+namespace zyl {
+
+// "SP", the pen numbered by the configuration value at `position`, ";".
+std::string hpglPen(const Configuration& configuration, int position);
+
+class HpglPlotSteps : public PlotSteps {
+public:
+    HpglPlotSteps(HpglWriter& writer, PlotFigures& figures, RowProgress& progress)
+        : w_(writer), figures_(figures), progress_(progress) {}
+
+    bool stopRequested() override;
+    void points(int k, const std::vector<PointPlace>& places) override;
+    void normalLine(int k, const PlotSegment& segment) override;
+    void normalityBand(int k, const PlotSegment& band) override;
+    // The heading is written before the limits, with the titles.
+    void statisticsHeading(const std::vector<StatisticsText>& texts) override;
+    void bellCurve(int k, const BellCurve& curve) override;
+    void histogram(int k, const std::vector<HistogramBar>& bars) override;
+    void intervalLines(const std::vector<IntervalSegment>& segments) override;
+    void statisticsRow(int k, const std::vector<StatisticsText>& texts) override;
+    void intervalRow(const IntervalRowTexts& row) override;
+    void comparison(const ComparisonResult& result) override;
+
+private:
+    // Symbol mode and line type end with a dataset's first pass; with the
+    // normal line on, its line statement ends them.
+    void endFirstPassOfDataset();
+    // The second pass selects a dataset's pen before its first statement.
+    void startSecondPassOfDataset(int k);
+    void rowTexts(const std::vector<StatisticsText>& texts);
+
+    HpglWriter& w_;
+    PlotFigures& figures_;
+    RowProgress& progress_;
+    int firstPassDataset_ = 0;   // whose symbol mode is still on
+    int secondPassDataset_ = 0;  // whose pen is selected
+};
+
+}  // namespace zyl
