@@ -17,6 +17,7 @@
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/posix/WindowModuleLoader.h"
 #include "shell/BatchDatafile.h"
+#include "shell/BatchHardcopy.h"
 #include "shell/BatchListing.h"
 #include "shell/BatchPlot.h"
 #include "shell/BatchRender.h"
@@ -114,6 +115,9 @@ int runBatch(const zyl::CommandLine& cl)
     if (cl.mode == zyl::CommandLine::Mode::Listing)
         return zyl::runBatchListing(machine, cl.plotName, {cl.outFile, cl.overwrite, "LPT1", false}, std::cout,
                                     std::cerr);
+    if (cl.mode == zyl::CommandLine::Mode::Hardcopy)
+        return zyl::runBatchHardcopy(machine, cl.plotName, cl.device, {cl.outFile, cl.overwrite, "", false},
+                                     std::cout, std::cerr);
     return runDatafileVerb(machine, cl);
 }
 
@@ -145,6 +149,7 @@ int main(int argc, char** argv)
             return 0;
         case zyl::CommandLine::Mode::Plot:
         case zyl::CommandLine::Mode::Listing:
+        case zyl::CommandLine::Mode::Hardcopy:
         case zyl::CommandLine::Mode::Import:
         case zyl::CommandLine::Mode::Export:
         case zyl::CommandLine::Mode::Condense:

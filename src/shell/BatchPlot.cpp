@@ -17,7 +17,6 @@
 namespace zyl {
 
 namespace {
-constexpr int plotted = 0, failed = 1, refused = 2;
 
 // The box's lines as one line of text.
 std::string joinLines(const std::vector<std::string>& lines)
@@ -31,45 +30,56 @@ std::string joinLines(const std::vector<std::string>& lines)
     return joined;
 }
 
-int plot(Machine& machine, const std::string& name, const std::optional<std::string>& pngFile,
-         std::ostream& out, std::ostream& err)
+}  // namespace
+
+int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& state, std::ostream& err)
 {
     const bool hasExtension = name.find('.') != std::string::npos;
     const std::string fileName = hasExtension ? name : name + datafileExtension;
     const std::string stem = name.substr(0, name.rfind('.'));
     if (!machine.files.fileExists(fileName)) {
         err << "zyl: no datafile " << fileName << " in the working folder\n";
-        return refused;
+        return batchRefused;
     }
-    auto state = std::make_unique<ProgramState>();
-    if (!parseDatafile(machine.files.readFile(fileName), state->datafile)) {
+    if (!parseDatafile(machine.files.readFile(fileName), state.datafile)) {
         err << "Datafile not in correct format\n";
-        return refused;
+        return batchRefused;
     }
-    state->datafileLoaded = true;
-    state->currentDatafileName = upperCase(stem);
-    state->configuration = loadConfiguration(machine.files);
-    state->c4Correction = c4CorrectionOf(state->configuration);
+    state.datafileLoaded = true;
+    state.currentDatafileName = upperCase(stem);
+    state.configuration = loadConfiguration(machine.files);
+    state.c4Correction = c4CorrectionOf(state.configuration);
 
-    const PlotSettingsCheck check = checkPlotSettings(state->datafile);
+    const PlotSettingsCheck check = checkPlotSettings(state.datafile);
     if (check.refusal) {
         err << joinLines(check.refusal->lines) << '\n';
-        return refused;
+        return batchRefused;
     }
-    state->scaleSettings = check.settings;
+    state.scaleSettings = check.settings;
 
     if (machine.screen.setGraphicsMode(12)) {
-        state->graphicsMode = 12;
+        state.graphicsMode = 12;
     } else if (machine.screen.setGraphicsMode(9)) {
-        state->graphicsMode = 9;
-        state->colourDisplay = machine.screen.colourAvailable(15);
+        state.graphicsMode = 9;
+        state.colourDisplay = machine.screen.colourAvailable(15);
     } else {
         err << "ZYL V3.30 REQUIRES EGA COLOR MONITOR\n";
-        return refused;
+        return batchRefused;
     }
     // The summary under the main menu computes the deviations before every plot.
-    computeStandardDeviations(state->datafile, state->c4Correction);
+    computeStandardDeviations(state.datafile, state.c4Correction);
+    return batchDone;
+}
 
+namespace {
+
+int plot(Machine& machine, const std::string& name, const std::optional<std::string>& pngFile,
+         std::ostream& out, std::ostream& err)
+{
+    auto state = std::make_unique<ProgramState>();
+    if (const int status = prepareBatchPlot(machine, name, *state, err))
+        return status;
+    const std::string stem = name.substr(0, name.rfind('.'));
     const GlyphTable glyphs = loadGlyphTable();
     PlotRecords records;
     std::vector<StatisticsText> texts;
@@ -79,7 +89,7 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
 
     for (const std::string& line : statisticsLines(texts))
         out << line << '\n';
-    return plotted;
+    return batchDone;
 }
 }  // namespace
 

@@ -11,6 +11,14 @@
 
 namespace zyl {
 
+struct ProgramState;
+
+// The state of a plot of datafile NAME as Make Plot would draw it: the
+// datafile read, ZYL.CFG (or the defaults), the checks of the plot forms,
+// the graphics mode of the screen. 0 when it can be plotted, else 2 after
+// the refusal's message on err.
+int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& state, std::ostream& err);
+
 // Status: 0 plotted, 2 refused (message on err), 1 an unexpected failure.
 int runBatchPlot(Machine& machine, const std::string& name, const std::optional<std::string>& pngFile,
                  std::ostream& out, std::ostream& err);

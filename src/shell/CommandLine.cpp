@@ -17,6 +17,13 @@ Adapter parseAdapter(const std::string& name)
     throw std::invalid_argument("--adapter must be vga, ega, mono or none, not \"" + name + "\"");
 }
 
+int parseDevice(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] > '9')
+        throw std::invalid_argument("--device must be 1 to 9, not \"" + text + "\"");
+    return text[0] - '0';
+}
+
 std::string parseStreamKind(const std::string& kind)
 {
     if (kind != "hpgl" && kind != "pcl" && kind != "escp" && kind != "oki")
@@ -74,8 +81,9 @@ bool parseDatafileVerb(CommandLine& cl, const std::vector<std::string>& position
             throw std::invalid_argument(std::string("zyl ") + verb.name + " needs " + verb.files);
         if (verb.mode == CommandLine::Mode::Transform && cl.formula == 0)
             throw std::invalid_argument("zyl transform needs --formula 1 to 5");
-        if (cl.pngFile || cl.outFile)
-            throw std::invalid_argument(std::string(cl.pngFile ? "--png" : "--out") + " does not belong to zyl " +
+        if (cl.pngFile || cl.outFile || cl.device)
+            throw std::invalid_argument(std::string(cl.pngFile ? "--png" : cl.outFile ? "--out" : "--device") +
+                                        " does not belong to zyl " +
                                         verb.name);
         cl.mode = verb.mode;
         cl.batchFiles.assign(positional.begin() + 1, positional.end());
@@ -129,6 +137,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             cl.outFile = value();
         } else if (a == "--overwrite") {
             cl.overwrite = true;
+        } else if (a == "--device") {
+            cl.device = parseDevice(value());
         } else if (a == "--as") {
             cl.streamKind = parseStreamKind(value());
         } else if (a == "--legend") {
@@ -168,6 +178,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
     };
     if (verb("plot", CommandLine::Mode::Plot, "one datafile name") ||
         verb("listing", CommandLine::Mode::Listing, "one datafile name") ||
+        verb("hardcopy", CommandLine::Mode::Hardcopy, "one datafile name") ||
         verb("render", CommandLine::Mode::Render, "one stream file")) {
         const bool render = cl.mode == CommandLine::Mode::Render;
         if (cl.pngFile && cl.mode != CommandLine::Mode::Plot && !render)
@@ -176,14 +187,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             throw std::invalid_argument("zyl render needs --png OUT");
         if (cl.streamKind && !render)
             throw std::invalid_argument("--as belongs to zyl render");
-        if ((cl.outFile || cl.overwrite) && cl.mode != CommandLine::Mode::Listing)
-            throw std::invalid_argument("--out and --overwrite belong to zyl listing");
+        const bool printing = cl.mode == CommandLine::Mode::Listing || cl.mode == CommandLine::Mode::Hardcopy;
+        if ((cl.outFile || cl.overwrite) && !printing)
+            throw std::invalid_argument("--out and --overwrite belong to zyl listing and zyl hardcopy");
+        if (cl.device && cl.mode != CommandLine::Mode::Hardcopy)
+            throw std::invalid_argument("--device belongs to zyl hardcopy");
         return cl;
     }
     if (cl.pngFile)
         throw std::invalid_argument("--png belongs to zyl plot");
-    if (cl.outFile || cl.overwrite || cl.streamKind)
-        throw std::invalid_argument("--out, --overwrite and --as belong to the batch commands");
+    if (cl.outFile || cl.overwrite || cl.streamKind || cl.device)
+        throw std::invalid_argument("--out, --overwrite, --device and --as belong to the batch commands");
     if (cl.mode == CommandLine::Mode::Headless && !cl.keysFile)
         throw std::invalid_argument("--headless needs --keys FILE (or --keys - for standard input)");
     if (cl.mode != CommandLine::Mode::Headless && (cl.keysFile || cl.snapDir))
@@ -204,6 +218,9 @@ const char* usageText()
            "  zyl plot NAME [--png FILE] [--adapter ...] [--clock ...]\n"
            "      plots datafile NAME of the working directory to a PNG (default NAME.png)\n"
            "      and prints the statistics block\n"
+           "  zyl hardcopy NAME [--device N] [--out FILE [--overwrite]] [--adapter ...] [--clock ...]\n"
+           "      the hard copy of the plot of NAME, as key 1 of the plot's options box makes it,\n"
+           "      for the configured output device or N, to the configured port or to FILE\n"
            "  zyl listing NAME [--out FILE [--overwrite]]\n"
            "      the printed listing of datafile NAME, to LPT1 or to FILE\n"
            "  zyl import SOURCE TARGET [--legend] [--datasets N] [--overwrite]\n"

@@ -12,7 +12,7 @@
 namespace zyl {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Plot, Listing, Render, Import, Export, Condense, Transform, Help } mode =
+    enum class Mode { Window, Headless, Plot, Listing, Hardcopy, Render, Import, Export, Condense, Transform, Help } mode =
         Mode::Window;
     std::string programArgument;        // the old command-line text ("EGA")
     std::optional<std::string> keysFile;  // "-" for standard input
@@ -21,7 +21,8 @@ struct CommandLine {
     Adapter adapter = Adapter::Vga;
     std::string plotName;  // the datafile of a batch verb, the stream of render
     std::optional<std::string> pngFile;
-    std::optional<std::string> outFile;   // --out of listing
+    std::optional<std::string> outFile;   // --out of listing and hardcopy
+    std::optional<int> device;            // --device of hardcopy
     bool overwrite = false;
     std::optional<std::string> streamKind;  // --as of render
     // --port NAME=TARGET, by port name; they win over ZYL_PORT_<NAME>.

@@ -1,8 +1,7 @@
 #include "shell/PlotSession.h"
 
-#include "output/DotMatrixOutput.h"
-#include "output/HpglOutput.h"
-#include "output/RasterOutput.h"
+#include "shell/HardCopy.h"
+
 #include "platform/Keys.h"
 #include "plot/DrawPlot.h"
 #include "ui/ConfigurationForm.h"
@@ -34,24 +33,6 @@ void drawOptionsBox(TextScreen& text, bool colourDisplay)
     text.printAt(10, 67, "TO RETURN");
 }
 
-// Hard copy by the configured output device (configuration value 14): the
-// plot drawn again in HP-GL for the plotter, the LaserJet III and the
-// PaintJet XL with HP-GL, the raster copies for the LaserJet II/IID and the
-// PaintJet XL, the screen copies for the dot-matrix printers, followed by a
-// short tone.
-void hardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
-{
-    const std::string& device = state.configuration[cfg::outputDevice];
-    if (device == "5" || device == "6" || device == "9") {
-        plotHpgl(machine, plotInputOf(state), records);
-    } else if (device == "7" || device == "8") {
-        printRaster(machine, state.configuration, state.graphicsMode, state.colourDisplay);
-    } else {
-        printDotMatrix(machine, state.configuration, state.graphicsMode, state.colourDisplay);
-        machine.tones.tone(1000, 1);
-    }
-}
-
 }  // namespace
 
 PlotOption plotOptionsMenu(Machine& machine, ProgramState& state, PlotRecords& records)
@@ -64,7 +45,7 @@ PlotOption plotOptionsMenu(Machine& machine, ProgramState& state, PlotRecords& r
             if (k == key::Escape)
                 return PlotOption::Leave;
             if (k == "1") {
-                hardCopy(machine, state, records);
+                printHardCopy(machine, state, records);
                 break;
             }
             if (k == "2") {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/PlotFixture.h"
+#include "output/render/StreamPicture.h"
 
 namespace zyl {
 namespace {
@@ -80,6 +81,65 @@ TEST(ListingBatch, Refusals)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "Datafile not in correct format\n");
     EXPECT_EQ(runZyl(dir.path, {"listing", "NOT", "--port", "LPT9=x"}).status, 2);
+}
+
+// The LaserJet's copy of `zyl plot`'s picture: a dot a pixel after 88
+// blank dots and 70 blank rows, every pixel with a colour bit a dot.
+TEST(HardcopyBatch, TheRasterCopyIsThePlotOfZylPlot)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    const std::string before = readText(dir.path / "MIXED.ZYL");
+    const auto r = runZyl(dir.path, {"hardcopy", "MIXED", "--device", "7", "--out", "lj.pcl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "hard copy of MIXED.ZYL for device 7 written to lj.pcl\n");
+    ASSERT_EQ(runZyl(dir.path, {"plot", "MIXED", "--png", "plot.png"}).status, 0);
+    const test::Png screen = test::readPng(dir.path / "plot.png");
+    const StreamPicture page = renderStream(readText(dir.path / "lj.pcl"), StreamKind::pcl);
+    ASSERT_TRUE(page.image) << page.refusal->reason;
+    EXPECT_EQ(page.summary, "PCL raster: 550 rows, 1 plane");
+    int unlike = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 408; ++x) {
+            const int c = screen.index(x, y);
+            unlike += (c != 0 && c != 8) != (page.image->at(88 + x, 70 + y) == ink::black) ? 1 : 0;
+        }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(readText(dir.path / "MIXED.ZYL"), before);
+}
+
+TEST(HardcopyBatch, TheConfiguredDeviceToTheConfiguredPortAndThePlottersStream)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    writeText(dir.path / "ZYL.CFG", test::configurationFile({{14, "5"}, {15, "COM2"}}));
+    const auto r = runZyl(dir.path, {"hardcopy", "MIXED", "--port", "COM2=plotter.plt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "hard copy of MIXED.ZYL for device 5 sent to COM2\n");
+    const std::string stream = readText(dir.path / "plotter.plt");
+    EXPECT_EQ(stream.substr(0, 11), "IN;\r\nPS4;\r\n");
+    EXPECT_EQ(stream.substr(stream.size() - 11), "SP;PA0,0;\r\n");
+    const StreamPicture page = renderStream(stream, StreamKind::hpgl);
+    EXPECT_TRUE(page.image) << page.refusal->reason;
+
+    const auto dotMatrix = runZyl(dir.path, {"hardcopy", "MIXED.ZYL", "--device", "4"});
+    ASSERT_EQ(dotMatrix.status, 0) << dotMatrix.err;
+    EXPECT_EQ(dotMatrix.out, "hard copy of MIXED.ZYL for device 4 sent to COM2 (COM2-0001.PRN)\n");
+    EXPECT_EQ(renderStream(readText(dir.path / "COM2-0001.PRN"), StreamKind::oki).summary,
+              "Okidata: 80 bit images, 35920 columns in all") << "80 bands of 41 + 408 columns";
+}
+
+TEST(HardcopyBatch, Refusals)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    writeText(dir.path / "taken.prn", "");
+    EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MISSING"}).status, 2);
+    EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--device", "0"}).status, 2);
+    EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--out", "taken.prn"}).status, 2);
+    EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--adapter", "none"}).status, 2);
+    EXPECT_EQ(runZyl(dir.path, {"listing", "MIXED", "--device", "5"}).status, 2);
+    EXPECT_EQ(readText(dir.path / "taken.prn"), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // with the printer's end sequence, and a failing port ends in the error box.
 #include <gtest/gtest.h>
 
+#include "e2e/PagePicture.h"
 #include "e2e/PlotFixture.h"
 #include "output/render/StreamPicture.h"
 
@@ -77,6 +78,39 @@ TEST(HardCopySession, ThePaintJetCopyOfThePlotThroughAPipeInGraphicsMode9)
     const auto place = [](int x, int y) { return std::pair{32 + x, 15 + y}; };
     EXPECT_EQ(pixelsUnlikeTheScreen(screen, *page.image, place, [](int c) { return c != 0 && c != 8; }), 0);
     EXPECT_FALSE(fs::exists(dir.path / "LPT2-0001.PRN"));
+}
+
+// The plotter's drawing of MIXED (scale 0 to 20, LSL 4, USL 16), drawn by
+// the renderer and by hp2xx: the same lines at the places the screen plot
+// gives them, and paper where the plot has nothing.
+TEST(HardCopySession, ThePlotterDrawsThePlotAsHp2xxReadsIt)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    writeText(dir.path / "ZYL.CFG", test::configurationFile({{14, "5"}}));
+    const auto r = runHeadless(dir.path, toThePlot + "1{SNAP ready}{ENTER}{SNAP plotted}{ESC}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(snapshotRows(dir.path / "snaps/ready.txt")[8].substr(55, 23), "Press <RET> when ready.");
+    EXPECT_NE(snapshotRows(dir.path / "snaps/plotted.txt")[12].find(" LPT1-0001.PRN "), std::string::npos);
+    ASSERT_EQ(test::runZyl(dir.path, {"render", "LPT1-0001.PRN", "--png", "ours.png"}).status, 0);
+    ASSERT_TRUE(test::drawWithHp2xx(dir.path, "LPT1-0001.PRN", "theirs.png"));
+    for (const char* file : {"ours.png", "theirs.png"}) {
+        const Png png = readPng(dir.path / file);
+        ASSERT_GT(png.width, 0) << file;
+        const test::PlotFrame frame(png);
+        const auto inked = [&](double x, double y) { return test::inked(png, frame.x(x), frame.y(y)); };
+        for (int k = 0; k <= 10; ++k)
+            EXPECT_TRUE(inked(100 + 42 * k, 300)) << file << " grid line at " << 2 * k;
+        EXPECT_TRUE(inked(184, 600)) << file << " LSL";
+        EXPECT_TRUE(inked(436, 880)) << file << " USL through the density band";
+        EXPECT_TRUE(inked(300, 525)) << file << " the 50 % line";
+        EXPECT_TRUE(inked(300, 810)) << file << " the foot of the density band";
+        EXPECT_TRUE(inked(500, 161)) << file << " the statistics line";
+        EXPECT_TRUE(inked(310, 950)) << file << " the title divider";
+        EXPECT_FALSE(inked(30, 700)) << file;
+        EXPECT_FALSE(inked(560, 190)) << file;
+        EXPECT_FALSE(inked(560, 880)) << file;
+    }
 }
 
 TEST(HardCopySession, EscapeDuringTheOutputStopsItWithTheEndSequence)

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "e2e/PagePicture.h"
 #include "e2e/PlotFixture.h"
 
 namespace zyl {
@@ -45,40 +46,6 @@ TEST(StreamRender, TheKindIsToldOrGivenAndAnUnreadableStreamIsRefusedWithItsOffs
     EXPECT_EQ(runZyl(dir.path, {"render", "missing.prn", "--png", "x.png"}).status, 2);
 }
 
-// Where a picture has ink: its darker pixels.
-bool inked(const Png& png, int x, int y)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (png.contains(x + dx, y + dy)) {
-                const auto c = png.at(x + dx, y + dy);
-                if (c[0] + c[1] + c[2] < 3 * 200)
-                    return true;
-            }
-    return false;
-}
-
-// The plot coordinates 0..620 across and 0..1000 up, told by the outer
-// frame, which holds every other line.
-struct Frame {
-    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
-    explicit Frame(const Png& png)
-    {
-        for (int y = 0; y < png.height; ++y)
-            for (int x = 0; x < png.width; ++x) {
-                const auto c = png.at(x, y);
-                if (c[0] + c[1] + c[2] < 3 * 200) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-    }
-    int x(double plotX) const { return static_cast<int>(std::lround(left + plotX / 620 * (right - left))); }
-    int y(double plotY) const { return static_cast<int>(std::lround(bottom - plotY / 1000 * (bottom - top))); }
-};
-
 TEST(StreamRender, HpglDrawsTheLinesThatHp2xxDraws)
 {
     TempDir dir;
@@ -94,25 +61,24 @@ TEST(StreamRender, HpglDrawsTheLinesThatHp2xxDraws)
     stream += "SP;PA0,0;\r\n";
     writeText(dir.path / "grid.plt", stream);
     ASSERT_EQ(runZyl(dir.path, {"render", "grid.plt", "--png", "ours.png"}).status, 0);
-    const std::string hp2xx = "cd '" + dir.path.string() + "' && hp2xx -q -m png -r 270 -f theirs.png grid.plt";
-    ASSERT_EQ(std::system(hp2xx.c_str()), 0) << "hp2xx (Debian package hp2xx) is needed";
+    ASSERT_TRUE(test::drawWithHp2xx(dir.path, "grid.plt", "theirs.png")) << "hp2xx (Debian package hp2xx) is needed";
 
     for (const char* file : {"ours.png", "theirs.png"}) {
         const Png png = readPng(dir.path / file);
         ASSERT_GT(png.width, 0) << file;
-        const Frame frame(png);
+        const test::PlotFrame frame(png);
         ASSERT_GT(frame.right - frame.left, 300) << file;
         ASSERT_GT(frame.bottom - frame.top, 400) << file;
         for (int k = 0; k <= 10; ++k)
             for (double y : {300.0, 525.5, 700.0})
-                EXPECT_TRUE(inked(png, frame.x(100 + 42 * k), frame.y(y))) << file << " vertical " << k;
+                EXPECT_TRUE(test::inked(png, frame.x(100 + 42 * k), frame.y(y))) << file << " vertical " << k;
         for (int j = 0; j <= 10; ++j)
-            EXPECT_TRUE(inked(png, frame.x(310), frame.y(250 + 55 * j))) << file << " horizontal " << j;
+            EXPECT_TRUE(test::inked(png, frame.x(310), frame.y(250 + 55 * j))) << file << " horizontal " << j;
         for (int k = 0; k < 10; ++k)
             for (int j = 0; j < 10; ++j)
-                EXPECT_FALSE(inked(png, frame.x(121 + 42 * k), frame.y(277.5 + 55 * j)))
+                EXPECT_FALSE(test::inked(png, frame.x(121 + 42 * k), frame.y(277.5 + 55 * j)))
                     << file << " between the lines " << k << ", " << j;
-        EXPECT_FALSE(inked(png, frame.x(50), frame.y(900))) << file;
+        EXPECT_FALSE(test::inked(png, frame.x(50), frame.y(900))) << file;
     }
 }
 
