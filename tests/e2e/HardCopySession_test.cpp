@@ -124,6 +124,15 @@ TEST(HardCopySession, EscapeDuringTheOutputStopsItWithTheEndSequence)
     EXPECT_EQ(page.summary, "ESC/P: 1 bit images, 612 columns in all");
     EXPECT_EQ(job.substr(job.size() - 3), "\f\x1B@");
     EXPECT_EQ(snapshotRows(dir.path / "snaps/after.txt")[5].substr(62, 11), "[ OPTIONS ]");
+
+    // The LaserJet III in HP-GL is reset: out of HP-GL, the page fed, the
+    // printer reset; the plot's end is never sent.
+    writeText(dir.path / "ZYL.CFG", test::configurationFile({{14, "6"}}));
+    EXPECT_EQ(runHeadless(dir.path, toThePlot + "1{AHEAD}{ESC}{ESC}").status, 3);
+    const std::string plot = readText(dir.path / "LPT1-0002.PRN");
+    EXPECT_EQ(plot.substr(0, 12), "\x1B&l1O\x1B%0BIN;");
+    EXPECT_EQ(plot.substr(plot.size() - 7), "\x1B%0A\f\x1B" "E");
+    EXPECT_EQ(plot.find("SP;PA0,0;"), std::string::npos);
 }
 
 TEST(HardCopySession, AFailingPipeEndsInTheErrorBoxAndLeavesTheDatafileAlone)
