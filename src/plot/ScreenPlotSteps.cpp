@@ -35,8 +35,19 @@ void ScreenPlotSteps::points(int k, const std::vector<PointPlace>& places)
     for (int row = 0; row < image.height; ++row)
         for (int col = 0; col < image.width; ++col)
             image.pixels.push_back(g.pixel(left + col, top + row));
-    for (const PointPlace& place : places)
-        g.stampOr(place.x + symbolLeft, place.y + symbolTop, image);
+    // Stamping by OR twice in one place changes nothing: of the thousands of
+    // points of a large dataset, those falling on the pixel of the one before
+    // are left out.
+    int lastX = -1, lastY = -1;
+    for (const PointPlace& place : places) {
+        const double x = place.x + symbolLeft, y = place.y + symbolTop;
+        const int px = g.toPixelX(x), py = g.toPixelY(y);
+        if (px == lastX && py == lastY)
+            continue;
+        g.stampOr(x, y, image);
+        lastX = px;
+        lastY = py;
+    }
 }
 
 void ScreenPlotSteps::normalLine(int k, const PlotSegment& segment)
