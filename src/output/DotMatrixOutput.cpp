@@ -82,7 +82,11 @@ void dumpIbmOrEpson(Machine& machine, OutputPort& port, const DumpLayout& l, Row
     const bool proprinter = l.device == 2;
     const std::string command = (l.device == 3 ? esc + "*" + byte(4) : esc + "L") + byte(l.columnBytes % 256) +
                                 byte(l.columnBytes / 256);
-    const std::string endOfPass = proprinter ? byte(10) + lineEnd : byte(10) + l.margin;
+    // One line feed a pass: on the Proprinter its 23/216 inch leave the 24/216
+    // of the eight pins overlapping by a dot, and a carriage return brings the
+    // head back for the margin. (A full line end after the feed would feed
+    // twice and leave a blank stripe under every pass.)
+    const std::string endOfPass = proprinter ? byte(10) + byte(13) : byte(10) + l.margin;
     ColumnDoubling doubling(l.repeatAt);
     for (int r = 0; r <= l.lastRow; r += 8) {
         std::string band = proprinter ? l.margin : "";

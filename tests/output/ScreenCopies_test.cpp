@@ -115,8 +115,23 @@ TEST_F(ScreenCopy, ProprinterAndEpsonHaveTheirCommandsAndMargins)
     EXPECT_EQ(static_cast<std::uint8_t>(pro[6]), 23);
     EXPECT_EQ(pro.substr(7, 7 + 2), std::string(7, ' ') + "\x1BL");
     EXPECT_EQ(bitImages(pro, "\x1BL").size(), 88u);
-    EXPECT_NE(pro.find("\n\r\n" + std::string(7, ' ') + "\x1BL"), std::string::npos);
+    EXPECT_NE(pro.find("\n\r" + std::string(7, ' ') + "\x1BL"), std::string::npos);
+    EXPECT_EQ(pro.find("\n\r\n"), std::string::npos) << "one line feed a pass";
     EXPECT_EQ(pro.substr(pro.size() - 8), "\x1B" "A\x0C\x1B" "2\f\x1B@");
+    // Each pass 23/216 inch below the last, its four rows two pins (6 dots)
+    // each, after two line feeds of 1/6 inch and the feed before the spacing.
+    const StreamPicture page = renderStream(pro, StreamKind::escp);
+    ASSERT_TRUE(page.image) << page.refusal->reason;
+    const auto dot = [&](int x, int y) {
+        const int pass = y / 4, row = y % 4;
+        return page.image->at(7 * 24 + 2 * (2 * x), 3 * 36 + 23 * pass + 6 * row + 2);
+    };
+    EXPECT_EQ(dot(0, 0), ink::black);
+    EXPECT_EQ(dot(5, 3), ink::black);
+    EXPECT_EQ(dot(101, 7), ink::black);
+    EXPECT_EQ(dot(407, 349), ink::black);
+    EXPECT_EQ(dot(1, 0), ink::paper);
+    EXPECT_EQ(dot(5, 4), ink::paper);
 
     ports.jobs.clear();
     const std::string epson = print("3", 12, false);
