@@ -4,6 +4,7 @@
 
 #include "stats/NormalModel.h"
 #include "stats/ScaleTransform.h"
+#include "stats/SortValues.h"
 #include "stats/SummaryStatistics.h"
 
 namespace zyl {
@@ -14,7 +15,7 @@ std::vector<PlotPoint> rawPoints(Dataset& dataset) {
     const int n = dataset.count;
     std::vector<PlotPoint> points;
     if (n < 1) return points;
-    std::sort(dataset.values.begin() + 1, dataset.values.begin() + 1 + n);
+    sortValues(dataset.values.data() + 1, static_cast<std::size_t>(n));
     points.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) points.push_back({dataset.value(i), normalQuantile(blomPosition(i, n))});
     return points;

@@ -1,0 +1,11 @@
+#pragma once
+// Sorting the values of a dataset into ascending order.
+#include <cstddef>
+
+namespace zyl {
+
+// Sorts n values, none of them NaN, into ascending order; of values that
+// compare equal (0 and -0) either may come first.
+void sortValues(float* values, std::size_t n);
+
+}  // namespace zyl
