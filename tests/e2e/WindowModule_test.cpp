@@ -32,6 +32,7 @@ TEST(WindowModule, RunsWithoutAWindowNeverLoadSdl)
     const Case cases[] = {
         {"help", {"--help"}, 0},
         {"batch plot", {"plot", "MIXED"}, 0},
+        {"batch export", {"export", "MIXED", "MIXED.CSV"}, 0},
         {"headless to the main menu", {"--headless", "--keys", "keys"}, 3},
     };
     for (const Case& c : cases) {
