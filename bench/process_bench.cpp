@@ -108,6 +108,24 @@ void BM_BatchPlotOfFiveLargeDatasets(benchmark::State& state)
 }
 BENCHMARK(BM_BatchPlotOfFiveLargeDatasets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same where no picture of that name is there to be replaced: the file
+// system's part of replacing one (on ext4, starting to write the new file
+// out when it is renamed over the old) shows as the difference.
+void BM_BatchPlotOfFiveLargeDatasetsToANewPicture(benchmark::State& state)
+{
+    test::TempDir dir;
+    test::writeText(dir.path / "LARGE.ZYL", largeDatafile(largeDatasets()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(dir.path / "large.png");
+        state.ResumeTiming();
+        const auto r = test::runZyl(dir.path, {"plot", "LARGE", "--png", "large.png"});
+        if (r.status != 0)
+            state.SkipWithError("zyl plot failed");
+    }
+}
+BENCHMARK(BM_BatchPlotOfFiveLargeDatasetsToANewPicture)->Unit(benchmark::kMillisecond);
+
 // Rscript on the search path, or an empty path.
 std::filesystem::path rscript()
 {
