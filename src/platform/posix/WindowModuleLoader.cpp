@@ -13,7 +13,7 @@ namespace zyl {
 namespace {
 
 // The module is looked for in the binary's own folder, never on a search
-// path, so that the window always comes from the build it was made with.
+// path, so that the window always comes from the same build as the program.
 std::filesystem::path moduleBesideBinary(std::string& whyNot)
 {
     std::error_code error;

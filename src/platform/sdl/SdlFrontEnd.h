@@ -1,20 +1,19 @@
 #pragma once
 // The window front-end: shows the Screen in an SDL2 window and is the
-// program's keyboard, tones and clock.
+// program's keyboard, tones and clock. It lives in the window module, which
+// the program opens through openModuleWindow (posix/WindowModuleLoader.h);
+// within the module, and in tests:
 //
 //     std::string whyNot;
 //     std::unique_ptr<zyl::SdlFrontEnd> window = zyl::openSdlFrontEnd(screen, whyNot);
-//     if (!window) {
-//         std::cerr << "zyl: cannot open a window: " << whyNot
-//                   << " (use --headless --keys FILE to run without one)\n";
-//         return 1;
-//     }
-//     zyl::Machine machine{screen, *window, *window, *window, files, ports, shell};
+//     if (!window)
+//         ...  // whyNot says why there is no window
 //
 // The program draws into the Screen as it goes; the window shows it at every
 // poll() and wait() (at most every 16 ms while polling) and during sleeps and
-// tones, and handles its events there. Closing the window ends the process
-// at once with status 0. F11 switches between window and full screen.
+// tones, and handles its events there. Closing the window ends the program:
+// the call that handles the event throws ProgramEnd with status 0. F11
+// switches between window and full screen.
 #include <cstdint>
 #include <deque>
 #include <memory>
