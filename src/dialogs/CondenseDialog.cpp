@@ -88,7 +88,7 @@ void condenseImportData(Machine& machine, std::vector<std::string>& datafileList
         }
         if (!editCondenseForm(machine, form, firstField))
             return;
-        if (!machine.files.fileExists(form.source)) {
+        if (!isReadableFile(machine.files, form.source)) {
             refuseWithLine(machine, 13, 13, "Cannot find import file name - press any key to continue.");
             firstField = 0;
             continue;

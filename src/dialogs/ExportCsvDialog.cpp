@@ -66,7 +66,7 @@ void exportCsvDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std::
         if (name.empty())
             return;
         const std::string source = fileNameOf(name);
-        if (!machine.files.fileExists(source)) {
+        if (!isReadableFile(machine.files, source)) {
             refuseWithLine(machine, 20, 14, "ZYL data file not found - press any key to continue.");
             continue;
         }

@@ -111,7 +111,7 @@ void importCsvDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std::
         }
         if (!editImportForm(machine, form, firstField))
             return;
-        if (!machine.files.fileExists(form.source)) {
+        if (!isReadableFile(machine.files, form.source)) {
             refuseWithLine(machine, 13, 13, "Cannot find import file name - press any key to continue.");
             firstField = 0;
             continue;

@@ -152,7 +152,7 @@ void transformDatafileDialog(Machine& machine, LoadedDatafile& loaded, std::vect
         if (name.empty())
             return;
         source = fileNameOf(name);
-        if (!machine.files.fileExists(source)) {
+        if (!isReadableFile(machine.files, source)) {
             refuseWithLine(machine, 19, 16, fileDoesNotExist);
             continue;
         }

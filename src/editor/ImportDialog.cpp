@@ -39,13 +39,6 @@ std::string askOne(Machine& machine, const std::string& start, int row, int col,
     return upperCase(trim(answer));
 }
 
-// A name the import can read: a file that is there, named without wildcards
-// (a folder or a pattern has nothing to read).
-bool importable(FileSystem& files, const std::string& name)
-{
-    return name.find_first_of("*?") == std::string::npos && files.fileExists(name) && !files.list(name).empty();
-}
-
 void showProgress(TextScreen& text, double count)
 {
     text.setColour(11, 1);
@@ -117,7 +110,7 @@ Step askAndImport(Editor& editor)
             return Step::Again;
         }
     }
-    if (!importable(machine.files, name)) {
+    if (!isReadableFile(machine.files, name)) {
         refuse(machine, 15, 22, "File not found.  Press any key to continue.");
         return Step::Done;
     }

@@ -54,4 +54,11 @@ public:
     virtual std::uint64_t freeMemory() = 0;           // bytes
 };
 
+// A name a file can be read from: no wildcards, and a regular file of
+// that name (a folder or a pattern has nothing to read).
+inline bool isReadableFile(FileSystem& files, const std::string& name)
+{
+    return name.find_first_of("*?") == std::string::npos && files.fileExists(name) && !files.list(name).empty();
+}
+
 }  // namespace zyl

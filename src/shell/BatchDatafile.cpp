@@ -39,13 +39,14 @@ bool refusedAsExisting(Machine& machine, const std::string& target, const BatchD
 
 // The summary rows the main menu shows under itself for the datafile, one
 // line each, as drawn.
-void printSummary(Machine& machine, const Datafile& datafile, const std::string& name, std::ostream& out)
+void printSummary(Machine& machine, const Datafile& datafile, const std::string& name, bool c4Correction,
+                  std::ostream& out)
 {
     auto loaded = std::make_unique<LoadedDatafile>();
     loaded->datafile = datafile;
     loaded->datafileLoaded = true;
     loaded->currentDatafileName = name;
-    showDatafileSummary(machine, *loaded, c4CorrectionOf(loadConfiguration(machine.files)));
+    showDatafileSummary(machine, *loaded, c4Correction);
     for (int row = 18; row < 18 + 1 + datasetCount; ++row) {
         std::string line = machine.text().rowText(row);
         line.erase(line.find_last_not_of(' ') + 1);
@@ -59,16 +60,19 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
     const std::string name = upperCase(target);
     if (name.empty() || name.size() > 8 || name.find_first_of(".\\/:*?") != std::string::npos)
         return refuseBatch(err, "the target must be a datafile name of up to 8 characters, without extension");
-    if (!machine.files.fileExists(source))
+    if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
     if (refusedAsExisting(machine, name + datafileExtension, options, err))
         return batchRefused;
+    // ZYL.CFG is read before anything is written: a damaged one fails
+    // with no target left behind.
+    const bool c4Correction = c4CorrectionOf(loadConfiguration(machine.files));
     auto datafile = std::make_unique<Datafile>();
     const auto file = machine.files.openForReading(source);
     ItemStream items(*file);
     const CsvImport imported = importCsv(items, options.datasets, options.legend, *datafile);
     machine.files.replaceFile(name + datafileExtension, formatDatafile(*datafile));
-    printSummary(machine, *datafile, name, out);
+    printSummary(machine, *datafile, name, c4Correction, out);
     if (imported.recordsLeftOut > 0)
         err << "zyl: " << importCutMessage(imported) << '\n';
     return batchDone;
@@ -78,7 +82,7 @@ int exportCsvFile(Machine& machine, const std::string& name, const std::string& 
                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
     const std::string source = datafileFileName(name);
-    if (!machine.files.fileExists(source))
+    if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no datafile " + source + " in the working folder");
     if (refusedAsExisting(machine, output, options, err))
         return batchRefused;
@@ -97,7 +101,7 @@ int exportCsvFile(Machine& machine, const std::string& name, const std::string& 
 int condenseFile(Machine& machine, const std::string& source, const std::string& target,
                  const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
-    if (!machine.files.fileExists(source))
+    if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
     if (refusedAsExisting(machine, target, options, err))
         return batchRefused;
@@ -135,7 +139,7 @@ int transformFile(Machine& machine, const std::string& sourceName, const std::st
                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
     const std::string source = datafileFileName(sourceName), target = datafileFileName(targetName);
-    if (!machine.files.fileExists(source))
+    if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no datafile " + source + " in the working folder");
     auto datafile = std::make_unique<Datafile>();
     if (!parseDatafile(machine.files.readFile(source), *datafile))
@@ -155,13 +159,14 @@ int transformFile(Machine& machine, const std::string& sourceName, const std::st
             return batchRefused;
         b = *given;
     }
+    const bool c4Correction = c4CorrectionOf(loadConfiguration(machine.files));
     if (!transformDatafile(*datafile, options.formula, m, b))
         return refuseBatch(err, "ERROR!: Transformation aborted. (a value has no finite single-precision result; "
                                 "nothing was written)");
     const std::string text = formatDatafile(*datafile);
     machine.files.replaceFile(target, text);
     parseDatafile(text, *datafile);
-    printSummary(machine, *datafile, target.substr(0, target.rfind('.')), out);
+    printSummary(machine, *datafile, target.substr(0, target.rfind('.')), c4Correction, out);
     return batchDone;
 }
 

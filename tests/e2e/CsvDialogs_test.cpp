@@ -74,7 +74,7 @@ TEST(CsvDialogs, ImportRefusesAMissingSourceAndAsksBeforeReplacing)
     TempDir dir;
     writeText(dir.path / "OLD.ZYL", "kept\r\n");
     writeText(dir.path / "IN.CSV", "1\r\n");
-    const auto r = runHeadless(dir.path, toMenu + "7none.csv{ENTER}x{ENTER}{ENTER}{ENTER}{SNAP missing} "
+    const auto r = runHeadless(dir.path, toMenu + "7*.csv{ENTER}x{ENTER}{ENTER}{ENTER}{SNAP missing} "
                                                   "in.csv{ENTER}old{ENTER}{ENTER}{ENTER}{SNAP exists}n{ENTER}"
                                                   "{SNAP again}{ESC}");
     ASSERT_EQ(r.status, 3) << r.err;

@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ExportMissingDatafile", {"export", "NONE", "out.csv"}, "no datafile NONE.ZYL in the working folder"},
         Refusal{"ExportExistingOutput", {"export", "NEG", "in.csv"}, "in.csv exists (--overwrite replaces it)"},
         Refusal{"ExportNoDatafile", {"export", "OLD", "out.csv"}, "Datafile not in correct format"},
+        Refusal{"CondenseAPattern", {"condense", "*.csv"}, "no import file *.csv in the working folder"},
         Refusal{"CondenseTooFew", {"condense", "in.csv"}, "Sample size must be greater than 50 to condense."},
         Refusal{"CondenseExistingTarget", {"condense", "in.csv", "OLD.ZYL"}, "OLD.ZYL exists (--overwrite replaces it)"},
         Refusal{"TransformAborted", {"transform", "NEG", "LOGS", "--formula", "2", "--m", "0.5"},
