@@ -122,18 +122,22 @@ void BM_ZylCondenseWholeProcess(benchmark::State& state)
 }
 BENCHMARK(BM_ZylCondenseWholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// An interpreter that has what the comparison needs, or "" with the reason.
-std::string findProgram(const std::vector<std::string>& candidates, const std::string& check)
+// The first of the programs that runs with the arguments given (and so
+// has what the comparison needs), or "" when none does.
+std::string findProgram(const std::vector<std::string>& candidates, const std::vector<std::string>& check)
 {
-    for (const std::string& program : candidates)
-        if (runMeasured(sourceFolder().path, {program, check.empty() ? "--version" : "-c", check}).status == 0)
+    for (const std::string& program : candidates) {
+        std::vector<std::string> args{program};
+        args.insert(args.end(), check.begin(), check.end());
+        if (runMeasured(sourceFolder().path, args).status == 0)
             return program;
+    }
     return "";
 }
 
 void BM_NumpyLoadtxtHistogram(benchmark::State& state)
 {
-    static const std::string python = findProgram({"/usr/bin/python3", "python3"}, "import numpy");
+    static const std::string python = findProgram({"/usr/bin/python3", "python3"}, {"-c", "import numpy"});
     if (python.empty()) {
         state.SkipWithError("skipped: python3 with numpy is not installed");
         return;
@@ -151,7 +155,7 @@ BENCHMARK(BM_NumpyLoadtxtHistogram)->UseManualTime()->Unit(benchmark::kMilliseco
 
 void BM_RScanHist(benchmark::State& state)
 {
-    static const std::string r = findProgram({"Rscript"}, "");
+    static const std::string r = findProgram({"Rscript"}, {"--version"});
     if (r.empty()) {
         state.SkipWithError("skipped: R (Rscript) is not installed");
         return;
