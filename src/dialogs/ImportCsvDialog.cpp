@@ -4,6 +4,7 @@
 #include "datafile/DatafileIo.h"
 #include "datafile/DatafileList.h"
 #include "datafile/NumberForm.h"
+#include "dialogs/CreateOrEditDatafile.h"
 #include "dialogs/FileChoice.h"
 #include "ui/FieldEditor.h"
 #include "ui/Window.h"
@@ -49,9 +50,9 @@ bool editImportForm(Machine& machine, ImportForm& form, int field)
                 return false;
             if (a.exitKey == exitkey::up) {
                 field = 0;
-            } else if (form.target.find('.') != std::string::npos) {
+            } else if (!isDatafileName(form.target)) {
                 // The datafile gets ".ZYL": a name with an extension of its
-                // own cannot be one.
+                // own, or with characters no datafile name has, cannot be one.
                 machine.beep();
             } else {
                 field += !form.target.empty();

@@ -7,6 +7,7 @@
 #include "datafile/DatafileList.h"
 #include "datafile/NumberForm.h"
 #include "datafile/Transform.h"
+#include "dialogs/CreateOrEditDatafile.h"
 #include "dialogs/FileChoice.h"
 #include "dialogs/LoadDialog.h"
 #include "ui/FieldEditor.h"
@@ -26,8 +27,8 @@ void drawTransformPrompt(TextScreen& text)
 }
 
 // The target datafile, or empty when the question was left with Escape.
-// It must be a datafile (NAME.ZYL): a name with another extension beeps
-// and is asked again.
+// It must be a datafile (NAME.ZYL): a name with another extension, or with
+// characters no datafile name has, beeps and is asked again.
 std::string askTarget(Machine& machine)
 {
     for (;;) {
@@ -40,7 +41,8 @@ std::string askTarget(Machine& machine)
         if (answer.text.empty())
             continue;
         const std::string target = fileNameOf(answer.text);
-        if (target.ends_with(datafileExtension))
+        const std::size_t stem = target.size() - std::string_view(datafileExtension).size();
+        if (target.ends_with(datafileExtension) && isDatafileName(target.substr(0, stem)))
             return target;
         machine.beep();
     }

@@ -10,6 +10,7 @@
 #include "datafile/DatafileIo.h"
 #include "datafile/NumberForm.h"
 #include "datafile/Transform.h"
+#include "dialogs/CreateOrEditDatafile.h"
 #include "shell/BatchJob.h"
 #include "ui/DatafileSummary.h"
 #include "datafile/FieldText.h"
@@ -58,7 +59,7 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
     const std::string name = upperCase(target);
-    if (name.empty() || name.size() > 8 || name.find_first_of(".\\/:*?") != std::string::npos)
+    if (name.empty() || name.size() > 8 || !isDatafileName(name))
         return refuseBatch(err, "the target must be a datafile name of up to 8 characters, without extension");
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
@@ -139,6 +140,9 @@ int transformFile(Machine& machine, const std::string& sourceName, const std::st
                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
     const std::string source = datafileFileName(sourceName), target = datafileFileName(targetName);
+    const std::size_t stem = target.size() - std::string_view(datafileExtension).size();
+    if (!target.ends_with(datafileExtension) || stem == 0 || stem > 8 || !isDatafileName(target.substr(0, stem)))
+        return refuseBatch(err, "the target must be a datafile name of up to 8 characters, without extension");
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no datafile " + source + " in the working folder");
     auto datafile = std::make_unique<Datafile>();
@@ -166,7 +170,7 @@ int transformFile(Machine& machine, const std::string& sourceName, const std::st
     const std::string text = formatDatafile(*datafile);
     machine.files.replaceFile(target, text);
     parseDatafile(text, *datafile);
-    printSummary(machine, *datafile, target.substr(0, target.rfind('.')), c4Correction, out);
+    printSummary(machine, *datafile, target.substr(0, stem), c4Correction, out);
     return batchDone;
 }
 
