@@ -8,12 +8,12 @@
 #include "datafile/CsvFiles.h"
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
+#include "datafile/FieldText.h"
 #include "datafile/NumberForm.h"
 #include "datafile/Transform.h"
 #include "dialogs/CreateOrEditDatafile.h"
 #include "shell/BatchJob.h"
 #include "ui/DatafileSummary.h"
-#include "datafile/FieldText.h"
 
 namespace zyl {
 
@@ -22,6 +22,8 @@ namespace {
 // A datafile name as the dialogs take it: upper case, ".ZYL" added unless
 // it has an extension of its own.
 std::string datafileFileName(const std::string& name) { return batchDatafileName(upperCase(name)); }
+
+constexpr const char* notADatafileName = "the target must be a datafile name of up to 8 characters, without extension";
 
 int refuseBatch(std::ostream& err, const std::string& message)
 {
@@ -60,7 +62,7 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
 {
     const std::string name = upperCase(target);
     if (name.empty() || name.size() > 8 || !isDatafileName(name))
-        return refuseBatch(err, "the target must be a datafile name of up to 8 characters, without extension");
+        return refuseBatch(err, notADatafileName);
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
     if (refusedAsExisting(machine, name + datafileExtension, options, err))
@@ -142,7 +144,7 @@ int transformFile(Machine& machine, const std::string& sourceName, const std::st
     const std::string source = datafileFileName(sourceName), target = datafileFileName(targetName);
     const std::size_t stem = target.size() - std::string_view(datafileExtension).size();
     if (!target.ends_with(datafileExtension) || stem == 0 || stem > 8 || !isDatafileName(target.substr(0, stem)))
-        return refuseBatch(err, "the target must be a datafile name of up to 8 characters, without extension");
+        return refuseBatch(err, notADatafileName);
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no datafile " + source + " in the working folder");
     auto datafile = std::make_unique<Datafile>();
