@@ -100,10 +100,14 @@ private:
             const double z = normalQuantile(p / 100);
             return -sigma() <= z && z <= sigma();
         };
-        while (next < ticks.size()) {
+        // Each pass selects the pen before it reads the table, so the pass
+        // that meets the table's end still selects it.
+        for (;;) {
             if (w_.abortCheck())
                 return;
             w_.line(pen(cfg::fineGridColour));
+            if (next >= ticks.size())
+                break;
             double p = ticks[next++];
             if (!inside(p))
                 continue;
@@ -209,14 +213,21 @@ private:
     {
         w_.line(pen(cfg::headingColour));
         w_.line("SI.18,.28;");
+        // The bar steps once for the minimum and once for the labels after it.
+        bool first = true;
         for (const PlacedText& label : zyl::valueAxisLabels(g(), f_.input.scale.labelFormat)) {
             w_.line("PA" + hpglInteger(label.x) + ",232;");
             w_.label(label.text);
-            progress_.stepBar();
+            if (first)
+                progress_.stepBar();
+            first = false;
         }
+        progress_.stepBar();
         const std::string heading = trim(f_.datafile().text(line::scaleHeading));
         w_.line(pen(cfg::headingColour));
-        w_.line("PA" + hpglInteger(std::lround(310 - 4.5 * static_cast<double>(heading.size()))) + ",211;");
+        // Halves go to the even integer, as every rounding of the plot.
+        w_.line("PA" + hpglInteger(static_cast<long long>(std::nearbyint(310 - 4.5 * static_cast<double>(heading.size())))) +
+                ",211;");
         w_.label(heading);
         progress_.stepBar();
     }

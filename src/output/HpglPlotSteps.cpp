@@ -45,8 +45,10 @@ void HpglPlotSteps::endFirstPassOfDataset()
     const NormalFit& fit = figures_.fit(k);
     const PlotGeometry& g = figures_.geometry;
     // A line outside the scale ends the dataset's pass with its points.
-    if (fit.fitted && !lineOutsideScale(fit, g.scaleMinT, g.scaleMaxT))
+    if (fit.fitted && !lineOutsideScale(fit, g.scaleMinT, g.scaleMaxT)) {
         w_.line("SM;LT;");
+        progress_.stepBar();
+    }
 }
 
 void HpglPlotSteps::points(int k, const std::vector<PointPlace>& places)
@@ -93,6 +95,10 @@ void HpglPlotSteps::startSecondPassOfDataset(int k)
     secondPassDataset_ = k;
     progress_.stepBar();
     w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
+    // The bell curve's step counts whether or not the curve is written.
+    const NormalFit& fit = figures_.fit(k);
+    if (fit.fitted && !lineOutsideScale(fit, figures_.geometry.scaleMinT, figures_.geometry.scaleMaxT))
+        progress_.stepBar();
 }
 
 void HpglPlotSteps::bellCurve(int k, const BellCurve&)
@@ -102,7 +108,6 @@ void HpglPlotSteps::bellCurve(int k, const BellCurve&)
     for (const PointPlace& point : curve.points)
         w_.line("PA" + pointPair(point.x, point.y) + "PD;");
     w_.line("PU;");
-    progress_.stepBar();
 }
 
 void HpglPlotSteps::histogram(int k, const std::vector<HistogramBar>&)

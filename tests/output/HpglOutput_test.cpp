@@ -20,6 +20,7 @@
 #include "platform/Keys.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
+#include "ui/Window.h"
 
 namespace zyl {
 namespace {
@@ -138,6 +139,29 @@ protected:
         return found;
     }
 
+    // The segments of the progress bar on the screen: the count whose bar,
+    // drawn in colour 11 on a blank screen, gives the same pixels along the bar's middle.
+    int barSegments()
+    {
+        const GraphicsScreen& shown = machine.graphics();
+        for (int n = 0; n <= 46; ++n) {
+            Screen reference;
+            EXPECT_TRUE(reference.setGraphicsMode(shown.height() == 480 ? 12 : 9));
+            GraphicsScreen& g = reference.graphics;
+            g.setWindow(0, 0, 1000, 1000);
+            ProgressBar bar;
+            bar.show(g, 0, 1);
+            for (int i = 0; i < n; ++i)
+                bar.show(g, 1, 1);
+            bool same = true;
+            for (int px = g.toPixelX(720); px <= g.toPixelX(950); ++px)
+                same = same && g.pixel(px, g.toPixelY(760)) == shown.pixel(px, g.toPixelY(760));
+            if (same)
+                return n;
+        }
+        return -1;
+    }
+
     test::TestMachine fakes;
     FailingPorts ports;
     Machine machine{fakes.screen, fakes.keyboard, fakes.tones, fakes.clock, fakes.files, ports, fakes.ports};
@@ -223,6 +247,37 @@ TEST_F(HpglOutputTest, TheFineGridOnlyWithAColourAboveZero)
     EXPECT_EQ(count(stream, "250,PD"), 40 / 2 + 9 + 1);  // fine lines upwards, coarse lines, the frame
     EXPECT_EQ(count(stream, "800,PD"), 40 / 2);
     EXPECT_GT(count(stream, "SP 4 ;"), 1);
+    // The pass that meets the end of the tick table has selected the pen.
+    EXPECT_NE(stream.find("PU;\r\nSP 4 ;\r\n" + hpglPen(configuration, cfg::coarseGridColour) +
+                          "\r\nPA100,250,PD520,250,"),
+              std::string::npos);
+}
+
+// The bar steps once a drawing step, whatever the step writes: once for the
+// fine grid, three times for the coarse grid, twice for the value axis
+// however many labels it has, and per dataset three times, after its points,
+// after its line, at its second pass and after its curve.
+TEST_F(HpglOutputTest, TheBarStepsOnceADrawingStep)
+{
+    struct Case {
+        const char* fineGrid;
+        const char* normalLine;
+        const char* heading;
+        int segments;
+        const char* headingAt;
+    };
+    for (const Case& c : {Case{"4", "Y", "MM", 16 + 7, "PA 301 ,211;"}, Case{"0", "Y", "ABC", 15 + 7, "PA 296 ,211;"},
+                          Case{"4", "N", "A", 16 + 7, "PA 306 ,211;"}}) {
+        configuration[cfg::fineGridColour] = c.fineGrid;
+        configuration[cfg::normalLine] = c.normalLine;
+        datafile.text(line::scaleHeading) = c.heading;
+        // A blank screen in the plot's coordinates under the bar.
+        ASSERT_TRUE(fakes.screen.setGraphicsMode(12));
+        fakes.screen.graphics.setWindow(0, 0, 1000, 1000);
+        const std::string stream = plot();
+        EXPECT_EQ(barSegments(), c.segments) << c.fineGrid << c.normalLine;
+        EXPECT_NE(stream.find(std::string(c.headingAt) + "\r\nLB" + c.heading + "\x03"), std::string::npos) << c.heading;
+    }
 }
 
 TEST_F(HpglOutputTest, TheCoarseTicksOutsideThreeSigmaAreLeftOutWithTheirLabels)
