@@ -38,7 +38,14 @@ public:
         steps_.pop_front();
         return k;
     }
-    void flush() override {}
+    // A flush comes at the end of every pause, while a working window
+    // stands on the screen.
+    void flush() override
+    {
+        if (flushed)
+            flushed();
+    }
+    std::function<void()> flushed;
 
 private:
     struct Step {
