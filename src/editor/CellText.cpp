@@ -32,6 +32,15 @@ bool cutKeepsTheNumber(const std::string& text)
     return wholeEnd <= cellTextWidth && significantDigits(std::string_view(text).substr(0, cellTextWidth)) >= leastDigitsKept;
 }
 
+std::string withoutBlankAfter(std::string text)
+{
+    if (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
 std::string shortExponentForm(double value)
 {
     const double magnitude = std::fabs(value);
@@ -56,15 +65,6 @@ std::string shortExponentForm(double value)
     }
     return text;
 }
-
-std::string withoutBlankAfter(std::string text)
-{
-    if (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
-}  // namespace
 
 std::string fittedCellText(const std::string& text, double value)
 {

@@ -32,6 +32,9 @@ std::string frequencyText(float value);
 // (" 1.23E+08") that keeps the magnitude. A cell keeps its number apart
 // from its text, so the shortened text never changes a stored number.
 std::string fittedCellText(const std::string& text, double value);
+// The short exponent form of fittedCellText: a blank or "-", then at most
+// three significant digits, "E" and the exponent, in at most 9 characters.
+std::string shortExponentForm(double value);
 
 // "*" and the text right-aligned in 9 characters; a marked text loses its
 // "*" and keeps the rest, blanks included.

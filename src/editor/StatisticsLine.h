@@ -12,7 +12,8 @@ std::string statisticsHeading();
 // chosen by the value.
 std::string_view averagePicture(double v);
 std::string_view deviationPicture(double v);
-// n in 4 positions, 4 blanks, the average, 3 blanks, the deviation.
+// n in 4 positions, 4 blanks, the average, 3 blanks, the deviation; at
+// most 34 characters, so that it ends before the key hint of row 25.
 std::string statisticsLine(int n, double average, double standardDeviation);
 
 }  // namespace zyl

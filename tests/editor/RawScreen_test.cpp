@@ -321,5 +321,44 @@ TEST_F(RawScreenTest, EscapeAsksOnceAndAnyOtherKeyGoesOnWhereItWas)
     expectColours(12, 40, 1, 3);
 }
 
+// The statistics line keeps to row 25 between column 23 and the key hint:
+// a figure too large for its picture is written in full after "%" while the
+// line still fits, and short when every digit would run over the hint.
+struct HugeFiguresCase {
+    const char* name;
+    std::vector<float> values;
+    std::string line;  // row 25 from column 23, before the blanks up to column 56
+};
+
+void PrintTo(const HugeFiguresCase& c, std::ostream* os) { *os << c.name; }
+
+class HugeFiguresTest : public test::EditorSession, public testing::WithParamInterface<HugeFiguresCase> {};
+
+TEST_P(HugeFiguresTest, TheStatisticsLineEndsBeforeTheKeyHint)
+{
+    rawDataset(1, "HUGE", GetParam().values);
+    const auto expectFoot = [&] {
+        EXPECT_EQ(at(25, 23, 34), GetParam().line + std::string(34 - GetParam().line.size(), ' '));
+        expectColours(25, 27, 0, 3);
+        EXPECT_EQ(at(25, 57, 23), "  <F10>=SAVE  <F1>=Help");
+        expectColours(25, 60, 11, 3);
+        EXPECT_EQ(at(1, 1, 16), " Legend: HUGE   ");  // nothing scrolled
+        EXPECT_EQ(at(2), std::string(79, '\xC4') + " ");
+    };
+    then(expectFoot);
+    type("\r");  // the line printed again after a commit
+    run();
+    ASSERT_TRUE(waiting);
+    expectFoot();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, HugeFiguresTest,
+    testing::Values(HugeFiguresCase{"InFullWhileItFits", {0x1p40f, 0x1p40f}, "   2    %1099511627776   0.0000000"},
+                    HugeFiguresCase{"AverageShort", {0x1p64f, 0x1p64f}, "   2    %1.84E+19   0.0000000"},
+                    HugeFiguresCase{"NegativeAverageShort", {-0x1p64f, -0x1p64f}, "   2    %-1.84E+19   0.0000000"},
+                    HugeFiguresCase{"DeviationShort", {-0x1p100f, 0x1p100f}, "   2     0.000000   %1.79E+30"}),
+    [](const testing::TestParamInfo<HugeFiguresCase>& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace zyl
