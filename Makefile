@@ -3,6 +3,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 # One package a line, in alphabetical order.
 PACKAGES := \
+  clang-format \
   cmake \
   console-setup-linux \
   g++ \
@@ -17,7 +18,7 @@ PACKAGES := \
   zlib1g-dev
 SAMPLES  := samples
 
-.PHONY: all deps build test run bench demo clean
+.PHONY: all deps build test run bench demo format clean
 
 all: build
 
@@ -39,7 +40,7 @@ deps:
 	fi
 
 $(BUILD)/CMakeCache.txt: CMakeLists.txt
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYL_WARNINGS_AS_ERRORS=ON
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -57,6 +58,10 @@ bench: build
 demo: build
 	cd $(SAMPLES) && ../$(BUILD)/zyl plot RAW --png ../$(BUILD)/demo.png
 	@echo "The plot is in $(BUILD)/demo.png"
+
+# Brings every C++ source into the house style of .clang-format.
+format: deps
+	find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD)

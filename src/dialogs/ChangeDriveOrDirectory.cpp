@@ -25,7 +25,7 @@ void drawDialog(TextScreen& text, const std::string& current)
     text.setBackground(3);
     for (int row = 6; row <= 16; ++row)
         text.printAt(row, 1, std::string(79, ' '));
-    drawWindow(text, 8, 15, 6, 50, 11, 1);
+    drawWindow(text, {.row = 8, .column = 15, .height = 6, .width = 50});
     text.printAt(8, 29, "[ CHANGE DRIVE/DIRECTORY ]");
     text.setForeground(11);
     text.printAt(10, 20, "Current Directory =>");

@@ -16,7 +16,7 @@ struct CondenseForm {
 
 void drawCondenseForm(TextScreen& text)
 {
-    drawWindow(text, 6, 6, 8, 67, 11, 1);
+    drawWindow(text, {.row = 6, .column = 6, .height = 8, .width = 67});
     text.printAt(6, 33, "[ CONDENSE DATA ]");
     const char* prompts[] = {"Import source file name . . . . . .? ", "Target file name. . . . . . . . . .? ",
                              "Use first record as legend (Y/N)   ? "};

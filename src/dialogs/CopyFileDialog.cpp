@@ -11,7 +11,7 @@ namespace zyl {
 namespace {
 void drawCopyPrompt(TextScreen& text)
 {
-    drawWindow(text, 15, 10, 4, 58, 11, 1);
+    drawWindow(text, {.row = 15, .column = 10, .height = 4, .width = 58});
     text.printAt(15, 34, "[ COPY FILE ]");
     text.printAt(17, 12, "Source file name?");
 }

@@ -43,9 +43,9 @@ void drawMenu(Machine& machine)
     machine.screen.setTextMode();
     text.setColour(0, 3);
     text.clear();
-    drawWindow(text, 2, 25, 1, 31, 11, 1);
+    drawWindow(text, {.row = 2, .column = 25, .height = 1, .width = 31});
     text.printAt(3, 26, " Velmaris V3.30 ");
-    drawWindow(text, 6, 10, 8, 59, 11, 1);
+    drawWindow(text, {.row = 6, .column = 10, .height = 8, .width = 59});
     text.printAt(6, 30, "[ DATAFILE MANAGEMENT ]");
     text.printAt(15, 13, "[ ESC = MAIN MENU ]");
     text.printAt(15, 55, "[ F1 = HELP ]");

@@ -9,7 +9,7 @@ namespace zyl {
 namespace {
 void drawDeletePrompt(TextScreen& text)
 {
-    drawWindow(text, 15, 18, 3, 46, 11, 1);
+    drawWindow(text, {.row = 15, .column = 18, .height = 3, .width = 46});
     text.printAt(15, 33, "[ DELETE FILE ]");
     text.printAt(17, 22, "What file do you wish to delete?");
 }
@@ -29,7 +29,8 @@ void deleteFileDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std:
     }
     machine.beep();
     TextScreen& text = machine.text();
-    drawWindow(text, 8, 23, 3, 35, 15, 1);
+    drawWindow(text, {.row = 8, .column = 23, .height = 3, .width = 35,
+                      .foreground = colour::white, .background = colour::blue});
     redrawShadowOnBlue(text, 8, 60, 13, 24, 38);
     text.setColour(15, 1);
     text.printAt(10, 26, "      ARE YOU SURE (Y/N)?");

@@ -14,7 +14,7 @@ namespace {
 
 void drawExportPrompt(TextScreen& text)
 {
-    drawWindow(text, 15, 10, 6, 56, 11, 1);
+    drawWindow(text, {.row = 15, .column = 10, .height = 6, .width = 56});
     text.printAt(15, 34, "[ EXPORT DATA ]");
     text.printAt(17, 14, "Source ZYL file name?");
 }

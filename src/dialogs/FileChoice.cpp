@@ -39,7 +39,8 @@ Overwrite askOverwrite(Machine& machine)
 {
     machine.beep();
     TextScreen& text = machine.text();
-    drawWindow(text, 7, 22, 3, 36, 15, 1);
+    drawWindow(text, {.row = 7, .column = 22, .height = 3, .width = 36,
+                      .foreground = colour::white, .background = colour::blue});
     redrawShadowOnBlue(text, 7, 60, 12, 24, 38);
     text.setColour(15, 1);
     text.printAt(9, 26, "FILE EXISTS, OVERWRITE (Y/N)?");

@@ -19,7 +19,7 @@ struct ImportForm {
 
 void drawImportForm(TextScreen& text)
 {
-    drawWindow(text, 6, 6, 8, 67, 11, 1);
+    drawWindow(text, {.row = 6, .column = 6, .height = 8, .width = 67});
     text.printAt(6, 34, "[ IMPORT DATA ]");
     const char* prompts[] = {"Import source file name . . . . . .? ", "ZYL target file name  . . . . . . .? ",
                              "Use first record as legend (Y/N)   ? ", "Number of datasets to import (1-5) ? "};

@@ -17,7 +17,7 @@ constexpr std::uint8_t shadowLower = 220, shadowUpper = 223;
 void showFormatRefusal(Machine& machine)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, 8, 8, 1, 64, 11, 1);
+    drawWindow(text, {.row = 8, .column = 8, .height = 1, .width = 64});
     // The window lies on the blue page of names: its shadow is redrawn
     // black on blue.
     text.setColour(0, 1);
@@ -32,7 +32,7 @@ namespace {
 
 void drawLoadPrompt(TextScreen& text)
 {
-    drawWindow(text, 15, 18, 4, 46, 11, 1);
+    drawWindow(text, {.row = 15, .column = 18, .height = 4, .width = 46});
     text.printAt(17, 23, "What file do you wish to load?");
 }
 

@@ -11,7 +11,7 @@ namespace zyl {
 namespace {
 void drawPrintPrompt(TextScreen& text)
 {
-    drawWindow(text, 15, 18, 3, 46, 11, 1);
+    drawWindow(text, {.row = 15, .column = 18, .height = 3, .width = 46});
     text.printAt(15, 33, "[ PRINT FILE ]");
     text.printAt(17, 22, "What file do you wish to print?");
 }
@@ -46,7 +46,7 @@ void printFileDialog(Machine& machine, const std::vector<std::string>& datafileL
     }
     machine.tones.tone(1000, 3);
     TextScreen& text = machine.text();
-    drawWindow(text, 7, 18, 4, 45, 11, 1);
+    drawWindow(text, {.row = 7, .column = 18, .height = 4, .width = 45});
     redrawShadowOnBlue(text, 7, 65, 13, 20, 47);
     text.setColour(11, 1);
     text.printAt(9, 21, "Select printer port:  1=LPT1, 2=LPT2 ?");

@@ -12,7 +12,7 @@ constexpr const char* alreadyExists = "File already exists!  Press any key to co
 
 void drawRenamePrompt(TextScreen& text)
 {
-    drawWindow(text, 15, 10, 4, 56, 11, 1);
+    drawWindow(text, {.row = 15, .column = 10, .height = 4, .width = 56});
     text.printAt(15, 33, "[ RENAME FILE ]");
     text.printAt(17, 14, "Old file name?");
 }

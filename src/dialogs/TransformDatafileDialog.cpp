@@ -21,7 +21,7 @@ constexpr std::uint8_t shadowLower = 220;
 
 void drawTransformPrompt(TextScreen& text)
 {
-    drawWindow(text, 15, 10, 4, 58, 11, 1);
+    drawWindow(text, {.row = 15, .column = 10, .height = 4, .width = 58});
     text.printAt(15, 32, "[ TRANSFORM FILE ]");
     text.printAt(17, 12, "Source file name?");
 }
@@ -55,7 +55,7 @@ struct Choice {
 
 void drawFormulas(TextScreen& text)
 {
-    drawWindow(text, 6, 7, 6, 64, 11, 1);
+    drawWindow(text, {.row = 6, .column = 7, .height = 6, .width = 64});
     text.setColour(0, 1);
     text.printAt(6, 73, std::string(2, static_cast<char>(shadowLower)));
     for (int i = 1; i <= transformationCount; ++i) {
@@ -138,7 +138,8 @@ void reportAbort(Machine& machine)
     machine.tones.tone(1000, 4);
     machine.tones.tone(500, 4);
     machine.beep();
-    drawWindow(text, 9, 23, 4, 35, 15, 4);
+    drawWindow(text, {.row = 9, .column = 23, .height = 4, .width = 35,
+                      .foreground = colour::white, .background = colour::red});
     text.printAt(11, 26, "ERROR!: Transformation aborted.");
     text.printAt(12, 30, "Press any key to return.");
     machine.keyboard.wait();

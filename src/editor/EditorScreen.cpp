@@ -76,7 +76,7 @@ void drawEntryField(TextScreen& text, const std::string& shown)
 
 void showWorking(TextScreen& text, const std::string& message, int col)
 {
-    drawWindow(text, 10, 22, 3, 30, 11, 1);
+    drawWindow(text, {.row = 10, .column = 22, .height = 3, .width = 30});
     text.setColour(27, 1);
     text.printAt(12, col, message);
 }
@@ -84,7 +84,8 @@ void showWorking(TextScreen& text, const std::string& message, int col)
 bool confirmAbandon(Machine& machine)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, 9, 15, 5, 45, 15, 4);
+    drawWindow(text, {.row = 9, .column = 15, .height = 5, .width = 45,
+                      .foreground = colour::white, .background = colour::red});
     text.printAt(11, 16, "  Any changes you have made will be aborted! ");
     text.printAt(13, 16, "    Press the <ESC> key again to confirm.    ");
     machine.beep();

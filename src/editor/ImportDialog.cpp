@@ -25,7 +25,7 @@ void refuse(Machine& machine, int row, int col, const std::string& message)
 
 void refuseFullDataset(Machine& machine)
 {
-    drawWindow(machine.text(), 9, 11, 5, 56, 11, 1);
+    drawWindow(machine.text(), {.row = 9, .column = 11, .height = 5, .width = 56});
     machine.text().printAt(11, 12, "  Data cannot be imported unless the dataset is empty. ");
     refuse(machine, 13, 12, "              Press any key to return.  ");
 }
@@ -87,7 +87,7 @@ Step askAndImport(Editor& editor)
 {
     Machine& machine = editor.machine;
     TextScreen& text = editor.text();
-    drawWindow(text, 9, 18, 6, 50, 11, 1);
+    drawWindow(text, {.row = 9, .column = 18, .height = 6, .width = 50});
     text.printAt(9, 35, "[ IMPORT DATA ]");
     text.printAt(11, 20, " Import file name?");
     std::string name, exitKey;

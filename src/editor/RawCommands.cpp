@@ -35,7 +35,7 @@ void sortRawCells(Editor& editor)
 {
     TextScreen& text = editor.text();
     if (editor.frequencyDataset()) {
-        drawWindow(text, 8, 17, 6, 40, 11, 1);
+        drawWindow(text, {.row = 8, .column = 17, .height = 6, .width = 40});
         text.printAt(10, 19, "Frequency datafiles can only be sorted");
         text.printAt(11, 19, "from the frequency input screen.");
         text.printAt(13, 23, "Press any key to continue.");
@@ -51,7 +51,7 @@ void sortRawCells(Editor& editor)
 void purgeDataset(Editor& editor)
 {
     TextScreen& text = editor.text();
-    drawWindow(text, 9, 15, 6, 45, 11, 1);
+    drawWindow(text, {.row = 9, .column = 15, .height = 6, .width = 45});
     text.printAt(11, 16, "  Are you sure you want to purge this data?! ");
     text.printAt(13, 16, "   Press the <ALT+P> keys again to confirm.  ");
     editor.machine.beep();

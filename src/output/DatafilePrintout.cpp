@@ -14,7 +14,7 @@ constexpr int messageRow = 10, messageColumn = 30;
 void refuseFormat(Machine& machine)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, 9, 8, 1, 64, 11, 1);
+    drawWindow(text, {.row = 9, .column = 8, .height = 1, .width = 64});
     // The window lies over blue rows: its shadow is drawn again in black on blue.
     text.setColour(0, 1);
     text.printAt(9, 74, std::string(2, '\xDC'));

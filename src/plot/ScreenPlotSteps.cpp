@@ -23,15 +23,15 @@ bool ScreenPlotSteps::stopRequested() { return pollEscape(c_.machine.keyboard); 
 void ScreenPlotSteps::points(int k, const std::vector<PointPlace>& places)
 {
     GraphicsScreen& g = c_.graphics();
-    const int y = c_.rowYOf(k);
+    const int rowY = c_.rowYOf(k);
     const std::string_view symbol = datasetSymbol(k);
-    zyl::drawText(g, c_.glyphs, symbol, 10, y, 4, 0, c_.colours.datasetColour(k), 0, 0);
+    zyl::drawText(g, c_.glyphs, symbol, 10, rowY, 4, 0, c_.colours.datasetColour(k), 0, 0);
     if (c_.statisticsTexts)
-        c_.statisticsTexts->push_back({10, y, std::string(symbol)});
+        c_.statisticsTexts->push_back({10, rowY, std::string(symbol)});
     Sprite image;
     image.width = 5;
     image.height = 7;
-    const int left = g.toPixelX(10), top = g.toPixelY(y);
+    const int left = g.toPixelX(10), top = g.toPixelY(rowY);
     for (int row = 0; row < image.height; ++row)
         for (int col = 0; col < image.width; ++col)
             image.pixels.push_back(g.pixel(left + col, top + row));

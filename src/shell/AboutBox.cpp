@@ -17,7 +17,8 @@ std::string figureInMask(const char* mask, double value)
 void showAboutBox(Machine& machine)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, 9, 25, 10, 45, 14, 6);
+    drawWindow(text, {.row = 9, .column = 25, .height = 10, .width = 45,
+                      .foreground = colour::yellow, .background = colour::brown});
     text.printAt(9, 39, "[ ABOUT ZYL V3.30 ]");
     text.printAt(11, 29, "Welcome to Velmaris V3.30!");
     const double memoryK = static_cast<double>(machine.files.freeMemory()) / 1024;

@@ -11,11 +11,12 @@
 namespace zyl {
 
 namespace {
-// Main menu steps 3 to 5: the menu window, its items and the summary.
+// The menu window, its items and the summary of the loaded datafile: drawn
+// with the menu, and again over the quit question when the user stays.
 void drawMenuWindow(Machine& machine, ProgramState& state)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, 7, 22, 7, 37, 11, 1);
+    drawWindow(text, {.row = 7, .column = 22, .height = 7, .width = 37});
     text.printAt(7, 35, "[ MAIN MENU ]");
     text.printAt(15, 47, "[ F1=HELP ]");
     text.printAt(15, 25, "[ ESC=QUIT ]");
@@ -42,7 +43,7 @@ void drawMenu(Machine& machine, ProgramState& state)
     text.setColour(1, 3);
     text.setBorder(0);
     text.clear();
-    drawWindow(text, 2, 25, 1, 31, 11, 1);
+    drawWindow(text, {.row = 2, .column = 25, .height = 1, .width = 31});
     text.printAt(3, 26, " Velmaris V3.30 ");
     drawMenuWindow(machine, state);
 }
@@ -56,7 +57,8 @@ bool confirmQuit(Machine& machine, ProgramState& state)
     text.setBackground(3);
     for (int row = 7; row <= 16; ++row)
         text.printAt(row, 22, std::string(41, ' '));
-    drawWindow(text, 9, 25, 3, 30, 15, 4);
+    drawWindow(text, {.row = 9, .column = 25, .height = 3, .width = 30,
+                      .foreground = colour::white, .background = colour::red});
     text.printAt(9, 37, "[ QUIT ]");
     text.printAt(11, 30, "ARE YOU SURE (Y/N)?");
     std::string answer = "N";

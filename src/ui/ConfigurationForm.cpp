@@ -79,7 +79,8 @@ void drawConfigurationForm(TextScreen& text, const Configuration& working)
 void showConflict(Machine& machine, const ConfigurationConflict& conflict)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, 5, 48, conflict.height, 28, 15, 1);
+    drawWindow(text, {.row = 5, .column = 48, .height = conflict.height, .width = 28,
+                      .foreground = colour::white, .background = colour::blue});
     int row = 6;
     for (const std::string& line : conflict.lines)
         text.printAt(row++, 50, line);

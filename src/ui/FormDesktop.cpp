@@ -11,7 +11,7 @@ void drawFormDesktop(TextScreen& text, int titleWidth, std::string_view title)
     text.setColour(0, 3);
     text.setBorder(3);
     text.clear();
-    drawWindow(text, 1, 25, 1, titleWidth, 11, 1);
+    drawWindow(text, {.row = 1, .column = 25, .height = 1, .width = titleWidth});
     text.printAt(2, 27, title);
 }
 

@@ -49,7 +49,7 @@ void drawPreview(TextScreen& text, const ScaleSettings& settings)
 {
     const std::vector<std::string> values = previewLabels(settings.scaleMinimum, settings.scaleMaximum,
                                                           settings.labelFormat);
-    drawWindow(text, 3, 58, 12, 18, 11, 1);
+    drawWindow(text, {.row = 3, .column = 58, .height = 12, .width = 18});
     text.printAt(3, 63, "[ SCALE ]");
     const int shift = 8 - static_cast<int>(settings.labelFormat.size());
     text.printAt(5, 63 + shift, "Min");
@@ -81,7 +81,7 @@ std::optional<ScaleFormResult> askSatisfactory(Machine& machine, ScaleSettings& 
     settings.scaleRange = scaleRangeOf(settings.scaleMinimum, settings.scaleMaximum);
     drawPreview(text, settings);
 
-    drawWindow(text, 11, 10, 1, 38, 11, 1);
+    drawWindow(text, {.row = 11, .column = 10, .height = 1, .width = 38});
     text.printAt(12, 12, "Is this scale satisfactory (Y/N)?");
     std::string answer = "N";
     std::string exitKey;

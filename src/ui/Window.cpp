@@ -30,9 +30,10 @@ void shadow(TextScreen& text, std::uint8_t code, int times)
 }
 }  // namespace
 
-void drawWindow(TextScreen& text, int row, int col, int height, int width, int fg, int bg)
+void drawWindow(TextScreen& text, const WindowLayout& window)
 {
-    text.setColour(fg, bg);
+    const int row = window.row, col = window.column, height = window.height, width = window.width;
+    text.setColour(window.foreground, window.background);
     text.locate(row, col);
     printEdge(text, topLeft, horizontal, width, topRight);
     shadow(text, shadowLower, 2);
@@ -46,7 +47,7 @@ void drawWindow(TextScreen& text, int row, int col, int height, int width, int f
     shadow(text, shadowFull, 2);
     text.locate(row + height + 2, col + 2);
     shadow(text, shadowUpper, width + 2);
-    text.setColour(fg, bg);
+    text.setColour(window.foreground, window.background);
 }
 
 void drawFrame(TextScreen& text, int row, int col, int height, int width)
@@ -81,7 +82,7 @@ void waitForKeyAfterBeep(Machine& machine)
 void formMessageBox(Machine& machine, int height, const std::vector<std::string>& lines)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, 5, 49, height, 27, 15, 1);
+    drawWindow(text, {.row = 5, .column = 49, .height = height, .width = 27, .foreground = colour::white});
     int row = 6;
     for (const std::string& line : lines)
         text.printAt(row++, 51, line);

@@ -3,14 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/Colours.h"
 #include "platform/Machine.h"
 
 namespace zyl {
 
-// Window with a double-line frame at (row, col), height inner rows and width
-// inner columns, cleared to bg, with its two-column shadow. Leaves the
-// colours at (fg, bg).
-void drawWindow(TextScreen& text, int row, int col, int height, int width, int fg, int bg);
+// Where a window stands and its colours: the top left corner of its frame,
+// its inner rows and columns, the colours of its frame and its interior.
+// Most windows are light cyan on blue.
+struct WindowLayout {
+    int row = 1;
+    int column = 1;
+    int height = 1;
+    int width = 1;
+    int foreground = colour::lightCyan;
+    int background = colour::blue;
+};
+
+// Window with a double-line frame, cleared to its background, with its
+// two-column shadow. Leaves the colours at the window's.
+void drawWindow(TextScreen& text, const WindowLayout& window);
 // The same frame and cleared interior in the current colours, without shadow.
 void drawFrame(TextScreen& text, int row, int col, int height, int width);
 // A small window drawn over the blue page of datafile names gets its shadow

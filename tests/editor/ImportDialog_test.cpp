@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Wrong file format.  Press any key to continue."},
         RefusalCase{"ADamagedDatafile", "CUT.ZYL", damaged, keysOf({key::AltI, "CUT.ZYL\r1\r"}), 15, 22,
                     "Wrong file format.  Press any key to continue."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ImportDialogTest, EscapeOrAnEmptyNameGoesBackToThePage)
 {

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"HomeFromAnywhere", {key::End, key::Home}, 3, 1},
                     MoveCase{"PageDownNeedsCellsOnTheNextPage", {key::PgDn}, 3, 1},
                     MoveCase{"PageUpOnTheFirstPage", {key::Down, key::PgUp}, 4, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RawScreenTest, PagesTurnAtOneHundredAndEndAtTwoThousand)
 {

@@ -16,8 +16,9 @@ class PicturesTest : public testing::TestWithParam<PictureCase> {};
 TEST_P(PicturesTest, TheLastRuleThatAppliesChoosesThePicture)
 {
     EXPECT_EQ(averagePicture(GetParam().v), GetParam().average) << GetParam().v;
-    if (GetParam().deviation[0] != '\0')
+    if (GetParam().deviation[0] != '\0') {
         EXPECT_EQ(deviationPicture(GetParam().v), GetParam().deviation) << GetParam().v;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

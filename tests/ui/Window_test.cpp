@@ -28,7 +28,7 @@ TEST(Window, FrameShadowAndColours)
     TextScreen text;
     text.setColour(1, 3);
     text.clear();
-    drawWindow(text, 7, 22, 7, 37, 11, 1);
+    drawWindow(text, {.row = 7, .column = 22, .height = 7, .width = 37});
     expectCells(text, {{7, 22, 201, 11, 1},  {7, 59, 205, 11, 1},  {7, 60, 187, 11, 1},
                        {7, 61, 220, 0, 3},   {7, 62, 220, 0, 3},   {8, 22, 186, 11, 1},
                        {8, 23, ' ', 11, 1},  {8, 60, 186, 11, 1},  {8, 61, 219, 0, 3},
@@ -42,7 +42,8 @@ TEST(Window, FrameShadowAndColours)
 TEST(Window, HeightZeroHasOnlyEdgesAndFullShadow)
 {
     TextScreen text;
-    drawWindow(text, 3, 5, 0, 4, 15, 4);
+    drawWindow(text, {.row = 3, .column = 5, .height = 0, .width = 4,
+                      .foreground = colour::white, .background = colour::red});
     expectCells(text, {{3, 5, 201, 15, 4}, {4, 5, 200, 15, 4}, {4, 10, 188, 15, 4},
                        {3, 11, 220, 0, 3}, {4, 12, 219, 0, 3}, {5, 7, 223, 0, 3}, {5, 12, 223, 0, 3}});
 }
