@@ -20,6 +20,13 @@ std::optional<EditorCell> typedCell(const EntryText& entry)
     return EditorCell{entry.text(), doubleFromText(entry.text())};
 }
 
+std::optional<EditorCell> replicaOf(const EditorCell& previous)
+{
+    if (previous.text.empty())
+        return std::nullopt;
+    return previous;
+}
+
 void loadCells(EditorState& state, const Dataset& dataset)
 {
     for (int i = 1; i <= maxCells; ++i)

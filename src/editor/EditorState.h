@@ -49,6 +49,10 @@ struct EditorState {
 
 // The cell that committing the entry makes; nothing while nothing is typed.
 std::optional<EditorCell> typedCell(const EntryText& entry);
+// The cell that Ins makes of the one before: its copy, mark and all, taken
+// in as a typed entry, so that an empty cell (a class whose mid-point or
+// frequency was never typed) gives nothing to commit.
+std::optional<EditorCell> replicaOf(const EditorCell& previous);
 
 // The first item of the page that holds item: 1, 1 + perPage, ...
 inline int pageStartOf(int item, int perPage) { return (item - 1) / perPage * perPage + 1; }

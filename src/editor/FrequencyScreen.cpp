@@ -184,7 +184,7 @@ std::optional<EditorEnd> extendedKey(Editor& editor, const std::string& k)
             moveClassCursor(editor, s.classCount, false);
     } else if (k == key::Ins) {
         if (c > 1)
-            commitClassCell(editor, s.cell(currentCell(s) - 1));
+            commitClassCell(editor, replicaOf(s.cell(currentCell(s) - 1)));
     } else if (k == key::AltS) {
         sortClassesShowingWork(editor);
         drawFrequencyPage(editor, 1, 1, false);

@@ -16,9 +16,9 @@ void replicateRawCell(Editor& editor)
     EditorState& s = editor.state;
     if (s.cursor == 1)
         return;
-    const EditorCell previous = s.cell(s.cursor - 1);
+    const EditorCell& previous = s.cell(s.cursor - 1);
     drawEntryField(editor.text(), previous.text);
-    commitRawCell(editor, previous);
+    commitRawCell(editor, replicaOf(previous));
 }
 
 void switchDataset(Editor& editor, int dataset)

@@ -288,5 +288,49 @@ TEST_F(FrequencyScreenTest, ALargeFrequencyIsShownShortAndKeptWhole)
     EXPECT_EQ(numbers(1), (std::vector<float>{1, 12345678}));
 }
 
+// Ins copies the cell of the class before as if it had been typed: an empty
+// cell there (a mid-point or frequency never typed) commits nothing, so the
+// current cell keeps its number and no class is made.
+struct ReplicateCase {
+    const char* name;
+    std::vector<std::string> keys;  // from the frequency screen of an empty dataset
+    int row, col;                   // the highlighted cell after Ins
+    std::vector<float> stored;
+};
+
+void PrintTo(const ReplicateCase& c, std::ostream* os) { *os << c.name; }
+
+class FrequencyReplicateTest : public test::EditorSession, public testing::WithParamInterface<ReplicateCase> {};
+
+TEST_P(FrequencyReplicateTest, InsCopiesThePreviousClassAsTyped)
+{
+    press(key::F5);
+    for (const std::string& k : GetParam().keys)
+        press(k);
+    press(key::Ins);
+    then([&] {
+        expectColours(GetParam().row, GetParam().col, 0, 7);
+        expectColours(GetParam().row, 20, 0, 7);
+    });
+    press(key::F5);
+    press(key::F10);
+    run();
+    EXPECT_EQ(numbers(1), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FrequencyReplicateTest,
+    testing::Values(
+        // Class 1 has only a frequency; Ins on the mid-point of the next empty class.
+        ReplicateCase{"AnEmptyMidPointMakesNoClass", {key::Right, "4", key::Enter, key::Left}, 7, 25, {0, 4}},
+        // Classes (5, empty) and (6, 7); Ins on the frequency of class 2.
+        ReplicateCase{"AnEmptyFrequencyLeavesTheNextOneAlone",
+                      {"5", key::Enter, "6", key::Enter, key::Up, key::Right, "7", key::Enter, key::Up},
+                      8, 39, {5, 0, 6, 7}},
+        // Class (5, 3); Ins on the frequency of the next empty class.
+        ReplicateCase{"AFrequencyIsCopiedIntoANewClass",
+                      {"5", key::Enter, key::Up, key::Right, "3", key::Enter}, 8, 39, {0, 3, 5, 3}}),
+    [](const testing::TestParamInfo<ReplicateCase>& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace zyl
