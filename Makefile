@@ -3,12 +3,15 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 # One package a line, in alphabetical order.
 PACKAGES := \
+  clang \
   clang-format \
   cmake \
   console-setup-linux \
   g++ \
   hp2xx \
   libbenchmark-dev \
+  libclang-rt-14-dev \
+  libfuzzer-14-dev \
   libgtest-dev \
   libpng-dev \
   libsdl2-dev \
@@ -17,8 +20,21 @@ PACKAGES := \
   pkg-config \
   zlib1g-dev
 SAMPLES  := samples
+# The second build: the whole suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets. Reports go to files of
+# REPORTS as well as failing the process with status 86, so that no report
+# can pass unseen, not even one of a zyl run whose status a test ignores.
+SANITIZE ?= build-sanitize
+REPORTS  := $(abspath $(SANITIZE))/sanitizer-reports
+SANITIZER_ENV := \
+  ASAN_OPTIONS=halt_on_error=1:exitcode=86:detect_leaks=1:log_path=$(REPORTS)/asan \
+  UBSAN_OPTIONS=halt_on_error=1:exitcode=86:print_stacktrace=1:log_path=$(REPORTS)/ubsan \
+  LSAN_OPTIONS=exitcode=86:suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
+# Seconds each fuzz target runs in make fuzz, and in make test.
+FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 3
 
-.PHONY: all deps build test run bench demo format clean
+.PHONY: all deps build sanitize-build test sanitizer-test fuzz fuzz-smoke run bench demo format clean
 
 all: build
 
@@ -45,8 +61,29 @@ $(BUILD)/CMakeCache.txt: CMakeLists.txt
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+$(SANITIZE)/CMakeCache.txt: CMakeLists.txt
+	cmake -S . -B $(SANITIZE) -DZYL_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only"
+
+sanitize-build: deps $(SANITIZE)/CMakeCache.txt
+	cmake --build $(SANITIZE) -j $(JOBS)
+
+test: build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory sanitizer-test fuzz-smoke
+
+sanitizer-test:
+	rm -rf $(REPORTS) && mkdir -p $(REPORTS)
+	cd $(SANITIZE) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	@tools/check_sanitizer_reports.sh $(REPORTS)
+
+# Every fuzz target over its corpus and the regression inputs, then for
+# FUZZ_TEST_SECONDS on its own.
+fuzz-smoke:
+	@tools/run_fuzzers.sh $(SANITIZE) $(FUZZ_TEST_SECONDS) $(REPORTS)
+
+fuzz: sanitize-build
+	@tools/run_fuzzers.sh $(SANITIZE) $(FUZZ_SECONDS) $(REPORTS)
 
 run: build
 	mkdir -p $(SAMPLES)
@@ -64,4 +101,4 @@ format: deps
 	find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE)

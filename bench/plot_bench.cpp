@@ -10,6 +10,7 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "platform/ScreenImage.h"
+#include "platform/posix/HostFiles.h"
 #include "plot/DrawPlot.h"
 #include "shell/ProgramState.h"
 #include "support/FilledDataset.h"
@@ -84,7 +85,7 @@ void BM_WritePictureOfFullPlot(benchmark::State& bench)
         bench.SkipWithError("the plot was not finished");
     const std::string path = (std::filesystem::temp_directory_path() / "zyl-bench-plot.png").string();
     for (auto _ : bench)
-        writePng(path, tm.screen.graphics);
+        replaceFileAt(path, encodePng(tm.screen.graphics));
     bench.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove(path);
 }

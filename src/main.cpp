@@ -41,6 +41,9 @@ std::string readKeyScript(const std::string& file)
 {
     if (file == "-")
         return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw std::invalid_argument("key script " + file + " is a folder");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw std::invalid_argument("cannot read key script " + file);
@@ -67,7 +70,7 @@ int runHeadless(const zyl::CommandLine& cl)
     const auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
     const std::string snapDir = cl.snapDir.value_or("");
     if (!snapDir.empty())
-        std::filesystem::create_directories(snapDir);
+        zyl::prepareSnapshotFolder(snapDir);
     zyl::Screen screen(cl.adapter);
     zyl::VirtualClock clock(cl.clock);
     zyl::SoundLog tones(clock, snapDir.empty() ? "" : snapDir + "/sound.log");
@@ -121,6 +124,12 @@ int runBatch(const zyl::CommandLine& cl)
     return runDatafileVerb(machine, cl);
 }
 
+int runRender(const zyl::CommandLine& cl)
+{
+    zyl::PosixFileSystem files;
+    return zyl::runBatchRender(files, cl.plotName, *cl.pngFile, cl.streamKind, std::cout, std::cerr);
+}
+
 int runWindow(const zyl::CommandLine& cl)
 {
     zyl::Screen screen(cl.adapter);
@@ -156,7 +165,7 @@ int main(int argc, char** argv)
         case zyl::CommandLine::Mode::Transform:
             return runBatch(cl);
         case zyl::CommandLine::Mode::Render:
-            return zyl::runBatchRender(cl.plotName, *cl.pngFile, cl.streamKind, std::cout, std::cerr);
+            return runRender(cl);
         case zyl::CommandLine::Mode::Headless:
             return runHeadless(cl);
         case zyl::CommandLine::Mode::Window:

@@ -57,7 +57,8 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"output", belowFeatures},
     {"shell", with(belowFeatures, {"dialogs", "editor", "plot", "output"})},
     {"platform/sdl", {"platform"}},
-    {"platform/headless", {"platform"}},
+    // Snapshots are host files, replaced as every file is.
+    {"platform/headless", {"platform", "platform/posix"}},
     {"platform/posix", {"platform"}},
 };
 

@@ -15,6 +15,16 @@ constexpr std::array<std::string_view, 21> defaults{
 constexpr std::string_view endMark = "999";
 constexpr int maxItems = 30;
 
+// A value read from a hand-made file can hold what ends an item (a quoted
+// comma or line end) or begin with what the reader skips; written bare it
+// would read back as other values, shifting every later position. Such a
+// value is written in quotes; every value the form stores is written bare.
+bool readsBackAsItself(const std::string& value)
+{
+    return value.find_first_of(",\r\n") == std::string::npos &&
+           (value.empty() || (value[0] != ' ' && value[0] != '\t' && value[0] != '"'));
+}
+
 }  // namespace
 
 Configuration defaultConfiguration()
@@ -47,7 +57,7 @@ std::string formatConfiguration(const Configuration& configuration)
 {
     std::string out;
     for (int i = 1; i <= cfg::comparison; ++i)
-        out += configuration[i] + "\r\n";
+        out += (readsBackAsItself(configuration[i]) ? configuration[i] : '"' + configuration[i] + '"') + "\r\n";
     return out;
 }
 

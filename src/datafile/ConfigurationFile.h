@@ -17,7 +17,8 @@ Configuration defaultConfiguration();
 // The items of a ZYL.CFG text into positions 1, 2, ...; positions after the
 // last item stay empty. A 22nd item is beyond the record: a subscript failure.
 Configuration parseConfiguration(std::string_view text);
-// Values 1 to 20, one per line.
+// Values 1 to 20, one per line; a value that would not read back as itself
+// (one holding a comma or a line end, or beginning with a blank) in quotes.
 std::string formatConfiguration(const Configuration& configuration);
 
 // Start-up: the configuration from ZYL.CFG when it exists, else the

@@ -1,6 +1,7 @@
 #include "datafile/DatasetSums.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Failure.h"
 
@@ -37,6 +38,9 @@ void accumulatePair(Dataset& dataset, float midpoint, float frequency)
     dataset.sum += m * f;
     dataset.sumOfSquares += m * m * f;
     dataset.totalFrequency += frequency;
+    // A single-precision total that overflows is an overflow, not a total.
+    if (!std::isfinite(dataset.totalFrequency))
+        throw Failure(FailureCode::Overflow);
 }
 
 void finishDatasetStatistics(Dataset& dataset, bool frequency)

@@ -12,7 +12,8 @@ void startDatasetStatistics(Dataset& dataset);
 // One value of a raw dataset.
 void accumulateValue(Dataset& dataset, float x);
 // One class of a frequency dataset; only the mid-point moves the minimum
-// and maximum.
+// and maximum. A total frequency that overflows single precision is an
+// overflow failure (code 6).
 void accumulatePair(Dataset& dataset, float midpoint, float frequency);
 // Average and population variance after the last value. The divisor is the
 // total frequency of a frequency dataset and the count of a raw one; with a

@@ -34,7 +34,13 @@ public:
     virtual std::unique_ptr<FileReader> openForReading(const std::string& name) = 0;
     // Replaces the file: written to a temporary file in the same folder and
     // renamed over the old one, so a failure half-way leaves the old file whole.
+    // The temporary file is made exclusively under a unique name, a link is
+    // written through, and a target that is not a regular file (75) or is
+    // read-only (70) is refused.
     virtual void replaceFile(const std::string& name, const std::string& contents) = 0;
+    // The same for a file named by a path of the host machine, as given on
+    // the command line (the picture of zyl plot).
+    virtual void replaceHostFile(const std::string& path, const std::string& contents) = 0;
     virtual void appendFile(const std::string& name, const std::string& contents) = 0;
     virtual void remove(const std::string& name) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;

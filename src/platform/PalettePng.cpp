@@ -3,10 +3,10 @@
 #include <png.h>
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/Failure.h"
@@ -64,7 +64,18 @@ constexpr int compressionLevel = 1;
 
 // Only plain C objects live in this function, so a long jump out of libpng
 // skips no destructor.
-bool writePaletteRows(std::FILE* out, const PalettePixels& image, std::uint8_t* row, PngError& error)
+// libpng's output: appended to the text; memory running out is an error of
+// libpng's own, as no exception may pass through its C frames.
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    try {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+    } catch (...) {
+        png_error(png, "out of memory");
+    }
+}
+
+bool writePaletteRows(std::string& out, const PalettePixels& image, std::uint8_t* row, PngError& error)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
     if (!png) {
@@ -79,7 +90,7 @@ bool writePaletteRows(std::FILE* out, const PalettePixels& image, std::uint8_t* 
     png_color palette[16];
     for (std::size_t i = 0; i < egaPalette.size(); ++i)
         palette[i] = {egaPalette[i].r, egaPalette[i].g, egaPalette[i].b};
-    png_init_io(png, out);
+    png_set_write_fn(png, &out, appendPngBytes, nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette, static_cast<int>(egaPalette.size()));
@@ -96,45 +107,16 @@ bool writePaletteRows(std::FILE* out, const PalettePixels& image, std::uint8_t* 
     return true;
 }
 
-[[noreturn]] void writeFailed(const std::string& path, int err, const char* what)
-{
-    throw Failure(err ? failureCodeForErrno(err) : FailureCode::DeviceIoError,
-                  path + ": " + (err ? std::strerror(err) : what));
-}
-
 }  // namespace
 
-// The picture goes to a temporary file beside the target, renamed over it
-// when complete, so a full disk never leaves a cut-off image in its place.
-void writePng(const std::string& path, PalettePixels image)
+std::string encodePng(PalettePixels image)
 {
-    const std::string temporary = path + ".tmp";
     std::vector<std::uint8_t> row(packedRowBytes(image.width));
-    errno = 0;
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out)
-        writeFailed(path, errno, "cannot create");
-
+    std::string bytes;
     PngError pngError{};
-    errno = 0;
-    const bool written = writePaletteRows(out, image, row.data(), pngError);
-    const int writeErr = errno;
-    errno = 0;
-    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
-    const int flushErr = errno;
-    errno = 0;
-    const bool closed = std::fclose(out) == 0;
-    const int closeErr = errno;
-    if (!written || !flushed || !closed) {
-        std::remove(temporary.c_str());
-        const int err = !written ? writeErr : (!flushed ? flushErr : closeErr);
-        writeFailed(path, err, !written ? pngError.message : "cannot write");
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        std::remove(temporary.c_str());
-        writeFailed(path, err, "cannot replace");
-    }
+    if (!writePaletteRows(bytes, image, row.data(), pngError))
+        throw Failure(FailureCode::Unexpected, std::string("PNG: ") + pngError.message);
+    return bytes;
 }
 
 }  // namespace zyl

@@ -31,7 +31,7 @@ struct PalettePixels {
     const std::uint8_t* pixels;
 };
 
-// Writes a PNG file; Failure with the file-system code on error.
-void writePng(const std::string& path, PalettePixels picture);
+// The picture as the bytes of a PNG file.
+std::string encodePng(PalettePixels picture);
 
 }  // namespace zyl

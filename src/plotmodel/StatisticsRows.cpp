@@ -52,9 +52,11 @@ void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction) {
         // Rounding can leave the variance of equal values a hair below 0; its
         // root is 0, not a failed number.
         dataset.standardDeviation = std::sqrt(std::max(dataset.variance, 0.0));
-        if (c4Correction && dataset.totalFrequency < 5000)
-            dataset.standardDeviation /=
-                static_cast<double>(c4Factor(static_cast<int>(std::nearbyint(dataset.totalFrequency))));
+        // c4 is 0 below two observations: no correction rather than a
+        // division by 0, as in the fit.
+        const float c4 = c4Correction && dataset.totalFrequency < 5000 ? c4Factor(roundedCount(dataset.totalFrequency)) : 1;
+        if (c4 > 0)
+            dataset.standardDeviation /= static_cast<double>(c4);
     } else {
         dataset.standardDeviation = sampleStandardDeviation(dataset, c4Correction);
     }

@@ -1,7 +1,6 @@
 #include "shell/BatchJob.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "shell/ErrorBox.h"
 
@@ -24,6 +23,11 @@ int runBatchVerb(std::ostream& err, const std::function<int()>& verb)
     } catch (const Failure& f) {
         reportBatchFailure(f, err);
         return batchFailed;
+    } catch (...) {
+        // Exhausted memory (or anything else that reached the top) ends the
+        // batch with the line the error box would show.
+        reportBatchFailure(Failure(failureCodeOf(std::current_exception())), err);
+        return batchFailed;
     }
 }
 
@@ -40,35 +44,11 @@ bool outFileAllowed(const JobDestination& destination, std::ostream& err)
     return false;
 }
 
-namespace {
-// Written beside the target and renamed over it, so that a failure half-way
-// leaves no half-written file.
-void writeWhole(const std::string& path, const std::string& bytes)
-{
-    const std::string temporary = path + ".zyl-tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << bytes;
-        file.close();
-        if (!file) {
-            std::filesystem::remove(temporary);
-            throw Failure(FailureCode::PathFileAccessError, "cannot write " + path);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary);
-        throw Failure(FailureCode::PathFileAccessError, "cannot write " + path);
-    }
-}
-}  // namespace
-
 void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes,
                 const std::string& what, std::ostream& out)
 {
     if (destination.outFile) {
-        writeWhole(*destination.outFile, bytes);
+        machine.files.replaceHostFile(*destination.outFile, bytes);
         out << what << " written to " << *destination.outFile << '\n';
         return;
     }

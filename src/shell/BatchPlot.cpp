@@ -30,13 +30,20 @@ std::string joinLines(const std::vector<std::string>& lines)
     return joined;
 }
 
+// The datafile's own name, without drive, folders and extension: the
+// picture of C:RAW or SUB\RAW.ZYL is RAW.png in the working folder.
+std::string datafileStem(const std::string& name)
+{
+    const std::size_t start = name.find_last_of(":\\/");
+    const std::string leaf = start == std::string::npos ? name : name.substr(start + 1);
+    return leaf.substr(0, leaf.find('.'));
+}
+
 }  // namespace
 
 int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& state, std::ostream& err)
 {
-    const bool hasExtension = name.find('.') != std::string::npos;
-    const std::string fileName = hasExtension ? name : name + datafileExtension;
-    const std::string stem = name.substr(0, name.rfind('.'));
+    const std::string fileName = batchDatafileName(name);
     if (!machine.files.fileExists(fileName)) {
         err << "zyl: no datafile " << fileName << " in the working folder\n";
         return batchRefused;
@@ -46,7 +53,7 @@ int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& st
         return batchRefused;
     }
     state.datafileLoaded = true;
-    state.currentDatafileName = upperCase(stem);
+    state.currentDatafileName = upperCase(datafileStem(name));
     state.configuration = loadConfiguration(machine.files);
     state.c4Correction = c4CorrectionOf(state.configuration);
 
@@ -63,8 +70,9 @@ int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& st
         state.graphicsMode = 9;
         state.colourDisplay = machine.screen.colourAvailable(15);
     } else {
+        // As in a session: the program cannot start, which is no refusal.
         err << "ZYL V3.30 REQUIRES EGA COLOR MONITOR\n";
-        return batchRefused;
+        return batchFailed;
     }
     // The summary under the main menu computes the deviations before every plot.
     computeStandardDeviations(state.datafile, state.c4Correction);
@@ -79,13 +87,12 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, name, *state, err))
         return status;
-    const std::string stem = name.substr(0, name.rfind('.'));
     const GlyphTable glyphs = loadGlyphTable();
     PlotRecords records;
     std::vector<StatisticsText> texts;
     PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
     renderPlot(context);
-    writePng(pngFile.value_or(stem + ".png"), machine.graphics());
+    machine.files.replaceHostFile(pngFile.value_or(datafileStem(name) + ".png"), encodePng(machine.graphics()));
 
     for (const std::string& line : statisticsLines(texts))
         out << line << '\n';

@@ -10,7 +10,7 @@
 namespace zyl {
 
 namespace {
-int render(const std::string& file, const std::string& pngFile, const std::optional<std::string>& kindName,
+int render(FileSystem& files, const std::string& file, const std::string& pngFile, const std::optional<std::string>& kindName,
            std::ostream& out, std::ostream& err)
 {
     std::ifstream in(file, std::ios::binary);
@@ -31,16 +31,16 @@ int render(const std::string& file, const std::string& pngFile, const std::optio
         err << "zyl: " << file << ": byte " << picture.refusal->offset << ": " << picture.refusal->reason << '\n';
         return batchRefused;
     }
-    writePng(pngFile, picture.image->palette());
+    files.replaceHostFile(pngFile, encodePng(picture.image->palette()));
     out << picture.summary << '\n';
     return batchDone;
 }
 }  // namespace
 
-int runBatchRender(const std::string& file, const std::string& pngFile, const std::optional<std::string>& kind,
+int runBatchRender(FileSystem& files, const std::string& file, const std::string& pngFile, const std::optional<std::string>& kind,
                    std::ostream& out, std::ostream& err)
 {
-    return runBatchVerb(err, [&] { return render(file, pngFile, kind, out, err); });
+    return runBatchVerb(err, [&] { return render(files, file, pngFile, kind, out, err); });
 }
 
 }  // namespace zyl

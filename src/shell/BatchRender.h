@@ -6,11 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include "platform/FileSystem.h"
+
 namespace zyl {
 
 // Status: 0 drawn (a one-line summary on out), 2 refused (the byte offset
-// on err), 1 a file that cannot be read or written.
-int runBatchRender(const std::string& file, const std::string& pngFile, const std::optional<std::string>& kind,
+// on err), 1 a file that cannot be read or written. The picture is
+// replaced through files.
+int runBatchRender(FileSystem& files, const std::string& file, const std::string& pngFile, const std::optional<std::string>& kind,
                    std::ostream& out, std::ostream& err);
 
 }  // namespace zyl

@@ -1,6 +1,9 @@
 #include "shell/ErrorBox.h"
 
+#include <new>
+
 #include "datafile/NumberForm.h"
+#include "platform/Failure.h"
 #include "platform/Keys.h"
 #include "ui/Window.h"
 
@@ -38,6 +41,19 @@ const char* failureText(int code)
 std::string failureLine(int code)
 {
     return "ERROR #" + numberFormInteger(code) + ": " + failureText(code);
+}
+
+int failureCodeOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Failure& f) {
+        return f.code();
+    } catch (const std::bad_alloc&) {
+        return FailureCode::OutOfMemory;
+    } catch (...) {
+        return FailureCode::Unexpected;
+    }
 }
 
 AfterFailure reportFailure(Machine& machine, int code)

@@ -1,5 +1,6 @@
 #pragma once
 // The one place where unexpected failures end: the error box.
+#include <exception>
 #include <string>
 
 #include "platform/Machine.h"
@@ -10,6 +11,10 @@ namespace zyl {
 const char* failureText(int code);
 // "ERROR # 53 : FILE NOT FOUND".
 std::string failureLine(int code);
+
+// The code of any exception that reached the top: a Failure's own, 7 for
+// exhausted memory, 5 for anything else.
+int failureCodeOf(const std::exception_ptr& failure);
 
 enum class AfterFailure { Restart, Abort };
 // Shows the box on the text screen, sounds it and waits for a key: Escape

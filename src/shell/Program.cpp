@@ -1,7 +1,6 @@
 #include "shell/Program.h"
 
 #include <memory>
-#include <new>
 
 #include "datafile/ConfigurationFile.h"
 #include "datafile/DatafileList.h"
@@ -54,18 +53,6 @@ Ending startUp(Machine& machine, const std::string& commandLine)
     }
 }
 
-int failureCodeOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Failure& f) {
-        return f.code();
-    } catch (const std::bad_alloc&) {
-        return FailureCode::OutOfMemory;
-    } catch (...) {
-        return FailureCode::Unexpected;
-    }
-}
 }  // namespace
 
 int runProgram(Machine& machine, const std::string& commandLine)

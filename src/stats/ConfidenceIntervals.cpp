@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "stats/SummaryStatistics.h"
+
 namespace zyl {
 
 namespace {
@@ -55,7 +57,7 @@ bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidenc
     const float n = sampleSize;
     // n - 1 rounded: a total frequency of 1.5 or less leaves no degree of
     // freedom, and the tables have nothing for it.
-    const int f = n > 1 ? static_cast<int>(std::nearbyint(n - 1)) : 0;
+    const int f = n > 1 ? roundedCount(n - 1) : 0;
     if (f < 1) {
         bounds.computed = false;
         return false;

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/SummaryStatistics.h"
+
 namespace zyl {
 
 namespace {
 
 // Degrees of freedom as whole numbers for the series: the nearest integer,
 // halves to even (frequency datasets may have fractional sizes).
-int wholeDegrees(double d) { return static_cast<int>(std::nearbyint(d)); }
+int wholeDegrees(double d) { return roundedCount(d); }
 
 }  // namespace
 
@@ -51,7 +53,7 @@ std::optional<ComparisonResult> compareDatasets(const ComparisonSample& first,
         const double v1 = var1 / (d1 + 1.0);
         const double v2 = var2 / (d2 + 1.0);
         t = difference / std::sqrt(v1 + v2);
-        df = static_cast<int>(std::floor((v1 + v2) * (v1 + v2) / (v1 * v1 / d1 + v2 * v2 / d2)));
+        df = roundedCount(std::floor((v1 + v2) * (v1 + v2) / (v1 * v1 / d1 + v2 * v2 / d2)));
         // At least the smaller of d1 and d2 in exact arithmetic; rounding
         // must not take it below 1.
         df = std::max(df, 1);

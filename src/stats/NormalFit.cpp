@@ -105,7 +105,7 @@ NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& po
     if (c4Correction && total < 5000) {
         // c4 is 0 below two observations (a total frequency under 1.5): no
         // correction rather than a division by 0.
-        const float c4 = c4Factor(static_cast<int>(std::nearbyint(total)));
+        const float c4 = c4Factor(roundedCount(total));
         if (c4 > 0) fit.sigma /= c4;
     }
     const double a = (sumZ - static_cast<double>(b) * sumU) / m;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Failure.h"
 
@@ -25,6 +26,14 @@ void computeStandardDeviations(Datafile& datafile, bool c4Correction)
         if (d.count > 1)
             d.standardDeviation = sampleStandardDeviation(d, c4Correction);
     }
+}
+
+int roundedCount(double n)
+{
+    const double whole = std::nearbyint(n);
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+        throw Failure(FailureCode::Overflow);
+    return static_cast<int>(whole);
 }
 
 float c4Factor(int n)

@@ -13,6 +13,12 @@ double sampleStandardDeviation(const Dataset& dataset, bool c4Correction);
 // sampleStandardDeviation for every dataset of more than one number.
 void computeStandardDeviations(Datafile& datafile, bool c4Correction);
 
+// A count or degrees of freedom as a whole number: n rounded to the nearest
+// integer, halves to even. A figure that is no number or lies beyond the
+// range of int (the total of infinite or huge frequencies) is an overflow
+// failure (code 6), the same in every build.
+int roundedCount(double n);
+
 // The bias factor c4(n) of the sample standard deviation, at single precision.
 float c4Factor(int n);
 

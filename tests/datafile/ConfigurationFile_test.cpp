@@ -39,6 +39,20 @@ TEST(Configuration, FileReadsItemByItem)
     EXPECT_EQ(parseConfiguration(text + "999\r\n")[21], "999");
 }
 
+// A hand-made file may quote a value holding a comma or a line end, or
+// begin one with blanks; written back, each stays in its position.
+TEST(Configuration, ValuesThatHoldSeparatorsAreSavedInQuotes)
+{
+    Configuration c = defaultConfiguration();
+    c[4] = "A,B";
+    c[5] = "TWO\r\nLINES";
+    c[6] = "  LEADING";
+    c[7] = "IN\"SIDE";
+    const std::string text = formatConfiguration(c);
+    EXPECT_EQ(text.rfind("Y\r\n3\r\nN\r\n\"A,B\"\r\n\"TWO\r\nLINES\"\r\n\"  LEADING\"\r\nIN\"SIDE\r\n", 0), 0u) << text;
+    EXPECT_EQ(parseConfiguration(text).values, c.values);
+}
+
 TEST(Configuration, ATwentySecondItemIsBeyondTheRecord)
 {
     try {

@@ -102,6 +102,37 @@ TEST(SummaryStatistics, FrequenciesSummingToZeroAreADivisionByZero)
     }
 }
 
+TEST(SummaryStatistics, ATotalFrequencyBeyondSinglePrecisionIsAnOverflow)
+{
+    Dataset d;
+    startDatasetStatistics(d);
+    accumulatePair(d, 1, 3e38f);
+    try {
+        accumulatePair(d, 2, 3e38f);
+        FAIL();
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.code(), FailureCode::Overflow);
+    }
+}
+
+// Counts as whole numbers: halves to even, and what no int holds is an
+// overflow, never an undefined conversion.
+TEST(SummaryStatistics, RoundedCountsStayWithinTheIntegers)
+{
+    EXPECT_EQ(roundedCount(2.5), 2);
+    EXPECT_EQ(roundedCount(3.5), 4);
+    EXPECT_EQ(roundedCount(-2.5), -2);
+    EXPECT_EQ(roundedCount(2147483647.0), 2147483647);
+    for (const double beyond : {2147483648.0, -2147483649.0, 3e9, -5e9, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        try {
+            roundedCount(beyond);
+            ADD_FAILURE() << beyond;
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.code(), FailureCode::Overflow) << beyond;
+        }
+    }
+}
+
 struct C4Case {
     int n;
     float c4;

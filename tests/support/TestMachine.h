@@ -76,6 +76,7 @@ public:
         throw Failure(FailureCode::FileNotFound);
     }
     void replaceFile(const std::string& name, const std::string& contents) override { written[name] = contents; }
+    void replaceHostFile(const std::string& path, const std::string& contents) override { written[path] = contents; }
     void appendFile(const std::string&, const std::string&) override { throw Failure(FailureCode::PermissionDenied); }
     void remove(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
     void rename(const std::string&, const std::string&) override { throw Failure(FailureCode::FileNotFound); }

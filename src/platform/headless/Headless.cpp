@@ -3,37 +3,48 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/Failure.h"
 #include "platform/ScreenImage.h"
+#include "platform/posix/HostFiles.h"
 
 namespace zyl {
 
 namespace {
-std::int64_t parseClock(const std::string& s)
-{
-    std::tm tm{};
-    int mon = 0, day = 0, year = 0, h = 0, m = 0, sec = 0;
-    char tail = 0;
-    if (std::sscanf(s.c_str(), "%2d-%2d-%4d %2d:%2d:%2d%c", &mon, &day, &year, &h, &m, &sec, &tail) != 6 ||
-        mon < 1 || mon > 12 || day < 1 || day > 31 || h > 23 || m > 59 || sec > 59 || year < 1980)
-        throw std::invalid_argument("--clock must be \"MM-DD-YYYY HH:MM:SS\", not \"" + s + "\"");
-    tm.tm_year = year - 1900;
-    tm.tm_mon = mon - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = h;
-    tm.tm_min = m;
-    tm.tm_sec = sec;
-    return static_cast<std::int64_t>(timegm(&tm));
-}
-
 std::tm calendar(std::int64_t epoch)
 {
     const std::time_t t = static_cast<std::time_t>(epoch);
     std::tm tm{};
     gmtime_r(&t, &tm);
     return tm;
+}
+
+std::int64_t parseClock(const std::string& s)
+{
+    std::tm tm{};
+    int mon = 0, day = 0, year = 0, h = 0, m = 0, sec = 0;
+    char tail = 0;
+    const auto refuse = [&] { return std::invalid_argument("--clock must be \"MM-DD-YYYY HH:MM:SS\", not \"" + s + "\""); };
+    if (std::sscanf(s.c_str(), "%2d-%2d-%4d %2d:%2d:%2d%c", &mon, &day, &year, &h, &m, &sec, &tail) != 6 ||
+        mon < 1 || mon > 12 || day < 1 || day > 31 || h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59 ||
+        year < 1980)
+        throw refuse();
+    tm.tm_year = year - 1900;
+    tm.tm_mon = mon - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = h;
+    tm.tm_min = m;
+    tm.tm_sec = sec;
+    const std::int64_t epoch = static_cast<std::int64_t>(timegm(&tm));
+    // timegm carries a day past the end of its month into the next one: a
+    // date that does not come back as given does not exist (02-31, 02-29-2023).
+    const std::tm back = calendar(epoch);
+    if (back.tm_mday != day || back.tm_mon != mon - 1)
+        throw refuse();
+    return epoch;
 }
 }  // namespace
 
@@ -81,12 +92,26 @@ void SoundLog::tone(int hz, double ticks)
     clock_.sleep(ticks * secondsPerTick);
 }
 
+void prepareSnapshotFolder(const std::string& dir)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec))
+        throw std::invalid_argument("--snap-dir " + dir + " cannot be a folder" + (ec ? ": " + ec.message() : ""));
+}
+
 void writeSnapshot(const Screen& screen, const std::string& dir, const std::string& name)
 {
-    std::ofstream txt(dir + "/" + name + ".txt", std::ios::binary);
+    std::string txt;
     for (int row = 1; row <= screen.text.rows(); ++row)
-        txt << screen.text.rowText(row) << '\n';
-    writePng(dir + "/" + name + ".png", renderScreen(screen, true));
+        txt += screen.text.rowText(row) + '\n';
+    try {
+        replaceFileAt(dir + "/" + name + ".txt", txt);
+        replaceFileAt(dir + "/" + name + ".png", encodePng(renderScreen(screen, true)));
+    } catch (const Failure& f) {
+        std::fprintf(stderr, "zyl: snapshot %s cannot be written: %s\n", name.c_str(), f.what());
+        throw ProgramEnd{exitSnapshotFailed};
+    }
 }
 
 ScriptKeyboard::ScriptKeyboard(std::vector<ScriptStep> steps, const Screen& screen, std::string snapDir)

@@ -16,6 +16,10 @@
 
 namespace zyl {
 
+// Makes the snapshot folder (and the folders above it) when it is not there.
+// Throws std::invalid_argument when it cannot be a folder.
+void prepareSnapshotFolder(const std::string& dir);
+
 // Date and time at the start ("MM-DD-YYYY HH:MM:SS") plus the virtual seconds
 // that pauses and tones have taken.
 class VirtualClock : public Clock {
@@ -43,7 +47,9 @@ private:
     std::string path_;  // empty: no log
 };
 
-// Writes DIR/name.txt and DIR/name.png of the visible screen.
+// Writes DIR/name.txt and DIR/name.png of the visible screen, each replaced
+// whole. A snapshot that cannot be written is reported on standard error and
+// ends the program with exitSnapshotFailed (ProgramEnd), past the error box.
 void writeSnapshot(const Screen& screen, const std::string& dir, const std::string& name);
 
 class ScriptKeyboard : public Keyboard {

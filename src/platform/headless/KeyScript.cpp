@@ -57,7 +57,8 @@ std::vector<ScriptStep> parseKeyScript(const std::string& script)
         if (name.rfind("SNAP ", 0) == 0 && name.size() > 5) {
             // The name becomes a file name in the snapshot folder, never a path.
             const std::string snap = name.substr(5);
-            if (snap.find('/') != std::string::npos || snap[0] == '.')
+            // A NUL would cut the path short of the name.
+            if (snap.find_first_of(std::string("/\0", 2)) != std::string::npos || snap[0] == '.')
                 throw std::invalid_argument("key script: snapshot name '" + snap + "' must be a plain file name");
             steps.push_back({ScriptStep::Kind::Snap, snap});
         } else if (name == "AHEAD") {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/Failure.h"
+#include "platform/posix/HostFiles.h"
 
 namespace zyl {
 
@@ -76,27 +77,6 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
     return std::nullopt;
 }
 
-void writeAll(int fd, const std::string& contents)
-{
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failWithErrno(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-mode_t defaultFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
-}
-
 // A file descriptor that is closed when it goes out of scope; close() reports
 // the failure of an explicit close.
 struct OpenFile {
@@ -136,40 +116,16 @@ public:
         }
     }
 
+    bool isRegularFile() const
+    {
+        struct stat info {};
+        if (::fstat(file_.fd, &info) != 0)
+            failWithErrno(errno);
+        return S_ISREG(info.st_mode);
+    }
+
 private:
     OpenFile file_;
-};
-
-// A hidden temporary file beside the target. commit() renames it over the
-// target; a temporary that was never committed is removed, so a failure
-// half-way leaves the target as it was.
-struct TemporaryFile {
-    explicit TemporaryFile(const fs::path& target)
-        : path((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()), fd(::mkstemp(path.data()))
-    {
-        if (fd < 0)
-            failWithErrno(errno);
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        if (!committed)
-            ::unlink(path.c_str());
-    }
-    void commit(const fs::path& target)
-    {
-        const int result = ::close(fd);
-        fd = -1;
-        if (result != 0 || ::rename(path.c_str(), target.c_str()) != 0)
-            failWithErrno(errno);
-        committed = true;
-    }
-    std::string path;
-    int fd;
-    bool committed = false;
 };
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -346,26 +302,29 @@ std::string PosixFileSystem::readFile(const std::string& name)
 
 std::unique_ptr<FileReader> PosixFileSystem::openForReading(const std::string& name)
 {
-    return std::make_unique<PosixFileReader>(::open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO would hold the open for ever; what is not a
+    // regular file is refused before anything is read from it.
+    auto file = std::make_unique<PosixFileReader>(::open(resolve(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file->isRegularFile())
+        throw Failure(FailureCode::PathFileAccessError, name + ": not a regular file");
+    return file;
 }
 
 void PosixFileSystem::replaceFile(const std::string& name, const std::string& contents)
 {
-    const fs::path target = resolve(name);
-    struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? static_cast<mode_t>(old.st_mode & 07777) : defaultFileMode();
-    TemporaryFile temp(target);
-    writeAll(temp.fd, contents);
-    if (::fchmod(temp.fd, mode) != 0 || ::fsync(temp.fd) != 0)
-        failWithErrno(errno);
-    temp.commit(target);
+    replaceFileAt(resolve(name), contents);
+}
+
+void PosixFileSystem::replaceHostFile(const std::string& path, const std::string& contents)
+{
+    replaceFileAt(path, contents);
 }
 
 void PosixFileSystem::appendFile(const std::string& name, const std::string& contents)
 {
     const fs::path path = resolve(name);
     OpenFile file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-    writeAll(file.fd, contents);
+    writeAll(file.fd, contents, path);
     file.close();
 }
 

@@ -37,7 +37,7 @@ TEST(KeyScript, AllNamedKeysAreKnown)
 
 TEST(KeyScript, BadScriptsNameTheProblem)
 {
-    for (const char* bad : {"{NOPE}", "{F1", "{SNAP ../x}", "{SNAP a/b}", "a{AHEAD}"})
+    for (const std::string& bad : std::vector<std::string>{"{NOPE}", "{F1", "{SNAP ../x}", "{SNAP a/b}", "a{AHEAD}", std::string("{SNAP a\0b}", 10)})
         EXPECT_THROW(parseKeyScript(bad), std::invalid_argument) << bad;
 }
 

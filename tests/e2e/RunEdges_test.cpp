@@ -1,0 +1,182 @@
+// The edges of a run: command lines that must be refused, a snapshot that
+// cannot be written, names of the batch plot, exhausted memory and
+// frequency totals no whole number can hold. Each status has one meaning:
+// 0 done, 1 an unexpected failure or no graphics, 2 refused, 3 the script
+// ran out, 4 a snapshot could not be written.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "e2e/PlotFixture.h"
+
+namespace zyl {
+namespace {
+
+using test::copyDatafile;
+using test::readText;
+using test::runHeadless;
+using test::runZyl;
+using test::TempDir;
+using test::writeText;
+namespace fs = std::filesystem;
+
+TEST(RunEdges, ImpossibleCommandLinesAreRefusedWithStatusTwo)
+{
+    TempDir dir;
+    fs::create_directory(dir.path / "folder");
+    writeText(dir.path / "file", "");
+    const std::vector<std::vector<std::string>> refused{
+        {"--headless", "--keys", "folder"},
+        {"--headless", "--keys", "-", "--clock", "02-31-2024 10:00:00"},
+        {"--headless", "--keys", "-", "--clock", "02-29-2023 10:00:00"},
+        {"--headless", "--keys", "-", "--clock", "04-31-2024 10:00:00"},
+        {"--headless", "--keys", "-", "--snap-dir", "file"},
+        {"--headless", "--keys", "-", "--snap-dir", "file/below"},
+    };
+    for (const auto& args : refused) {
+        const auto r = runZyl(dir.path, args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(runZyl(dir.path, {"--headless", "--keys", "-", "--clock", "02-29-2024 10:00:00"}).status, 3);
+}
+
+TEST(RunEdges, ASnapshotThatCannotBeWrittenEndsTheRunWithItsOwnStatus)
+{
+    TempDir dir;
+    const std::string longName(300, 'S');
+    const auto r = runHeadless(dir.path, "{SNAP " + longName + "}x");
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.err.rfind("zyl: snapshot " + longName + " cannot be written: ", 0), 0u) << r.err;
+    // Nothing of the failed snapshot is left behind; the end snapshot is whole.
+    for (const auto& e : fs::directory_iterator(dir.path / "snaps"))
+        EXPECT_TRUE(e.path().filename() == "sound.log" || fs::file_size(e.path()) > 0) << e.path();
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "snaps"), fs::directory_iterator()), 3);
+}
+
+TEST(RunEdges, ThePictureIsNamedAfterTheDatafileItself)
+{
+    TempDir dir;
+    fs::create_directory(dir.path / "sub");
+    copyDatafile(dir.path / "sub", "MIXED");
+    copyDatafile(dir.path, "MIXED");
+    for (const std::string name : {"C:MIXED", "sub\\MIXED", "SUB/MIXED.ZYL"}) {
+        const auto r = runZyl(dir.path, {"plot", name});
+        EXPECT_EQ(r.status, 0) << name << r.err;
+        EXPECT_TRUE(fs::exists(dir.path / "MIXED.png")) << name;
+        fs::remove(dir.path / "MIXED.png");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2) << name;
+    }
+}
+
+TEST(RunEdges, NoGraphicsEndsTheBatchAsItEndsTheSession)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    const auto r = runZyl(dir.path, {"plot", "MIXED", "--adapter", "none"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "ZYL V3.30 REQUIRES EGA COLOR MONITOR\n");
+    EXPECT_EQ(runHeadless(dir.path, "", {"--adapter", "none"}).status, 1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+// zyl plot NAME in dir with at most limitBytes of address space; its status
+// and standard error.
+std::pair<int, std::string> plotWithMemoryLimit(const fs::path& dir, const std::string& name, rlim_t limitBytes)
+{
+    const fs::path errFile = dir / ".stderr";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const rlimit limit{limitBytes, limitBytes};
+        if (err < 0 || ::dup2(err, 2) < 0 || ::chdir(dir.c_str()) != 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(120);
+        ::execl(ZYL_BINARY, ZYL_BINARY, "plot", name.c_str(), static_cast<char*>(nullptr));
+        ::_exit(121);
+    }
+    int ws = 0;
+    ::waitpid(pid, &ws, 0);
+    const std::string err = readText(errFile);
+    fs::remove(errFile);
+    return {WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws), err};
+}
+
+TEST(RunEdges, ExhaustedMemoryEndsTheBatchWithTheErrorBoxLine)
+{
+    if (addressSanitizer)
+        GTEST_SKIP() << "the address sanitizer's operator new ends the process instead of throwing";
+    TempDir dir;
+    // A sparse file of 4 GiB: reading it whole needs more than the limit.
+    const fs::path huge = dir.path / "HUGE.ZYL";
+    writeText(huge, "ZYL V3.30\r\n");
+    fs::resize_file(huge, std::uintmax_t{4} << 30);
+    const auto [status, err] = plotWithMemoryLimit(dir.path, "HUGE", rlim_t{768} << 20);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "zyl: ERROR # 7 : OUT OF MEMORY\n");
+}
+
+// A datafile whose dataset 1 holds the frequencies given (class mid-points
+// 1, 2, 3, ...) and dataset 2 a few raw values.
+std::string frequencyDatafile(const std::vector<std::string>& frequencies)
+{
+    std::string text = "ZYL V3.30\r\n";
+    const std::vector<std::string> description{
+        "PLOT TITLE:        TOTALS", "DESCRIPTION #1:    ", "DESCRIPTION #2:    ", "SCALE HEADING:     X",
+        "USER ID:           qa",     "LSL:               0", "USL:               10", "LEGEND #1:         %F",
+        "LEGEND #2:         raw",    "LEGEND #3:         ", "LEGEND #4:         ", "LEGEND #5:         ",
+        "NOT USED           ",       "NOT USED           ", "SCALE MIN:         0", "SCALE MAX:         10",
+        "SCALE DEC PTS:     1",      "SCALE TYPE:        LIN", "NOT USED           "};
+    for (const std::string& line : description)
+        text += line + "\r\n";
+    text += "DATASET #1:        %F\r\n " + std::to_string(2 * frequencies.size()) + " = SAMPLE SIZE\r\n";
+    for (std::size_t i = 0; i < frequencies.size(); ++i)
+        text += " " + std::to_string(i + 1) + " \r\n" + frequencies[i] + "\r\n";
+    text += "DATASET #2:        raw\r\n 4 = SAMPLE SIZE\r\n 4 \r\n 5 \r\n 6 \r\n 5.5 \r\n";
+    for (int k = 3; k <= 5; ++k)
+        text += "DATASET #" + std::to_string(k) + ":        \r\n 0 = SAMPLE SIZE\r\n";
+    return text;
+}
+
+// Totals beyond every whole number (negative, infinite, above 2^31) where
+// a figure needs the total as a whole number: the C4 correction of the
+// statistics row and the fit, the degrees of freedom of the intervals and
+// of the comparison. The same overflow failure in every build.
+TEST(RunEdges, FrequencyTotalsNoWholeNumberHoldsEndInTheErrorBoxLine)
+{
+    struct Case {
+        std::vector<std::string> frequencies;
+        std::vector<test::ConfigurationChange> configuration;
+    };
+    const std::vector<Case> cases{
+        {{" 1", "-5E9", " 1"}, {{16, "Y"}}},
+        {{" 1", " 3E9", " 1"}, {{3, "95"}}},
+        {{" 1", " 3E38", " 3E38", " 1"}, {{3, "90"}}},
+        {{" 1", " 3E9", " 1"}, {{20, "Y"}}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        writeText(dir.path / "TOTALS.ZYL", frequencyDatafile(c.frequencies));
+        writeText(dir.path / "ZYL.CFG", test::configurationFile(c.configuration));
+        const auto r = runZyl(dir.path, {"plot", "TOTALS"});
+        EXPECT_EQ(r.status, 1) << c.frequencies[1] << r.out;
+        EXPECT_EQ(r.err, "zyl: ERROR # 6 : UNEXPECTED ERROR\n") << c.frequencies[1];
+    }
+}
+
+}  // namespace
+}  // namespace zyl
