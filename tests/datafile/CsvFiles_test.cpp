@@ -80,9 +80,12 @@ TEST(CsvImport, CutAfter2000RecordsCountsWhatWasLeftOut)
     EXPECT_EQ(shown.back(), 2000);
 
     // A short last record left out is still a record.
-    ItemStream odd(text + "7\r\n");
+    // The stream reads the text where it stands: each text outlives its stream.
+    const std::string oddText = text + "7\r\n";
+    ItemStream odd(oddText);
     EXPECT_EQ(importCsv(odd, 2, false, *datafile).recordsLeftOut, 346);
-    ItemStream exact(text.substr(0, text.find("2001,")));
+    const std::string exactText = text.substr(0, text.find("2001,"));
+    ItemStream exact(exactText);
     EXPECT_EQ(importCsv(exact, 2, false, *datafile).recordsLeftOut, 0);
 }
 
