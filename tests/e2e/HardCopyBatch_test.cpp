@@ -137,7 +137,8 @@ TEST(HardcopyBatch, Refusals)
     EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MISSING"}).status, 2);
     EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--device", "0"}).status, 2);
     EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--out", "taken.prn"}).status, 2);
-    EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--adapter", "none"}).status, 2);
+    // No graphics is no refusal: the program cannot start, as in a session.
+    EXPECT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--adapter", "none"}).status, 1);
     EXPECT_EQ(runZyl(dir.path, {"listing", "MIXED", "--device", "5"}).status, 2);
     EXPECT_EQ(readText(dir.path / "taken.prn"), "");
 }
