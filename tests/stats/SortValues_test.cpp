@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,8 +18,9 @@ namespace {
 
 std::vector<std::uint32_t> sortedBits(const std::vector<float>& values)
 {
-    std::vector<std::uint32_t> bits(values.size());
-    std::memcpy(bits.data(), values.data(), values.size() * sizeof(float));
+    std::vector<std::uint32_t> bits;
+    for (const float v : values)
+        bits.push_back(std::bit_cast<std::uint32_t>(v));
     std::sort(bits.begin(), bits.end());
     return bits;
 }
