@@ -9,12 +9,15 @@ PACKAGES := \
   g++ \
   hp2xx \
   libbenchmark-dev \
+  libcairo2-dev \
   libgtest-dev \
   libpng-dev \
   libsdl2-dev \
   libvterm-dev \
+  libxml2-dev \
   make \
   pkg-config \
+  poppler-utils \
   zlib1g-dev
 SAMPLES  := samples
 

@@ -40,7 +40,6 @@ bool outFileAllowed(const JobDestination& destination, std::ostream& err)
     return false;
 }
 
-namespace {
 // Written beside the target and renamed over it, so that a failure half-way
 // leaves no half-written file.
 void writeWhole(const std::string& path, const std::string& bytes)
@@ -62,7 +61,6 @@ void writeWhole(const std::string& path, const std::string& bytes)
         throw Failure(FailureCode::PathFileAccessError, "cannot write " + path);
     }
 }
-}  // namespace
 
 void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes,
                 const std::string& what, std::ostream& out)

@@ -34,6 +34,9 @@ std::string batchDatafileName(const std::string& name);
 // Refuses an --out file that exists without --overwrite: true when the job may go on.
 bool outFileAllowed(const JobDestination& destination, std::ostream& err);
 
+// Writes the file whole: a failure half-way leaves no half-written file.
+void writeWhole(const std::string& path, const std::string& bytes);
+
 // Writes the job's bytes and says on out where they went.
 void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes,
                 const std::string& what, std::ostream& out);

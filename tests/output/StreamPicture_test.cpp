@@ -47,15 +47,15 @@ public:
 // The plot's page: upright A4 with the plot coordinates 0..620 across and
 // 0..1000 up filling it.
 const std::string upright = "IN;RO90;IP;SC0,620,0,1000;";
-double pageX(double x) { return x * (a4Paper.width * plotterUnitsPerMillimetre) / 620; }
-double pageY(double y) { return y * (a4Paper.height * plotterUnitsPerMillimetre) / 1000; }
+double pageX(double x) { return x * plotterPageShort / 620; }
+double pageY(double y) { return y * plotterPageLong / 1000; }
 
 TEST(HpglInterpreter, PenNumbersAndCoordinatesWithTheirBlanks)
 {
     RecordingTarget t;
     ASSERT_FALSE(interpretHpgl(upright + "SP 2 ;PA 100 , 525.5 ;PD 520 , 525.5 ,520,800,PU;\r\n", t));
-    EXPECT_EQ(t.pageWidth, (a4Paper.width * plotterUnitsPerMillimetre));
-    EXPECT_EQ(t.pageHeight, (a4Paper.height * plotterUnitsPerMillimetre));
+    EXPECT_EQ(t.pageWidth, plotterPageShort);
+    EXPECT_EQ(t.pageHeight, plotterPageLong);
     ASSERT_EQ(t.drawn.size(), 2u);
     EXPECT_EQ(t.drawn[0].pen, 2);
     EXPECT_DOUBLE_EQ(t.drawn[0].a.x, pageX(100));
@@ -138,7 +138,7 @@ TEST(PlotterPicture, PensInkThePageAtTheirPlaces)
     EXPECT_EQ(image.height(), 1189);
     const auto column = [](double x) { return static_cast<int>(std::lround(pageX(x) * pictureDotsPerPlotterUnit)); };
     const auto row = [](double y) {
-        return static_cast<int>(std::lround(((a4Paper.height * plotterUnitsPerMillimetre) - pageY(y)) * pictureDotsPerPlotterUnit));
+        return static_cast<int>(std::lround((plotterPageLong - pageY(y)) * pictureDotsPerPlotterUnit));
     };
     EXPECT_EQ(image.at(column(300), row(500)), penInk(3));
     EXPECT_EQ(image.at(column(300), row(520)), ink::paper);

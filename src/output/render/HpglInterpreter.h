@@ -39,6 +39,11 @@ public:
     virtual void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) = 0;
 };
 
+// The A4 page of a plot in plotter units, lying long side across until
+// RO 90 turns it upright.
+inline constexpr double plotterPageLong = a4Paper.height * plotterUnitsPerMillimetre;
+inline constexpr double plotterPageShort = a4Paper.width * plotterUnitsPerMillimetre;
+
 // Draws the stream on the target; the refusal of an unknown command or a
 // truncated stream, with its byte offset. The paper lies long side across
 // until RO 90 turns it upright; P1 and P2 start at its corners.
