@@ -1,6 +1,7 @@
 #include "output/render/StreamDocument.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "output/render/CountingTarget.h"
 #include "output/render/PlotterVectors.h"
@@ -21,6 +22,9 @@ StreamDrawing drawHpgl(std::string_view bytes, Paper paper, VectorDocument& docu
     return drawing;
 }
 
+// The page image at the printer's resolution from the top left corner of
+// the paper; what runs past the paper's foot goes on to the next sheet, as
+// the paper feeds through the printer.
 StreamDrawing drawPageImage(std::string_view bytes, StreamKind kind, Paper paper, VectorDocument& document)
 {
     StreamPicture picture = renderStream(bytes, kind);
@@ -30,8 +34,13 @@ StreamDrawing drawPageImage(std::string_view bytes, StreamKind kind, Paper paper
     const PaletteImage& image = picture.image->palette();
     const double width = image.width * 72 / picture.dotsPerInchAcross;
     const double height = image.height * 72 / picture.dotsPerInchDown;
-    document.page(std::max(paper.width * pointsPerMillimetre, width), std::max(paper.height * pointsPerMillimetre, height));
-    document.picture(image, {0, 0}, width, height);
+    const double pageWidth = paper.width * pointsPerMillimetre, pageHeight = paper.height * pointsPerMillimetre;
+    // A hair's breadth past the foot of a sheet is no sheet of its own.
+    const int sheets = std::max(1, static_cast<int>(std::ceil(height / pageHeight - 1e-6)));
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        document.page(pageWidth, pageHeight);
+        document.picture(image, {0, -sheet * pageHeight}, width, height);
+    }
     return drawing;
 }
 

@@ -19,7 +19,7 @@ struct StreamDrawing {
 };
 
 // Draws the stream on the document, on pages of the paper; a page image
-// larger than the paper gets a page large enough to hold all of it.
+// longer than the paper goes on over as many sheets as it needs.
 StreamDrawing drawStream(std::string_view bytes, StreamKind kind, Paper paper, VectorDocument& document);
 
 // The jobs of the printer ports whose target is a .pdf or .svg file: the
