@@ -56,10 +56,11 @@ PageMapping mappingOf(const std::string& stream, double width, double height)
     return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), width, height};
 }
 
-// The SVG's lines: each path's stroke colour and the points of its d.
+// The SVG's lines: each path's stroke colour and the runs of points of its
+// d, a run for each M.
 struct SvgPath {
     Rgb stroke{};
-    std::vector<Point> points;
+    std::vector<std::vector<Point>> runs;
 };
 
 struct Svg {
@@ -90,12 +91,16 @@ void collectPaths(xmlNode* node, Svg& svg)
                         static_cast<int>(std::lround(std::stod(m[i + 1]) * 255 / 100));
             std::istringstream d(attribute(node, "d"));
             for (std::string token; d >> token;) {
+                if (token == "M")
+                    path.runs.emplace_back();
                 if (token == "M" || token == "L")
                     continue;
                 Point p;
                 p.x = std::stod(token);
                 d >> p.y;
-                path.points.push_back(p);
+                if (path.runs.empty())
+                    path.runs.emplace_back();
+                path.runs.back().push_back(p);
             }
             svg.paths.push_back(path);
         }
@@ -128,13 +133,14 @@ bool hasLine(const Svg& svg, const Rgb& colour, std::vector<Point> points)
         for (const SvgPath& path : svg.paths) {
             if (path.stroke != colour)
                 continue;
-            for (std::size_t start = 0; start + points.size() <= path.points.size(); ++start) {
-                bool all = true;
-                for (std::size_t i = 0; i < points.size() && all; ++i)
-                    all = near(path.points[start + i], points[i]);
-                if (all)
-                    return true;
-            }
+            for (const std::vector<Point>& run : path.runs)
+                for (std::size_t start = 0; start + points.size() <= run.size(); ++start) {
+                    bool all = true;
+                    for (std::size_t i = 0; i < points.size() && all; ++i)
+                        all = near(run[start + i], points[i]);
+                    if (all)
+                        return true;
+                }
         }
         std::reverse(points.begin(), points.end());
     }
@@ -308,7 +314,10 @@ TEST_F(VectorPictures, APortToAPdfFileDrawsEachJobIntoANumberedFileOfItsOwn)
     ASSERT_EQ(hpgl.status, 0) << hpgl.err;
     const Svg drawn = readSvg(dir.path / "plot-0001.svg");
     EXPECT_EQ(drawn.width, "612pt");
-    EXPECT_GT(drawn.paths.size(), 100u);
+    std::size_t runs = 0;
+    for (const SvgPath& path : drawn.paths)
+        runs += path.runs.size();
+    EXPECT_GT(runs, 1000u);
 }
 
 }  // namespace

@@ -10,10 +10,22 @@
 
 #include "platform/VectorModule.h"
 
+// How the lines of the path being gathered are stroked.
+struct Pen {
+    std::uint32_t colour = 0;
+    double width = 0, dash = 0, gap = 0;
+    bool operator==(const Pen&) const = default;
+};
+
 struct ZylVectorDocument {
     int format = zyl::vectorModulePdf;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    // Lines one after another in the same pen are gathered into one path
+    // and stroked at once: a plot's thousands of symbols become a few
+    // strokes instead of thousands.
+    bool gathering = false;
+    Pen pen;
     std::string bytes;
 };
 
@@ -30,8 +42,22 @@ void setSource(cairo_t* cr, std::uint32_t colour)
     cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
 }
 
+void strokeGathered(ZylVectorDocument* d)
+{
+    if (!d->gathering)
+        return;
+    d->gathering = false;
+    setSource(d->cr, d->pen.colour);
+    cairo_set_line_width(d->cr, d->pen.width);
+    const double pattern[2] = {d->pen.dash, d->pen.gap};
+    cairo_set_dash(d->cr, pattern, d->pen.dash > 0 ? 2 : 0, 0);
+    cairo_stroke(d->cr);
+}
+
 void page(ZylVectorDocument* d, double width, double height)
 {
+    if (d->cr)
+        strokeGathered(d);
     if (!d->surface) {
         d->surface = d->format == zyl::vectorModuleSvg
                          ? cairo_svg_surface_create_for_stream(collect, d, width, height)
@@ -53,16 +79,16 @@ void polyline(ZylVectorDocument* d, const double* points, std::size_t count, std
 {
     if (!d->cr || count == 0)
         return;
-    setSource(d->cr, colour);
-    cairo_set_line_width(d->cr, width);
-    const double pattern[2] = {dash, gap};
-    cairo_set_dash(d->cr, pattern, dash > 0 ? 2 : 0, 0);
+    const Pen pen{colour, width, dash, gap};
+    if (d->gathering && !(pen == d->pen))
+        strokeGathered(d);
+    d->pen = pen;
+    d->gathering = true;
     cairo_move_to(d->cr, points[0], points[1]);
     for (std::size_t i = 1; i < count; ++i)
         cairo_line_to(d->cr, points[2 * i], points[2 * i + 1]);
     if (count == 1)
         cairo_line_to(d->cr, points[0], points[1]);
-    cairo_stroke(d->cr);
 }
 
 void picture(ZylVectorDocument* d, const std::uint32_t* pixels, int columns, int rows, double x, double y,
@@ -70,6 +96,7 @@ void picture(ZylVectorDocument* d, const std::uint32_t* pixels, int columns, int
 {
     if (!d->cr || columns <= 0 || rows <= 0)
         return;
+    strokeGathered(d);
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
@@ -109,6 +136,7 @@ int finish(ZylVectorDocument* d, const char** bytes, std::size_t* size, char* wh
         return -1;
     }
     if (d->cr) {
+        strokeGathered(d);
         const cairo_status_t drawing = cairo_status(d->cr);
         cairo_destroy(d->cr);
         d->cr = nullptr;
