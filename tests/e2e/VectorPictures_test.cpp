@@ -308,16 +308,16 @@ TEST_F(VectorPictures, APortToAPdfFileDrawsEachJobIntoANumberedFileOfItsOwn)
     }
     EXPECT_EQ(readText(dir.path / "job-0001.pdf"), "older");
 
-    // The HP-GL plotter's job is drawn as vectors: the SVG has its lines.
+    // The HP-GL plotter's job is drawn as vectors on the paper of --paper.
     const auto hpgl = runZyl(dir.path, {"hardcopy", "MIXED", "--device", "5", "--port", "LPT1=plot.svg",
                                         "--paper", "letter"});
     ASSERT_EQ(hpgl.status, 0) << hpgl.err;
     const Svg drawn = readSvg(dir.path / "plot-0001.svg");
     EXPECT_EQ(drawn.width, "612pt");
-    std::size_t runs = 0;
-    for (const SvgPath& path : drawn.paths)
-        runs += path.runs.size();
-    EXPECT_GT(runs, 1000u);
+    const PageMapping letter = mappingOf(stream, 612, 792);
+    EXPECT_TRUE(hasLine(drawn, penColours.at(1),
+                        {letter(100, 250), letter(520, 250), letter(520, 800), letter(100, 800), letter(100, 250)}))
+        << "the plot frame on Letter paper";
 }
 
 }  // namespace
