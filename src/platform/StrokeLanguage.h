@@ -15,7 +15,7 @@ struct StrokeStep {
     Kind kind = Kind::move;
     int dx = 0, dy = 0;  // a move, in units; y grows downwards
     bool draw = true;
-    long value = 0;      // colour, scale or angle
+    long value = 0;  // colour, scale or angle
 };
 
 // Calls step(const StrokeStep&) for each command of the string, in order.
@@ -62,13 +62,23 @@ void readStrokes(std::string_view commands, Step&& step)
         case 'D': dy = 1; break;
         case 'L': dx = -1; break;
         case 'R': dx = 1; break;
-        case 'E': dx = 1; dy = -1; break;
-        case 'F': dx = 1; dy = 1; break;
-        case 'G': dx = -1; dy = 1; break;
-        case 'H': dx = -1; dy = -1; break;
-        case 'B':
-            blind = true;
-            continue;
+        case 'E':
+            dx = 1;
+            dy = -1;
+            break;
+        case 'F':
+            dx = 1;
+            dy = 1;
+            break;
+        case 'G':
+            dx = -1;
+            dy = 1;
+            break;
+        case 'H':
+            dx = -1;
+            dy = -1;
+            break;
+        case 'B': blind = true; continue;
         case 'C': setting(StrokeStep::Kind::colour); continue;
         case 'S': setting(StrokeStep::Kind::scale); continue;
         case 'T': {

@@ -30,8 +30,8 @@ struct ZylVectorCalls {
     void (*page)(ZylVectorDocument* document, double width, double height);
     void (*polyline)(ZylVectorDocument* document, const double* points, std::size_t count, std::uint32_t colour,
                      double width, double dash, double gap);
-    void (*picture)(ZylVectorDocument* document, const std::uint32_t* pixels, int columns, int rows, double x,
-                    double y, double width, double height);
+    void (*picture)(ZylVectorDocument* document, const std::uint32_t* pixels, int columns, int rows, double x, double y,
+                    double width, double height);
     int (*finish)(ZylVectorDocument* document, const char** bytes, std::size_t* size, char* whyNot,
                   std::size_t whyNotSize);
     void (*close)(ZylVectorDocument* document);

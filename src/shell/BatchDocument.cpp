@@ -8,7 +8,8 @@ StreamDrawing writeStreamDocuments(std::string_view stream, StreamKind kind, Pap
                                    VectorDocuments& documents)
 {
     StreamDrawing drawing;
-    for (const auto& [file, format] : {std::pair{files.pdf, VectorFormat::pdf}, std::pair{files.svg, VectorFormat::svg}}) {
+    for (const auto& [file, format] :
+         {std::pair{files.pdf, VectorFormat::pdf}, std::pair{files.svg, VectorFormat::svg}}) {
         if (!file)
             continue;
         const auto document = documents.create(format);

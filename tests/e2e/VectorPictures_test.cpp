@@ -34,7 +34,7 @@ using Rgb = std::array<int, 3>;
 
 // The inks of the plotter's pens on paper: pen 1 (the screen's white) black,
 // then red, blue, purple, green and yellow.
-const std::map<int, Rgb> penColours = {{1, {0, 0, 0}},   {2, {170, 0, 0}},   {3, {0, 0, 170}},
+const std::map<int, Rgb> penColours = {{1, {0, 0, 0}},     {2, {170, 0, 0}}, {3, {0, 0, 170}},
                                        {4, {170, 0, 170}}, {5, {0, 170, 0}}, {6, {255, 255, 85}}};
 
 // Plot coordinates on the upright paper (in points from its top left) as
@@ -201,7 +201,8 @@ protected:
     void SetUp() override
     {
         copyDatafile(dir.path, "MIXED");
-        const auto hpgl = runZyl(dir.path, {"hardcopy", "MIXED", "--device", "5", "--out", "plot.hpgl", "--clock", clock});
+        const auto hpgl =
+            runZyl(dir.path, {"hardcopy", "MIXED", "--device", "5", "--out", "plot.hpgl", "--clock", clock});
         ASSERT_EQ(hpgl.status, 0) << hpgl.err;
         stream = readText(dir.path / "plot.hpgl");
     }
@@ -239,7 +240,8 @@ TEST_F(VectorPictures, TheSvgHasTheFrameGridAndPointsWhereTheStreamPutsThem)
     const double halfSymbol = 0.1 * 72 / 2.54;
     for (const Point& p : points) {
         const Point centre = page(p.x, p.y);
-        EXPECT_TRUE(hasLine(svg, penColours.at(2), {{centre.x - halfSymbol, centre.y}, {centre.x + halfSymbol, centre.y}}))
+        EXPECT_TRUE(
+            hasLine(svg, penColours.at(2), {{centre.x - halfSymbol, centre.y}, {centre.x + halfSymbol, centre.y}}))
             << "the point at " << p.x << ", " << p.y;
     }
 }
@@ -309,8 +311,8 @@ TEST_F(VectorPictures, APortToAPdfFileDrawsEachJobIntoANumberedFileOfItsOwn)
     EXPECT_EQ(readText(dir.path / "job-0001.pdf"), "older");
 
     // The HP-GL plotter's job is drawn as vectors on the paper of --paper.
-    const auto hpgl = runZyl(dir.path, {"hardcopy", "MIXED", "--device", "5", "--port", "LPT1=plot.svg",
-                                        "--paper", "letter"});
+    const auto hpgl =
+        runZyl(dir.path, {"hardcopy", "MIXED", "--device", "5", "--port", "LPT1=plot.svg", "--paper", "letter"});
     ASSERT_EQ(hpgl.status, 0) << hpgl.err;
     const Svg drawn = readSvg(dir.path / "plot-0001.svg");
     EXPECT_EQ(drawn.width, "612pt");

@@ -85,7 +85,8 @@ TEST(StreamDocument, HpglLinesFollowingOnInOnePenAreOneLineOnOnePage)
 
 TEST(StreamDocument, LetterPaperAndDashesAndDots)
 {
-    const auto d = drawn(upright + "SP3;LT2,1;PA0,0;PD620,1000;PU;LT0;PA310,500;PD310,500;PU;", StreamKind::hpgl, letterPaper);
+    const auto d =
+        drawn(upright + "SP3;LT2,1;PA0,0;PD620,1000;PU;LT0;PA310,500;PD310,500;PU;", StreamKind::hpgl, letterPaper);
     ASSERT_EQ(d.pages.size(), 1u);
     EXPECT_NEAR(d.pages[0].width, 612, 1e-9);
     EXPECT_NEAR(d.pages[0].height, 792, 1e-9);
@@ -108,7 +109,9 @@ TEST(StreamDocument, LabelsAndSymbolsAreTheStrokeFontsGlyphsInTheCharacterCell)
     const auto d = drawn("IN;SP1;SI.4,.6;PA1000,2000;LB-\x03SM*;PA3000,4000;");
     ASSERT_EQ(d.pages.size(), 1u);
     const double pageHeight = d.pages[0].height;
-    const auto at = [&](double x, double y) { return PagePoint{x * pointsPerPlotterUnit, pageHeight - y * pointsPerPlotterUnit}; };
+    const auto at = [&](double x, double y) {
+        return PagePoint{x * pointsPerPlotterUnit, pageHeight - y * pointsPerPlotterUnit};
+    };
     const auto& lines = d.pages[0].lines;
     // "-" is one stroke from (0, 3) to (4, 3) of the cell, whose foot is y 6.
     ASSERT_GE(lines.size(), 1u);
@@ -137,7 +140,12 @@ TEST(StreamDocument, RasterJobsAreTheirPageImageAtThePrintersResolution)
 {
     // Two rows of 16 dots at 150 dots per inch.
     const std::string row = "\x1B*b2W\xFF\x0F"s;
-    const auto pcl = drawn("\x1B" "E\x1B*t150R\x1B*r1A"s + row + row + "\x1B*rB\x1B" "E", StreamKind::pcl);
+    const auto pcl = drawn("\x1B"
+                           "E\x1B*t150R\x1B*r1A"s +
+                               row + row +
+                               "\x1B*rB\x1B"
+                               "E",
+                           StreamKind::pcl);
     ASSERT_EQ(pcl.pages.size(), 1u);
     EXPECT_NEAR(pcl.pages[0].width, a4Width, 1e-9);
     EXPECT_NEAR(pcl.pages[0].height, a4Height, 1e-9);

@@ -82,7 +82,8 @@ void PlotterVectors::character(PlotterPoint at, double width, double height, std
         std::vector<PagePoint> points;
         points.reserve(run.size());
         for (const GlyphPoint& g : run)
-            points.push_back(pagePoint({at.x + g.x * width / glyphColumns, at.y + (glyphRows - g.y) * height / glyphRows}));
+            points.push_back(
+                pagePoint({at.x + g.x * width / glyphColumns, at.y + (glyphRows - g.y) * height / glyphRows}));
         draw(std::move(points), drawn);
     }
 }

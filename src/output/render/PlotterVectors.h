@@ -26,7 +26,10 @@ public:
     void finish();
 
     // A page position in plotter units as points from the top left.
-    PagePoint pagePoint(PlotterPoint p) const { return {p.x * pointsPerPlotterUnit, (height_ - p.y) * pointsPerPlotterUnit}; }
+    PagePoint pagePoint(PlotterPoint p) const
+    {
+        return {p.x * pointsPerPlotterUnit, (height_ - p.y) * pointsPerPlotterUnit};
+    }
 
 private:
     void begin();

@@ -56,8 +56,8 @@ std::string StreamJobRenderer::render(std::string_view job, VectorFormat format)
     const auto document = documents_.create(format);
     const StreamDrawing drawing = drawStream(job, guessStreamKind(job).value_or(StreamKind::escp), paper_, *document);
     if (drawing.refusal)
-        throw Failure(FailureCode::DeviceFault, "byte " + std::to_string(drawing.refusal->offset) + ": " +
-                                                    drawing.refusal->reason);
+        throw Failure(FailureCode::DeviceFault,
+                      "byte " + std::to_string(drawing.refusal->offset) + ": " + drawing.refusal->reason);
     return document->finish();
 }
 

@@ -59,9 +59,8 @@ void page(ZylVectorDocument* d, double width, double height)
     if (d->cr)
         strokeGathered(d);
     if (!d->surface) {
-        d->surface = d->format == zyl::vectorModuleSvg
-                         ? cairo_svg_surface_create_for_stream(collect, d, width, height)
-                         : cairo_pdf_surface_create_for_stream(collect, d, width, height);
+        d->surface = d->format == zyl::vectorModuleSvg ? cairo_svg_surface_create_for_stream(collect, d, width, height)
+                                                       : cairo_pdf_surface_create_for_stream(collect, d, width, height);
         if (d->format == zyl::vectorModuleSvg)
             cairo_svg_surface_set_document_unit(d->surface, CAIRO_SVG_UNIT_PT);
         d->cr = cairo_create(d->surface);
@@ -91,8 +90,8 @@ void polyline(ZylVectorDocument* d, const double* points, std::size_t count, std
         cairo_line_to(d->cr, points[0], points[1]);
 }
 
-void picture(ZylVectorDocument* d, const std::uint32_t* pixels, int columns, int rows, double x, double y,
-             double width, double height)
+void picture(ZylVectorDocument* d, const std::uint32_t* pixels, int columns, int rows, double x, double y, double width,
+             double height)
 {
     if (!d->cr || columns <= 0 || rows <= 0)
         return;

@@ -64,14 +64,15 @@ private:
 std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat format)
 {
     std::string whyNot;
-    auto* open = reinterpret_cast<ZylOpenVectorDocument*>(
-        moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, whyNot));
+    auto* open =
+        reinterpret_cast<ZylOpenVectorDocument*>(moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, whyNot));
     if (!open)
         throw Failure(FailureCode::DeviceUnavailable, "cannot write PDF or SVG: " + whyNot);
     const ZylVectorCalls* calls = nullptr;
     char reason[256] = "";
-    ZylVectorDocument* document = open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf,
-                                       &calls, reason, sizeof reason);
+    ZylVectorDocument* document =
+        open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf, &calls, reason,
+             sizeof reason);
     if (!document)
         throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
     return std::make_unique<ModuleDocument>(document, *calls);
