@@ -10,14 +10,17 @@ PACKAGES := \
   g++ \
   hp2xx \
   libbenchmark-dev \
+  libcairo2-dev \
   libclang-rt-14-dev \
   libfuzzer-14-dev \
   libgtest-dev \
   libpng-dev \
   libsdl2-dev \
   libvterm-dev \
+  libxml2-dev \
   make \
   pkg-config \
+  poppler-utils \
   zlib1g-dev
 SAMPLES  := samples
 # The second build: the whole suite under AddressSanitizer and

@@ -1,7 +1,8 @@
 // Whole-process timings: what a user waits for when starting the program
 // headless and when plotting in batch, beside R drawing the same numbers.
 // Goals: the start to the main menu at most 3 ms, `zyl plot` of five
-// datasets of 2000 numbers at most 5 ms (R takes a few hundred times that).
+// datasets of 2000 numbers at most 5 ms (R takes a few hundred times that),
+// and to PDF at most twice its time to PNG.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -91,7 +92,9 @@ std::string largeCsv(const LargeDatasets& datasets)
 }
 
 // `zyl plot` of five datasets of 2000 values: the whole process, from the
-// start to the PNG and the statistics block on standard output.
+// start to the picture and the statistics block on standard output. The
+// picture is the screen's PNG, or the HP-GL plotter's drawing as PDF (goal:
+// within twice the time of the PNG).
 void BM_BatchPlotOfFiveLargeDatasets(benchmark::State& state)
 {
     test::TempDir dir;
@@ -99,14 +102,15 @@ void BM_BatchPlotOfFiveLargeDatasets(benchmark::State& state)
     if (state.range(0) == 1)  // histogram, normality bands and intervals on
         test::writeText(dir.path / "ZYL.CFG", "Y\r\n3\r\n95\r\nLIN\r\n1\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n"
                                               "1\r\nLPT1\r\nN\r\n6\r\nY\r\nY\r\nN\r\n");
+    const bool pdf = state.range(1) == 1;
     for (auto _ : state) {
-        const auto r = test::runZyl(dir.path, {"plot", "LARGE", "--png", "large.png"});
+        const auto r = test::runZyl(dir.path, {"plot", "LARGE", pdf ? "--pdf" : "--png", pdf ? "large.pdf" : "large.png"});
         if (r.status != 0)
             state.SkipWithError("zyl plot failed");
     }
-    state.SetLabel("goal: at most 5 ms");
+    state.SetLabel(pdf ? "PDF; goal: at most 2 x the PNG" : "PNG; goal: at most 5 ms");
 }
-BENCHMARK(BM_BatchPlotOfFiveLargeDatasets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchPlotOfFiveLargeDatasets)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The same where no picture of that name is there to be replaced: the file
 // system's part of replacing one (on ext4, starting to write the new file

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "output/render/StreamDocument.h"
 #include "platform/ProgramEnd.h"
 #include "platform/headless/Headless.h"
+#include "platform/posix/ModuleVectorDocuments.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/PtyCommandProcessor.h"
@@ -28,13 +30,17 @@ namespace {
 
 constexpr int exitRefused = 2;
 
-// The printer ports: ZYL_PORT_<NAME> of the environment, then --port.
-zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl)
+// The paper of the PDF and SVG pages.
+zyl::Paper paperOf(const zyl::CommandLine& cl) { return zyl::paperNamed(cl.paper).value_or(zyl::a4Paper); }
+
+// The printer ports: ZYL_PORT_<NAME> of the environment, then --port. A
+// target ending in .pdf or .svg gets each job drawn by the renderer.
+zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer& renderer)
 {
     zyl::PortTargets targets = zyl::portTargetsFromEnvironment();
     for (const auto& [name, target] : cl.portTargets)
         targets[name] = target;
-    return zyl::PosixOutputPorts(targets);
+    return zyl::PosixOutputPorts(targets, std::filesystem::current_path(), zyl::portTimeoutSeconds, &renderer);
 }
 
 std::string readKeyScript(const std::string& file)
@@ -76,7 +82,9 @@ int runHeadless(const zyl::CommandLine& cl)
     zyl::SoundLog tones(clock, snapDir.empty() ? "" : snapDir + "/sound.log");
     zyl::ScriptKeyboard keyboard(steps, screen, snapDir);
     zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
-    zyl::PosixOutputPorts ports = printerPorts(cl);
+    zyl::ModuleVectorDocuments documents;
+    zyl::StreamJobRenderer renderer(documents, paperOf(cl));
+    zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
     zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Scripted);
     zyl::Machine machine{screen, keyboard, tones, clock, files, ports, shell};
     const int status = zyl::runProgram(machine, cl.programArgument);
@@ -85,7 +93,7 @@ int runHeadless(const zyl::CommandLine& cl)
 }
 
 // The datafile verbs, and zyl plot.
-int runDatafileVerb(zyl::Machine& machine, const zyl::CommandLine& cl)
+int runDatafileVerb(zyl::Machine& machine, const zyl::CommandLine& cl, zyl::VectorDocuments& documents)
 {
     const zyl::BatchDatafileOptions options{cl.legend, cl.overwrite, cl.datasets, cl.formula, cl.m, cl.b};
     const std::vector<std::string>& f = cl.batchFiles;
@@ -100,7 +108,8 @@ int runDatafileVerb(zyl::Machine& machine, const zyl::CommandLine& cl)
     case zyl::CommandLine::Mode::Transform:
         return zyl::runBatchTransform(machine, f[0], f[1], options, std::cout, std::cerr);
     default:
-        return zyl::runBatchPlot(machine, cl.plotName, cl.pngFile, std::cout, std::cerr);
+        return zyl::runBatchPlot(machine, cl.plotName, {{cl.pngFile, cl.pdfFile, cl.svgFile}, paperOf(cl), documents},
+                                 std::cout, std::cerr);
     }
 }
 
@@ -113,7 +122,9 @@ int runBatch(const zyl::CommandLine& cl)
     zyl::ScriptKeyboard keyboard({}, screen, "");
     zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
     zyl::UnavailableDevices devices;
-    zyl::PosixOutputPorts ports = printerPorts(cl);
+    zyl::ModuleVectorDocuments documents;
+    zyl::StreamJobRenderer renderer(documents, paperOf(cl));
+    zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
     zyl::Machine machine{screen, keyboard, tones, clock, files, ports, devices};
     if (cl.mode == zyl::CommandLine::Mode::Listing)
         return zyl::runBatchListing(machine, cl.plotName, {cl.outFile, cl.overwrite, "LPT1", false}, std::cout,
@@ -121,13 +132,7 @@ int runBatch(const zyl::CommandLine& cl)
     if (cl.mode == zyl::CommandLine::Mode::Hardcopy)
         return zyl::runBatchHardcopy(machine, cl.plotName, cl.device, {cl.outFile, cl.overwrite, "", false},
                                      std::cout, std::cerr);
-    return runDatafileVerb(machine, cl);
-}
-
-int runRender(const zyl::CommandLine& cl)
-{
-    zyl::PosixFileSystem files;
-    return zyl::runBatchRender(files, cl.plotName, *cl.pngFile, cl.streamKind, std::cout, std::cerr);
+    return runDatafileVerb(machine, cl, documents);
 }
 
 int runWindow(const zyl::CommandLine& cl)
@@ -140,7 +145,9 @@ int runWindow(const zyl::CommandLine& cl)
         return zyl::exitAborted;
     }
     zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
-    zyl::PosixOutputPorts ports = printerPorts(cl);
+    zyl::ModuleVectorDocuments documents;
+    zyl::StreamJobRenderer renderer(documents, paperOf(cl));
+    zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
     zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Live);
     zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, shell};
     return zyl::runProgram(machine, cl.programArgument);
@@ -164,8 +171,12 @@ int main(int argc, char** argv)
         case zyl::CommandLine::Mode::Condense:
         case zyl::CommandLine::Mode::Transform:
             return runBatch(cl);
-        case zyl::CommandLine::Mode::Render:
-            return runRender(cl);
+        case zyl::CommandLine::Mode::Render: {
+            zyl::PosixFileSystem files;
+            zyl::ModuleVectorDocuments documents;
+            return zyl::runBatchRender(files, cl.plotName, {cl.pngFile, cl.pdfFile, cl.svgFile}, cl.streamKind, paperOf(cl),
+                                       documents, std::cout, std::cerr);
+        }
         case zyl::CommandLine::Mode::Headless:
             return runHeadless(cl);
         case zyl::CommandLine::Mode::Window:

@@ -5,7 +5,7 @@
 //   3 ui/
 //   4 dialogs/, editor/, plot/, output/ (dialogs/ may use editor/ and output/)
 //   5 shell/, and main.cpp, which alone picks a back-end.
-// Only platform/<backend>/ includes SDL or POSIX headers.
+// Only platform/<backend>/ includes SDL, cairo or POSIX headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path sourceRoot = fs::path(ZYL_SOURCE_DIR) / "src";
-const std::set<std::string> backends = {"platform/sdl", "platform/headless", "platform/posix"};
+const std::set<std::string> backends = {"platform/sdl", "platform/headless", "platform/posix", "platform/cairo"};
 
 // The part of the tree a file (or an included path) belongs to: the back-end
 // folder, "main.cpp", or the first folder.
@@ -60,14 +60,15 @@ const std::map<std::string, std::set<std::string>> allowed = {
     // Snapshots are host files, replaced as every file is.
     {"platform/headless", {"platform", "platform/posix"}},
     {"platform/posix", {"platform"}},
+    {"platform/cairo", {"platform"}},
 };
 
-// System headers that belong to a back-end: SDL and the POSIX interfaces
-// beyond the C and C++ libraries.
+// System headers that belong to a back-end: SDL, cairo and the POSIX
+// interfaces beyond the C and C++ libraries.
 bool isBackendHeader(const std::string& header)
 {
     static const std::regex backendHeader(
-        "SDL.*|sys/.*|(unistd|fcntl|dirent|dlfcn|termios|pty|poll|pthread|signal|spawn|pwd|grp|glob|fnmatch|"
+        "SDL.*|cairo.*|sys/.*|(unistd|fcntl|dirent|dlfcn|termios|pty|poll|pthread|signal|spawn|pwd|grp|glob|fnmatch|"
         "utmp|utime|sched|semaphore|netdb|langinfo|libgen|wordexp|syslog)\\.h|arpa/.*|netinet/.*");
     return std::regex_match(header, backendHeader);
 }
@@ -106,7 +107,7 @@ std::string breach(const Include& include)
     const bool fromBackend = backends.count(from) > 0;
     if (include.system)
         return !fromBackend && isBackendHeader(include.header)
-                   ? "only src/platform/<backend>/ may include SDL or POSIX headers"
+                   ? "only src/platform/<backend>/ may include SDL, cairo or POSIX headers"
                    : "";
     if (from == "main.cpp")
         return "";
@@ -160,6 +161,8 @@ TEST(Layering, TheRuleRefusesUpwardsAndSidewaysArrows)
         {"platform/sdl/SdlView.cpp", "SDL.h", true, true},
         {"platform/posix/PosixFileSystem.cpp", "sys/stat.h", true, true},
         {"platform/ScreenImage.cpp", "SDL.h", true, false},
+        {"platform/cairo/CairoDocument.cpp", "cairo-pdf.h", true, true},
+        {"output/render/PlotterVectors.cpp", "cairo.h", true, false},
         {"shell/Program.cpp", "unistd.h", true, false},
         {"main.cpp", "dlfcn.h", true, false},
         {"plot/DrawPlot.cpp", "cmath", true, true},

@@ -8,6 +8,7 @@
 
 #include "platform/Cp437Font.h"
 #include "platform/Failure.h"
+#include "platform/StrokeLanguage.h"
 
 namespace zyl {
 
@@ -38,11 +39,6 @@ int roundPixel(double v)
 std::uint8_t colourIndex(int colour)
 {
     return static_cast<std::uint8_t>(colour & 15);
-}
-
-char upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // An inclusive pixel rectangle cut to the screen; empty when x1 > x2 or y1 > y2.
@@ -304,78 +300,16 @@ void GraphicsScreen::strokeMove(double dx, double dy, bool draw)
 
 void GraphicsScreen::strokes(std::string_view commands)
 {
-    std::size_t i = 0;
-    const std::size_t n = commands.size();
-    // An optional signed decimal number after blanks; false when there is none.
-    // Counts beyond a million are held there: no stroke goes that far.
-    auto readNumber = [&](long& value) {
-        while (i < n && commands[i] == ' ')
-            ++i;
-        bool negative = false;
-        if (i < n && (commands[i] == '-' || commands[i] == '+')) {
-            negative = commands[i] == '-';
-            ++i;
+    readStrokes(commands, [this](const StrokeStep& step) {
+        switch (step.kind) {
+        case StrokeStep::Kind::move:
+            strokeMove(static_cast<double>(step.dx), static_cast<double>(step.dy), step.draw);
+            break;
+        case StrokeStep::Kind::colour: strokeColour_ = static_cast<int>(step.value & 15); break;
+        case StrokeStep::Kind::scale: strokeScale_ = static_cast<int>(std::clamp(step.value, 0L, 255L)); break;
+        case StrokeStep::Kind::angle: strokeAngle_ = static_cast<int>(step.value % 360); break;
         }
-        bool any = false;
-        long v = 0;
-        while (i < n && commands[i] >= '0' && commands[i] <= '9') {
-            v = std::min(v * 10 + (commands[i] - '0'), 1000000L);
-            any = true;
-            ++i;
-        }
-        if (any)
-            value = negative ? -v : v;
-        return any;
-    };
-
-    bool blind = false;
-    while (i < n) {
-        const char c = upper(commands[i++]);
-        int dx = 0, dy = 0;
-        switch (c) {
-        case 'U': dy = -1; break;
-        case 'D': dy = 1; break;
-        case 'L': dx = -1; break;
-        case 'R': dx = 1; break;
-        case 'E': dx = 1; dy = -1; break;
-        case 'F': dx = 1; dy = 1; break;
-        case 'G': dx = -1; dy = 1; break;
-        case 'H': dx = -1; dy = -1; break;
-        case 'B':
-            blind = true;
-            continue;
-        case 'C': {
-            long v = 0;
-            if (readNumber(v))
-                strokeColour_ = static_cast<int>(v & 15);
-            continue;
-        }
-        case 'S': {
-            long v = 0;
-            if (readNumber(v))
-                strokeScale_ = static_cast<int>(std::clamp(v, 0L, 255L));
-            continue;
-        }
-        case 'T': {
-            std::size_t j = i;
-            while (j < n && commands[j] == ' ')
-                ++j;
-            if (j < n && upper(commands[j]) == 'A') {
-                i = j + 1;
-                long v = 0;
-                if (readNumber(v))
-                    strokeAngle_ = static_cast<int>(v % 360);
-            }
-            continue;
-        }
-        default:  // blanks and letters the language does not have
-            continue;
-        }
-        long count = 1;
-        readNumber(count);
-        strokeMove(static_cast<double>(dx * count), static_cast<double>(dy * count), !blind);
-        blind = false;
-    }
+    });
     ++revision_;
 }
 

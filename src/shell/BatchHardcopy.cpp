@@ -1,8 +1,6 @@
 #include "shell/BatchHardcopy.h"
 
 #include "datafile/FieldText.h"
-#include "platform/CapturedPorts.h"
-#include "platform/Keys.h"
 #include "plot/DrawPlot.h"
 #include "plot/PlotContext.h"
 #include "shell/BatchPlot.h"
@@ -12,14 +10,6 @@
 namespace zyl {
 
 namespace {
-
-// No one at the keys: the plotter's paper is loaded, nothing stops the job.
-class ReadyKeyboard : public Keyboard {
-public:
-    std::string poll() override { return {}; }
-    std::string wait() override { return key::Enter; }
-    void flush() override {}
-};
 
 int hardcopy(Machine& machine, const std::string& name, std::optional<int> device, JobDestination destination,
              std::ostream& out, std::ostream& err)
@@ -34,19 +24,15 @@ int hardcopy(Machine& machine, const std::string& name, std::optional<int> devic
     const std::string& deviceText = state.configuration[cfg::outputDevice];
 
     // The screen copies copy the plot on the screen.
-    ReadyKeyboard keys;
-    CapturedPorts captured;
-    Machine capturing{machine.screen, keys, machine.tones, machine.clock, machine.files, captured,
-                      machine.commandProcessor};
     const GlyphTable glyphs = loadGlyphTable();
     PlotRecords records;
-    PlotContext context(capturing, glyphs, plotInputOf(state), records);
+    PlotContext context(machine, glyphs, plotInputOf(state), records);
     renderPlot(context);
-    printHardCopy(capturing, state, records);
+    const std::string job = capturedHardCopy(machine, state, records);
 
     destination.port = upperCase(trim(state.configuration[cfg::outputPort]));
     destination.raw = rasterDevice(deviceText);
-    deliverJob(machine, destination, captured.allBytes(),
+    deliverJob(machine, destination, job,
                "hard copy of " + batchDatafileName(name) + " for device " + deviceText, out);
     return batchDone;
 }

@@ -11,6 +11,7 @@
 #include "plotmodel/ScaleChecks.h"
 #include "plotmodel/StatisticsText.h"
 #include "shell/BatchJob.h"
+#include "shell/HardCopy.h"
 #include "shell/ProgramState.h"
 #include "stats/SummaryStatistics.h"
 
@@ -81,8 +82,8 @@ int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& st
 
 namespace {
 
-int plot(Machine& machine, const std::string& name, const std::optional<std::string>& pngFile,
-         std::ostream& out, std::ostream& err)
+int plot(Machine& machine, const std::string& name, const PlotPictures& pictures, std::ostream& out,
+         std::ostream& err)
 {
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, name, *state, err))
@@ -92,7 +93,21 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
     std::vector<StatisticsText> texts;
     PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
     renderPlot(context);
-    machine.files.replaceHostFile(pngFile.value_or(datafileStem(name) + ".png"), encodePng(machine.graphics()));
+    const PictureFiles& files = pictures.files;
+    if (files.png || (!files.pdf && !files.svg))
+        machine.files.replaceHostFile(files.png.value_or(datafileStem(name) + ".png"), encodePng(machine.graphics()));
+    if (files.pdf || files.svg) {
+        // The plot as the HP-GL plotter draws it, with the figures of the
+        // plot on the screen.
+        state->configuration[cfg::outputDevice] = "5";
+        const std::string stream = capturedHardCopy(machine, *state, records);
+        const StreamDrawing drawing =
+            writeStreamDocuments(machine.files, stream, StreamKind::hpgl, pictures.paper, files, pictures.documents);
+        if (drawing.refusal)
+            throw Failure(FailureCode::Unexpected, "the plot's HP-GL at byte " +
+                                                       std::to_string(drawing.refusal->offset) + ": " +
+                                                       drawing.refusal->reason);
+    }
 
     for (const std::string& line : statisticsLines(texts))
         out << line << '\n';
@@ -100,10 +115,10 @@ int plot(Machine& machine, const std::string& name, const std::optional<std::str
 }
 }  // namespace
 
-int runBatchPlot(Machine& machine, const std::string& name, const std::optional<std::string>& pngFile,
-                 std::ostream& out, std::ostream& err)
+int runBatchPlot(Machine& machine, const std::string& name, const PlotPictures& pictures, std::ostream& out,
+                 std::ostream& err)
 {
-    return runBatchVerb(err, [&] { return plot(machine, name, pngFile, out, err); });
+    return runBatchVerb(err, [&] { return plot(machine, name, pictures, out, err); });
 }
 
 }  // namespace zyl

@@ -10,8 +10,8 @@
 namespace zyl {
 
 namespace {
-int render(FileSystem& files, const std::string& file, const std::string& pngFile, const std::optional<std::string>& kindName,
-           std::ostream& out, std::ostream& err)
+int render(FileSystem& files, const std::string& file, const PictureFiles& pictures, const std::optional<std::string>& kindName,
+           Paper paper, VectorDocuments& documents, std::ostream& out, std::ostream& err)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -26,21 +26,33 @@ int render(FileSystem& files, const std::string& file, const std::string& pngFil
         err << "zyl: " << file << ": cannot tell what kind of stream this is (give --as hpgl|pcl|escp|oki)\n";
         return batchRefused;
     }
-    const StreamPicture picture = renderStream(bytes, *kind);
-    if (picture.refusal) {
-        err << "zyl: " << file << ": byte " << picture.refusal->offset << ": " << picture.refusal->reason << '\n';
+    const auto refused = [&](const StreamRefusal& refusal) {
+        err << "zyl: " << file << ": byte " << refusal.offset << ": " << refusal.reason << '\n';
         return batchRefused;
+    };
+    std::string summary;
+    if (pictures.png) {
+        const StreamPicture picture = renderStream(bytes, *kind);
+        if (picture.refusal)
+            return refused(*picture.refusal);
+        files.replaceHostFile(*pictures.png, encodePng(picture.image->palette()));
+        summary = picture.summary;
     }
-    files.replaceHostFile(pngFile, encodePng(picture.image->palette()));
-    out << picture.summary << '\n';
+    if (pictures.pdf || pictures.svg) {
+        const StreamDrawing drawing = writeStreamDocuments(files, bytes, *kind, paper, pictures, documents);
+        if (drawing.refusal)
+            return refused(*drawing.refusal);
+        summary = drawing.summary;
+    }
+    out << summary << '\n';
     return batchDone;
 }
 }  // namespace
 
-int runBatchRender(FileSystem& files, const std::string& file, const std::string& pngFile, const std::optional<std::string>& kind,
-                   std::ostream& out, std::ostream& err)
+int runBatchRender(FileSystem& files, const std::string& file, const PictureFiles& pictures, const std::optional<std::string>& kind,
+                   Paper paper, VectorDocuments& documents, std::ostream& out, std::ostream& err)
 {
-    return runBatchVerb(err, [&] { return render(files, file, pngFile, kind, out, err); });
+    return runBatchVerb(err, [&] { return render(files, file, pictures, kind, paper, documents, out, err); });
 }
 
 }  // namespace zyl

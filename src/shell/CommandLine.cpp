@@ -133,6 +133,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             cl.drives.push_back(parseDrive(value()));
         } else if (a == "--png") {
             cl.pngFile = value();
+        } else if (a == "--pdf") {
+            cl.pdfFile = value();
+        } else if (a == "--svg") {
+            cl.svgFile = value();
+        } else if (a == "--paper") {
+            cl.paper = value();
+            if (cl.paper != "a4" && cl.paper != "letter")
+                throw std::invalid_argument("--paper must be a4 or letter, not \"" + cl.paper + "\"");
         } else if (a == "--out") {
             cl.outFile = value();
         } else if (a == "--overwrite") {
@@ -183,8 +191,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         const bool render = cl.mode == CommandLine::Mode::Render;
         if (cl.pngFile && cl.mode != CommandLine::Mode::Plot && !render)
             throw std::invalid_argument("--png belongs to zyl plot and zyl render");
-        if (render && !cl.pngFile)
-            throw std::invalid_argument("zyl render needs --png OUT");
+        if ((cl.pdfFile || cl.svgFile) && cl.mode != CommandLine::Mode::Plot && !render)
+            throw std::invalid_argument("--pdf and --svg belong to zyl plot and zyl render");
+        if (render && !cl.pngFile && !cl.pdfFile && !cl.svgFile)
+            throw std::invalid_argument("zyl render needs --png OUT, --pdf OUT or --svg OUT");
         if (cl.streamKind && !render)
             throw std::invalid_argument("--as belongs to zyl render");
         const bool printing = cl.mode == CommandLine::Mode::Listing || cl.mode == CommandLine::Mode::Hardcopy;
@@ -194,8 +204,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             throw std::invalid_argument("--device belongs to zyl hardcopy");
         return cl;
     }
-    if (cl.pngFile)
-        throw std::invalid_argument("--png belongs to zyl plot");
+    if (cl.pngFile || cl.pdfFile || cl.svgFile)
+        throw std::invalid_argument("--png, --pdf and --svg belong to zyl plot and zyl render");
     if (cl.outFile || cl.overwrite || cl.streamKind || cl.device)
         throw std::invalid_argument("--out, --overwrite, --device and --as belong to the batch commands");
     if (cl.mode == CommandLine::Mode::Headless && !cl.keysFile)
@@ -215,9 +225,11 @@ const char* usageText()
            "  zyl [EGA] --headless --keys FILE|- [--snap-dir DIR] [--clock \"MM-DD-YYYY HH:MM:SS\"]\n"
            "          [--adapter vga|ega|mono|none]\n"
            "      the program without a window, its keys read from a key script\n"
-           "  zyl plot NAME [--png FILE] [--adapter ...] [--clock ...]\n"
-           "      plots datafile NAME of the working directory to a PNG (default NAME.png)\n"
-           "      and prints the statistics block\n"
+           "  zyl plot NAME [--png FILE] [--pdf FILE] [--svg FILE] [--paper a4|letter]\n"
+           "          [--adapter ...] [--clock ...]\n"
+           "      plots datafile NAME of the working directory to a PNG (default NAME.png\n"
+           "      unless --pdf or --svg is given) and prints the statistics block; --pdf and\n"
+           "      --svg draw it as the HP-GL plotter would, on an upright page (default a4)\n"
            "  zyl hardcopy NAME [--device N] [--out FILE [--overwrite]] [--adapter ...] [--clock ...]\n"
            "      the hard copy of the plot of NAME, as key 1 of the plot's options box makes it,\n"
            "      for the configured output device or N, to the configured port or to FILE\n"
@@ -235,12 +247,14 @@ const char* usageText()
            "      writes datafile TARGET as SOURCE transformed by formula N: 1 y = m * X + b,\n"
            "      2 y = X^m, 3 y = ln(X), 4 y = log10(X), 5 y = e^X\n"
 
-           "  zyl render FILE --png OUT [--as hpgl|pcl|escp|oki]\n"
+           "  zyl render FILE [--png OUT] [--pdf OUT] [--svg OUT] [--paper a4|letter]\n"
+           "          [--as hpgl|pcl|escp|oki]\n"
            "      the page a printer would print from a captured stream\n"
            "  --port NAME=TARGET   (any of the above, repeatable) where printer port NAME\n"
            "      (LPT1-3, COM1-2) sends its jobs: a device or file (appended to), or\n"
            "      |COMMAND to pipe each job to a command; overrides ZYL_PORT_<NAME>.\n"
-           "      Without a target each job goes to a new file NAME-0001.PRN, ...\n"
+           "      Without a target each job goes to a new file NAME-0001.PRN, ...; a target\n"
+           "      FILE.pdf or FILE.svg gets each job drawn as printed, FILE-0001.pdf, ...\n"
            "  --drive X=DIR   (any of the above, repeatable) puts drive X: (A to Z) on a\n"
            "      folder; C: is the root of the file system, the program starts in the\n"
            "      working folder, and a letter without a folder is an invalid drive\n"

@@ -21,6 +21,8 @@ struct CommandLine {
     Adapter adapter = Adapter::Vga;
     std::string plotName;  // the datafile of a batch verb, the stream of render
     std::optional<std::string> pngFile;
+    std::optional<std::string> pdfFile, svgFile;  // --pdf, --svg of plot and render
+    std::string paper = "a4";                     // --paper a4|letter of the PDF and SVG pages
     std::optional<std::string> outFile;   // --out of listing and hardcopy
     std::optional<int> device;            // --device of hardcopy
     bool overwrite = false;

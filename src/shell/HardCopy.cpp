@@ -3,8 +3,21 @@
 #include "output/DotMatrixOutput.h"
 #include "output/HpglOutput.h"
 #include "output/RasterOutput.h"
+#include "platform/CapturedPorts.h"
+#include "platform/Keys.h"
 
 namespace zyl {
+
+namespace {
+
+class ReadyKeyboard : public Keyboard {
+public:
+    std::string poll() override { return {}; }
+    std::string wait() override { return key::Enter; }
+    void flush() override {}
+};
+
+}  // namespace
 
 bool rasterDevice(const std::string& device) { return device == "7" || device == "8"; }
 
@@ -19,6 +32,20 @@ void printHardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
         printDotMatrix(machine, state.configuration, state.graphicsMode, state.colourDisplay);
         machine.tones.tone(1000, 1);
     }
+}
+
+}  // namespace zyl
+
+namespace zyl {
+
+std::string capturedHardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
+{
+    ReadyKeyboard keys;
+    CapturedPorts captured;
+    Machine capturing{machine.screen, keys, machine.tones, machine.clock, machine.files, captured,
+                      machine.commandProcessor};
+    printHardCopy(capturing, state, records);
+    return captured.allBytes();
 }
 
 }  // namespace zyl

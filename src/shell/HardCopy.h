@@ -12,6 +12,11 @@ namespace zyl {
 // followed by a tone of 1000 Hz for one clock tick.
 void printHardCopy(Machine& machine, ProgramState& state, PlotRecords& records);
 
+// The hard copy as printHardCopy makes it with no one at the keys (the
+// plotter's paper is loaded, nothing stops the job): the bytes of the job,
+// kept instead of sent to a port.
+std::string capturedHardCopy(Machine& machine, ProgramState& state, PlotRecords& records);
+
 // True for the devices whose jobs go through the port untranslated.
 bool rasterDevice(const std::string& device);
 

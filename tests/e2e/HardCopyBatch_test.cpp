@@ -87,13 +87,15 @@ TEST(ListingBatch, Refusals)
 // blank dots and 70 blank rows, every pixel with a colour bit a dot.
 TEST(HardcopyBatch, TheRasterCopyIsThePlotOfZylPlot)
 {
+    const std::string clock = "12-22-2026 10:00:00";
     TempDir dir;
     copyDatafile(dir.path, "MIXED");
     const std::string before = readText(dir.path / "MIXED.ZYL");
-    const auto r = runZyl(dir.path, {"hardcopy", "MIXED", "--device", "7", "--out", "lj.pcl"});
+    // Both at the same time of day: the plot shows the date and time.
+    const auto r = runZyl(dir.path, {"hardcopy", "MIXED", "--device", "7", "--out", "lj.pcl", "--clock", clock});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "hard copy of MIXED.ZYL for device 7 written to lj.pcl\n");
-    ASSERT_EQ(runZyl(dir.path, {"plot", "MIXED", "--png", "plot.png"}).status, 0);
+    ASSERT_EQ(runZyl(dir.path, {"plot", "MIXED", "--png", "plot.png", "--clock", clock}).status, 0);
     const test::Png screen = test::readPng(dir.path / "plot.png");
     const StreamPicture page = renderStream(readText(dir.path / "lj.pcl"), StreamKind::pcl);
     ASSERT_TRUE(page.image) << page.refusal->reason;

@@ -9,9 +9,9 @@ namespace {
 
 struct WorkingCase {
     const char* name;
-    bool frequencyLegend;          // dataset 1 holds the classes (10, 5), (20, 7) under "%A"
+    bool frequencyLegend;  // dataset 1 holds the classes (20, 7), (10, 5) under "%A"
     std::vector<std::string> keys;
-    std::size_t pause;             // which pause of the session, from 0
+    std::size_t pause;  // which pause of the session, from 0
     const char* text;
     int col;
 };
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"FrequencySort", true, {key::F5, key::AltS}, 1, "SORTING ...", 32},
         WorkingCase{"BackSortsFirst", true, {key::F5, key::F5}, 1, "SORTING ...", 32},
         WorkingCase{"BackToTheRawScreen", true, {key::F5, key::F5}, 2, "TRANSFERING...", 31},
-        WorkingCase{"LegendWithoutPercentGoesBack", true, {key::F5, key::Up, key::Del, key::Enter}, 2,
-                    "TRANSFERING...", 31}),
+        WorkingCase{
+            "LegendWithoutPercentGoesBack", true, {key::F5, key::Up, key::Del, key::Enter}, 2, "TRANSFERING...", 31}),
     [](const testing::TestParamInfo<WorkingCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

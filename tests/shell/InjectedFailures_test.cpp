@@ -69,6 +69,12 @@ struct Folder {
     }
 };
 
+// The PNG alone is written: no PDF or SVG document is asked for.
+class NoDocuments : public VectorDocuments {
+public:
+    std::unique_ptr<VectorDocument> create(VectorFormat) override { throw Failure(FailureCode::Unexpected); }
+};
+
 struct Outcome {
     int status = -1;
     std::string errorLine;  // of the error box, empty when it was not shown
@@ -120,8 +126,10 @@ struct Injection {
         Machine machine{screen, keyboard, tones, clock, failing, devices, devices};
         std::ostringstream out, err;
         // The picture is a host path: give it inside the folder.
+        NoDocuments documents;
+        const PlotPictures pictures{{(folder.dir.path / (name + ".png")).string(), {}, {}}, Paper{}, documents};
         Outcome o;
-        o.status = runBatchPlot(machine, name, (folder.dir.path / (name + ".png")).string(), out, err);
+        o.status = runBatchPlot(machine, name, pictures, out, err);
         o.err = err.str();
         return o;
     }

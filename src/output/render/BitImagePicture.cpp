@@ -138,6 +138,8 @@ StreamPicture renderBitImages(std::string_view bytes)
     if (!picture.refusal) {
         picture.summary = bandSummary("ESC/P", images, columns);
         picture.image = std::move(page);
+        picture.dotsPerInchAcross = across;
+        picture.dotsPerInchDown = down;
     }
     return picture;
 }
@@ -223,6 +225,7 @@ StreamPicture renderOkidata(std::string_view bytes)
     if (!picture.refusal) {
         picture.summary = bandSummary("Okidata", images, columns);
         picture.image = std::move(page);
+        picture.dotsPerInchAcross = picture.dotsPerInchDown = dots;
     }
     return picture;
 }

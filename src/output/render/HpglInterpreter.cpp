@@ -20,7 +20,9 @@ bool isBlank(std::uint8_t c) { return c == ' ' || c == '\r' || c == '\n' || c ==
 
 class Interpreter {
 public:
-    Interpreter(std::string_view stream, PlotterTarget& target) : reader_(stream), target_(target) {}
+    Interpreter(std::string_view stream, PlotterTarget& target, Paper paper)
+        : reader_(stream), target_(target), pageLong_(paper.height * plotterUnitsPerMillimetre),
+          pageShort_(paper.width * plotterUnitsPerMillimetre) {}
 
     std::optional<StreamRefusal> run()
     {
@@ -101,7 +103,7 @@ private:
             initialize(name == "IN" ? 0 : rotation_);
         } else if (name == "PS" || name == "VS" || name == "IW") {
             // Paper size, pen speed and clipping window change nothing drawn
-            // here: the page is always A4 and the plot stays within it.
+            // here: the paper is given and the plot stays within it.
         } else if (name == "RO") {
             initialize(count > 0 ? static_cast<int>(p[0]) : 0);
         } else if (name == "IP") {
@@ -151,8 +153,8 @@ private:
     {
         rotation_ = rotation;
         const bool upright = rotation == 90 || rotation == 270;
-        pageWidth_ = upright ? plotterPageShort : plotterPageLong;
-        pageHeight_ = upright ? plotterPageLong : plotterPageShort;
+        pageWidth_ = upright ? pageShort_ : pageLong_;
+        pageHeight_ = upright ? pageLong_ : pageShort_;
         target_.page(pageWidth_, pageHeight_);
         p1_ = {0, 0};
         p2_ = {pageWidth_, pageHeight_};
@@ -235,7 +237,8 @@ private:
     StreamReader reader_;
     PlotterTarget& target_;
     int rotation_ = 0;
-    double pageWidth_ = plotterPageLong, pageHeight_ = plotterPageShort;
+    double pageLong_, pageShort_;
+    double pageWidth_ = 0, pageHeight_ = 0;
     PlotterPoint p1_, p2_;
     bool scaled_ = false;
     std::array<double, 4> scale_ = {0, 1, 0, 1};
@@ -251,9 +254,9 @@ private:
 
 }  // namespace
 
-std::optional<StreamRefusal> interpretHpgl(std::string_view stream, PlotterTarget& target)
+std::optional<StreamRefusal> interpretHpgl(std::string_view stream, PlotterTarget& target, Paper paper)
 {
-    return Interpreter(stream, target).run();
+    return Interpreter(stream, target, paper).run();
 }
 
 }  // namespace zyl

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "output/render/Paper.h"
 #include "output/render/StreamReader.h"
 
 namespace zyl {
@@ -38,12 +39,14 @@ public:
     virtual void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) = 0;
 };
 
-// The page of a plot: A4, 297 x 210 mm, lying long side across until RO 90
-// turns it upright.
-inline constexpr double plotterPageLong = 11880, plotterPageShort = 8400;
+// The A4 page of a plot in plotter units, lying long side across until
+// RO 90 turns it upright.
+inline constexpr double plotterPageLong = a4Paper.height * plotterUnitsPerMillimetre;
+inline constexpr double plotterPageShort = a4Paper.width * plotterUnitsPerMillimetre;
 
 // Draws the stream on the target; the refusal of an unknown command or a
-// truncated stream, with its byte offset.
-std::optional<StreamRefusal> interpretHpgl(std::string_view stream, PlotterTarget& target);
+// truncated stream, with its byte offset. The paper lies long side across
+// until RO 90 turns it upright; P1 and P2 start at its corners.
+std::optional<StreamRefusal> interpretHpgl(std::string_view stream, PlotterTarget& target, Paper paper = a4Paper);
 
 }  // namespace zyl

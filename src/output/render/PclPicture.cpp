@@ -16,6 +16,7 @@ namespace {
 constexpr std::array<std::uint8_t, 8> planeColours = {0, 12, 10, 14, 9, 13, 11, 15};
 
 struct PclState {
+    long dotsPerInch = 75;  // until ESC * t # R sets it
     long planes = 1;
     long mostPlanes = 1;  // of any row, for the summary
     long width = 0;
@@ -69,10 +70,12 @@ StreamPicture renderPcl(std::string_view bytes)
         };
         if (c->parameterized == 0 && c->terminator == 'E') {
             state.planes = 1;
+        } else if (is('*', 't', 'R') && c->value > 0) {
+            state.dotsPerInch = c->value;
         } else if (is('*', 't', 'R') || is('*', 't', 'H') || is('*', 't', 'V') || is('*', 'r', 'T') ||
                    is('*', 'r', 'A') || is('*', 'r', 'B') || is('*', 'r', 'C')) {
-            // Resolution, destination size, raster height, start and end of
-            // the raster: one dot per pixel, rows as they come.
+            // Destination size, raster height, start and end of the
+            // raster: one dot per pixel, rows as they come.
         } else if (is('*', 'r', 'S')) {
             state.width = c->value;
         } else if (is('*', 'r', 'U')) {
@@ -104,6 +107,7 @@ StreamPicture renderPcl(std::string_view bytes)
     picture.summary = "PCL raster: " + std::to_string(state.rows.size()) + " rows, " +
                       std::to_string(state.mostPlanes) + (state.mostPlanes == 1 ? " plane" : " planes");
     picture.image = std::move(image);
+    picture.dotsPerInchAcross = picture.dotsPerInchDown = static_cast<double>(state.dotsPerInch);
     return picture;
 }
 

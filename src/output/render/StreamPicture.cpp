@@ -1,5 +1,6 @@
 #include "output/render/StreamPicture.h"
 
+#include "output/render/CountingTarget.h"
 #include "output/render/HpglInterpreter.h"
 #include "output/render/PlotterPicture.h"
 
@@ -7,31 +8,17 @@ namespace zyl {
 
 namespace {
 
-// Counts what the interpreter draws, for the summary, and draws it.
-class CountingPicture : public PlotterPicture {
-public:
-    int lines = 0, characters = 0;
-    void line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type) override
-    {
-        ++lines;
-        PlotterPicture::line(from, to, pen, type);
-    }
-    void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) override
-    {
-        ++characters;
-        PlotterPicture::character(at, width, height, code, pen);
-    }
-};
-
 StreamPicture renderHpgl(std::string_view bytes)
 {
-    CountingPicture target;
+    PlotterPicture target;
+    CountingTarget counting(target);
     StreamPicture picture;
-    picture.refusal = interpretHpgl(bytes, target);
+    picture.refusal = interpretHpgl(bytes, counting);
     if (!picture.refusal) {
-        picture.summary = "HP-GL: " + std::to_string(target.lines) + " lines, " + std::to_string(target.characters) +
-                          " characters";
+        picture.summary = counting.summary();
         picture.image = target.image();
+        picture.dotsPerInchAcross = picture.dotsPerInchDown =
+            pictureDotsPerPlotterUnit * plotterUnitsPerMillimetre * 25.4;
     }
     return picture;
 }

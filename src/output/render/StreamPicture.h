@@ -23,6 +23,8 @@ struct StreamPicture {
     std::optional<PageImage> image;        // the page, when the stream could be drawn
     std::optional<StreamRefusal> refusal;  // why not
     std::string summary;                   // what was drawn, in one line
+    // The printer's dots per inch across and down the image.
+    double dotsPerInchAcross = 0, dotsPerInchDown = 0;
 };
 
 StreamPicture renderStream(std::string_view bytes, StreamKind kind);

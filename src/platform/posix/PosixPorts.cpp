@@ -282,22 +282,79 @@ std::unique_ptr<OutputPort> openPath(const std::string& port, const std::string&
     return result;
 }
 
-std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::filesystem::path& folder)
+// A new file `stem-0001.extension`, `stem-0002.extension`, ... in the folder,
+// the first number free, created so that no file is ever overwritten.
+int createNumberedFile(const std::filesystem::path& folder, const std::string& stem, const std::string& extension,
+                       const std::string& port, std::string& name)
 {
     for (int number = 1;; ++number) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%s-%04d.PRN", port.c_str(), number);
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "-%04d", number % 1000000);
+        name = stem + digits + extension;
         const std::filesystem::path path = folder / name;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            auto result = std::make_unique<DescriptorPort>(fd, port + " (" + name + ")", false, false, 0);
-            result->setJobFile(name);
-            return result;
-        }
+        if (fd >= 0)
+            return fd;
         if (errno != EEXIST)
             fail(errno, false, port + " (" + path.string() + ")");
     }
 }
+
+std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::filesystem::path& folder)
+{
+    std::string name;
+    const int fd = createNumberedFile(folder, port, ".PRN", port, name);
+    auto result = std::make_unique<DescriptorPort>(fd, port + " (" + name + ")", false, false, 0);
+    result->setJobFile(name);
+    return result;
+}
+
+// A job drawn as a PDF or SVG document: kept until the job ends, then drawn
+// and written whole to the next numbered file beside the target's name
+// (plot.pdf: plot-0001.pdf, plot-0002.pdf, ...).
+class DocumentPort : public OutputPort {
+public:
+    DocumentPort(std::string port, std::filesystem::path target, VectorFormat format, JobRenderer& renderer,
+                 std::filesystem::path workingFolder)
+        : port_(std::move(port)), target_(std::move(target)), format_(format), renderer_(renderer),
+          workingFolder_(std::move(workingFolder)) {}
+
+    void write(std::string_view bytes) override { job_ += bytes; }
+
+    void close() override
+    {
+        if (closed_)
+            return;
+        closed_ = true;
+        const std::string what = port_ + " (" + target_.string() + ")";
+        std::string document;
+        try {
+            document = renderer_.render(job_, format_);
+        } catch (const Failure& f) {
+            throw Failure(f.code(), what + ": " + f.what());
+        }
+        const std::filesystem::path folder = target_.parent_path();
+        std::string name;
+        const int fd = createNumberedFile(folder.is_absolute() ? folder : workingFolder_ / folder,
+                                          target_.stem().string(), target_.extension().string(), port_, name);
+        DescriptorPort file(fd, port_ + " (" + name + ")", false, false, 0);
+        file.write(document);
+        file.close();
+        jobFile_ = (folder / name).string();
+    }
+
+    std::string jobFile() const override { return jobFile_; }
+
+private:
+    std::string port_;
+    std::filesystem::path target_;
+    VectorFormat format_;
+    JobRenderer& renderer_;
+    std::filesystem::path workingFolder_;
+    std::string job_;
+    bool closed_ = false;
+    std::string jobFile_;
+};
 
 }  // namespace
 
@@ -312,8 +369,10 @@ PortTargets portTargetsFromEnvironment()
     return targets;
 }
 
-PosixOutputPorts::PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder, double timeoutSeconds)
-    : targets_(std::move(targets)), workingFolder_(std::move(workingFolder)), timeoutSeconds_(timeoutSeconds) {}
+PosixOutputPorts::PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder, double timeoutSeconds,
+                                   JobRenderer* renderer)
+    : targets_(std::move(targets)), workingFolder_(std::move(workingFolder)), timeoutSeconds_(timeoutSeconds),
+      renderer_(renderer) {}
 
 std::unique_ptr<OutputPort> PosixOutputPorts::open(const std::string& name, bool)
 {
@@ -327,6 +386,8 @@ std::unique_ptr<OutputPort> PosixOutputPorts::open(const std::string& name, bool
         return openNewFile(name, workingFolder_);
     if (target->second[0] == '|')
         return openCommand(name, target->second.substr(1), timeoutSeconds_);
+    if (const auto format = vectorFormatOfFile(target->second); format && renderer_)
+        return std::make_unique<DocumentPort>(name, target->second, *format, *renderer_, workingFolder_);
     return openPath(name, target->second, timeoutSeconds_);
 }
 

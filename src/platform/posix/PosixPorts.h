@@ -4,6 +4,9 @@
 //   |COMMAND   each job piped to the command run by /bin/sh (for example
 //              "|lp -d QUEUE -o raw"); its exit status or a broken pipe is a
 //              device fault;
+//   NAME.pdf, NAME.svg
+//              each job drawn as the printer would print it, into a new
+//              file NAME-0001.pdf, NAME-0002.pdf, ... (given a renderer);
 //   nothing    each job goes to a new file in the working folder,
 //              LPT1-0001.PRN, LPT1-0002.PRN, ..., created so that no file
 //              is ever overwritten.
@@ -14,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "platform/JobRenderer.h"
 #include "platform/OutputPort.h"
 
 namespace zyl {
@@ -31,7 +35,7 @@ inline constexpr double portTimeoutSeconds = 65;
 class PosixOutputPorts : public OutputPorts {
 public:
     explicit PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder = std::filesystem::current_path(),
-                              double timeoutSeconds = portTimeoutSeconds);
+                              double timeoutSeconds = portTimeoutSeconds, JobRenderer* renderer = nullptr);
     // Both modes pass every byte as written: the program writes its own line
     // ends, and the bit images of the screen copies hold every byte value.
     std::unique_ptr<OutputPort> open(const std::string& name, bool raw) override;
@@ -40,6 +44,7 @@ private:
     PortTargets targets_;
     std::filesystem::path workingFolder_;
     double timeoutSeconds_;
+    JobRenderer* renderer_;
 };
 
 }  // namespace zyl

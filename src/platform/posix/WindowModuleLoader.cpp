@@ -1,49 +1,16 @@
 #include "platform/posix/WindowModuleLoader.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
-
 #include "platform/ProgramEnd.h"
 #include "platform/WindowModule.h"
+#include "platform/posix/BinaryModule.h"
 
 namespace zyl {
 
 namespace {
 
-// The module is looked for in the binary's own folder, never on a search
-// path, so that the window always comes from the same build as the program.
-std::filesystem::path moduleBesideBinary(std::string& whyNot)
-{
-    std::error_code error;
-    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        whyNot = "cannot find its own binary: " + error.message();
-        return {};
-    }
-    return binary.parent_path() / windowModuleFile;
-}
-
 ZylOpenWindow* loadWindowModule(std::string& whyNot)
 {
-    const std::filesystem::path module = moduleBesideBinary(whyNot);
-    if (module.empty())
-        return nullptr;
-    // Binding every symbol now finds a broken module here rather than in
-    // the middle of a session.
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        whyNot = std::string("cannot load its module: ") + dlerror();
-        return nullptr;
-    }
-    void* entry = dlsym(handle, openWindowSymbol);
-    if (!entry) {
-        whyNot = "its module " + module.string() + " has no entry point " + openWindowSymbol;
-        dlclose(handle);
-        return nullptr;
-    }
-    return reinterpret_cast<ZylOpenWindow*>(entry);
+    return reinterpret_cast<ZylOpenWindow*>(moduleEntryPoint(windowModuleFile, openWindowSymbol, whyNot));
 }
 
 // The module's window through its table of calls.

@@ -1,0 +1,29 @@
+#pragma once
+// The paper of the pages, upright: A4 or Letter.
+#include <optional>
+#include <string_view>
+
+namespace zyl {
+
+struct Paper {
+    double width = 0, height = 0;  // millimetres
+};
+
+inline constexpr Paper a4Paper{210, 297};
+inline constexpr Paper letterPaper{215.9, 279.4};
+inline constexpr double pointsPerMillimetre = 72 / 25.4;
+// The plotter's unit is 1/40 mm.
+inline constexpr double plotterUnitsPerMillimetre = 40;
+inline constexpr double pointsPerPlotterUnit = pointsPerMillimetre / plotterUnitsPerMillimetre;
+
+// "a4" or "letter"; nothing for another name.
+inline std::optional<Paper> paperNamed(std::string_view name)
+{
+    if (name == "a4")
+        return a4Paper;
+    if (name == "letter")
+        return letterPaper;
+    return std::nullopt;
+}
+
+}  // namespace zyl

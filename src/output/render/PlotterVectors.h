@@ -1,0 +1,48 @@
+#pragma once
+// The HP-GL drawing as vector pages: each pen a line of its ink and width,
+// labels and symbols in the program's stroke font at the stream's
+// character size, page coordinates in points.
+#include <vector>
+
+#include "output/render/HpglInterpreter.h"
+#include "platform/VectorDocument.h"
+#include "plotmodel/StrokeGlyphs.h"
+
+namespace zyl {
+
+// A plotter pen of 0.3 mm.
+inline constexpr double penWidthPoints = 0.3 * pointsPerMillimetre;
+
+class PlotterVectors : public PlotterTarget {
+public:
+    explicit PlotterVectors(VectorDocument& document);
+
+    void page(double width, double height) override;
+    void line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type) override;
+    void dot(PlotterPoint at, int pen) override;
+    void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) override;
+    // Draws what is still held back; a stream that drew nothing still
+    // gives its page.
+    void finish();
+
+    // A page position in plotter units as points from the top left.
+    PagePoint pagePoint(PlotterPoint p) const
+    {
+        return {p.x * pointsPerPlotterUnit, (height_ - p.y) * pointsPerPlotterUnit};
+    }
+
+private:
+    void begin();
+    void flush();
+    void draw(std::vector<PagePoint> points, const PagePen& pen);
+
+    VectorDocument& document_;
+    GlyphTable glyphs_ = loadGlyphTable();
+    double width_ = 0, height_ = 0;
+    bool pageBegun_ = false;
+    // Lines that follow on from each other in the same pen go out as one.
+    std::vector<PagePoint> pending_;
+    PagePen pendingPen_;
+};
+
+}  // namespace zyl

@@ -1,0 +1,18 @@
+#pragma once
+// Turns a whole printer job into the bytes of a PDF or SVG file, for the
+// printer ports whose target is such a file.
+#include <string>
+#include <string_view>
+
+#include "platform/VectorDocument.h"
+
+namespace zyl {
+
+class JobRenderer {
+public:
+    virtual ~JobRenderer() = default;
+    // A job that cannot be drawn is a failure (DEVICE FAULT) saying why.
+    virtual std::string render(std::string_view job, VectorFormat format) = 0;
+};
+
+}  // namespace zyl

@@ -1,0 +1,55 @@
+#pragma once
+// A document of vector pages, PDF or SVG: lines in inks of the palette,
+// pictures, page after page. Made whole in memory; its bytes are the file.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ScreenImage.h"
+
+namespace zyl {
+
+enum class VectorFormat { pdf, svg };
+
+// The format a file name asks for by its extension (".pdf", ".svg", in any
+// case); nothing for any other name.
+std::optional<VectorFormat> vectorFormatOfFile(std::string_view fileName);
+
+// A point on the page, in points (1/72 inch) from the top left, y downwards.
+struct PagePoint {
+    double x = 0, y = 0;
+};
+
+// How a line is drawn: the ink (a colour of the 16-colour palette), its
+// width in points, and dashes of `dash` points with gaps of `gap` (solid
+// when dash is 0). Ends and corners are round, as a pen draws them.
+struct PagePen {
+    std::uint8_t ink = 0;
+    double width = 1;
+    double dash = 0, gap = 0;
+};
+
+class VectorDocument {
+public:
+    virtual ~VectorDocument() = default;
+    // Begins a page of the size in points; every drawing goes on the last page begun.
+    virtual void page(double width, double height) = 0;
+    // A line through the points; two equal points draw a dot.
+    virtual void polyline(const std::vector<PagePoint>& points, const PagePen& pen) = 0;
+    // A picture of palette colours into the rectangle, each pixel a sharp block.
+    virtual void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) = 0;
+    // Ends the document: the bytes of the file. A failure is raised.
+    virtual std::string finish() = 0;
+};
+
+class VectorDocuments {
+public:
+    virtual ~VectorDocuments() = default;
+    // A new empty document; a failure (no module to write the format) is raised.
+    virtual std::unique_ptr<VectorDocument> create(VectorFormat format) = 0;
+};
+
+}  // namespace zyl

@@ -1,0 +1,45 @@
+#pragma once
+// PDF and SVG are drawn by a module of their own, zyl-cairo.so beside the
+// binary, loaded only when a document is written: every other run neither
+// loads the drawing library and its many dependencies nor needs them. As
+// with the window module, program and module meet through C alone, one
+// entry point and a table of calls passing plain values and buffers.
+#include <cstddef>
+#include <cstdint>
+
+namespace zyl {
+
+// Changes whenever the entry point or the table changes, so that a module
+// left over from another build is refused instead of misread.
+inline constexpr int vectorModuleVersion = 1;
+inline constexpr char vectorModuleFile[] = "zyl-cairo.so";
+inline constexpr char openVectorDocumentSymbol[] = "zyl_open_vector_document";
+inline constexpr int vectorModulePdf = 0, vectorModuleSvg = 1;
+
+}  // namespace zyl
+
+extern "C" {
+
+struct ZylVectorDocument;
+
+// The calls of VectorDocument (platform/VectorDocument.h). Colours are
+// 0xRRGGBB; points are x, y pairs; picture pixels are 0xRRGGBB, row by row.
+// finish returns 0 and points bytes at the file (valid until close), or
+// returns -1 with a short reason, no full stop, in whyNot.
+struct ZylVectorCalls {
+    void (*page)(ZylVectorDocument* document, double width, double height);
+    void (*polyline)(ZylVectorDocument* document, const double* points, std::size_t count, std::uint32_t colour,
+                     double width, double dash, double gap);
+    void (*picture)(ZylVectorDocument* document, const std::uint32_t* pixels, int columns, int rows, double x, double y,
+                    double width, double height);
+    int (*finish)(ZylVectorDocument* document, const char** bytes, std::size_t* size, char* whyNot,
+                  std::size_t whyNotSize);
+    void (*close)(ZylVectorDocument* document);
+};
+
+// A new document of the format (vectorModulePdf or vectorModuleSvg), its
+// calls in *calls; null when version is not the module's, with the reason
+// in whyNot, cut to whyNotSize bytes with its terminating NUL.
+using ZylOpenVectorDocument = ZylVectorDocument*(int version, int format, const ZylVectorCalls** calls, char* whyNot,
+                                                 std::size_t whyNotSize);
+}

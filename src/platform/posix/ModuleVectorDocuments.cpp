@@ -1,0 +1,81 @@
+#include "platform/posix/ModuleVectorDocuments.h"
+
+#include "platform/Failure.h"
+#include "platform/GraphicsScreen.h"
+#include "platform/VectorModule.h"
+#include "platform/posix/BinaryModule.h"
+
+namespace zyl {
+
+namespace {
+
+std::uint32_t rgbOf(std::uint8_t ink)
+{
+    const Rgb& c = egaPalette[ink & 15];
+    return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
+// The module's document through its table of calls.
+class ModuleDocument final : public VectorDocument {
+public:
+    ModuleDocument(ZylVectorDocument* document, const ZylVectorCalls& calls) : document_(document), calls_(calls) {}
+    ~ModuleDocument() override { calls_.close(document_); }
+    ModuleDocument(const ModuleDocument&) = delete;
+    ModuleDocument& operator=(const ModuleDocument&) = delete;
+
+    void page(double width, double height) override { calls_.page(document_, width, height); }
+
+    void polyline(const std::vector<PagePoint>& points, const PagePen& pen) override
+    {
+        coordinates_.clear();
+        for (const PagePoint& p : points) {
+            coordinates_.push_back(p.x);
+            coordinates_.push_back(p.y);
+        }
+        calls_.polyline(document_, coordinates_.data(), points.size(), rgbOf(pen.ink), pen.width, pen.dash, pen.gap);
+    }
+
+    void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) override
+    {
+        std::vector<std::uint32_t> pixels(image.pixels.size());
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = rgbOf(image.pixels[i]);
+        calls_.picture(document_, pixels.data(), image.width, image.height, topLeft.x, topLeft.y, width, height);
+    }
+
+    std::string finish() override
+    {
+        const char* bytes = nullptr;
+        std::size_t size = 0;
+        char whyNot[256] = "";
+        if (calls_.finish(document_, &bytes, &size, whyNot, sizeof whyNot) != 0)
+            throw Failure(FailureCode::DeviceIoError, std::string("cannot write the document: ") + whyNot);
+        return {bytes, size};
+    }
+
+private:
+    ZylVectorDocument* document_;
+    const ZylVectorCalls& calls_;
+    std::vector<double> coordinates_;
+};
+
+}  // namespace
+
+std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat format)
+{
+    std::string whyNot;
+    auto* open =
+        reinterpret_cast<ZylOpenVectorDocument*>(moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, whyNot));
+    if (!open)
+        throw Failure(FailureCode::DeviceUnavailable, "cannot write PDF or SVG: " + whyNot);
+    const ZylVectorCalls* calls = nullptr;
+    char reason[256] = "";
+    ZylVectorDocument* document =
+        open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf, &calls, reason,
+             sizeof reason);
+    if (!document)
+        throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
+    return std::make_unique<ModuleDocument>(document, *calls);
+}
+
+}  // namespace zyl

@@ -1,0 +1,170 @@
+// The printer streams drawn as vector pages: HP-GL lines in points from the
+// top left of the paper, pens as inks, labels and symbols in the stroke
+// font at the stream's character size; raster jobs as their page image at
+// the printer's resolution, sheet after sheet.
+#include "output/render/StreamDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "output/render/PlotterPicture.h"
+#include "output/render/PlotterVectors.h"
+
+namespace zyl {
+namespace {
+
+using namespace std::string_literals;
+
+struct Picture {
+    int columns = 0, rows = 0;
+    PagePoint topLeft;
+    double width = 0, height = 0;
+};
+
+struct Page {
+    double width = 0, height = 0;
+    std::vector<std::pair<std::vector<PagePoint>, PagePen>> lines;
+    std::vector<Picture> pictures;
+};
+
+class RecordingDocument : public VectorDocument {
+public:
+    std::vector<Page> pages;
+    void page(double width, double height) override { pages.push_back({width, height, {}, {}}); }
+    void polyline(const std::vector<PagePoint>& points, const PagePen& pen) override
+    {
+        ASSERT_FALSE(pages.empty()) << "a line before any page";
+        pages.back().lines.push_back({points, pen});
+    }
+    void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) override
+    {
+        ASSERT_FALSE(pages.empty()) << "a picture before any page";
+        pages.back().pictures.push_back({image.width, image.height, topLeft, width, height});
+    }
+    std::string finish() override { return {}; }
+};
+
+constexpr double a4Width = 595.2755905511812, a4Height = 841.8897637795276;
+
+// The plot's coordinates 0..620 across and 0..1000 up filling the upright paper.
+const std::string upright = "IN;RO90;IP;SC0,620,0,1000;";
+PagePoint onA4(double x, double y) { return {x / 620 * a4Width, a4Height - y / 1000 * a4Height}; }
+
+void expectNear(PagePoint got, PagePoint want, const char* what)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-6) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-6) << what;
+}
+
+RecordingDocument drawn(const std::string& stream, StreamKind kind = StreamKind::hpgl, Paper paper = a4Paper)
+{
+    RecordingDocument document;
+    const StreamDrawing drawing = drawStream(stream, kind, paper, document);
+    EXPECT_FALSE(drawing.refusal) << drawing.refusal->reason;
+    return document;
+}
+
+TEST(StreamDocument, HpglLinesFollowingOnInOnePenAreOneLineOnOnePage)
+{
+    const auto d = drawn(upright + "SP1;PA100,250,PD520,250,520,800,PU;SP2;PA520,800;PD100,800;PU;SP2;PD;");
+    ASSERT_EQ(d.pages.size(), 1u) << "IN and RO before the drawing turn no page";
+    EXPECT_NEAR(d.pages[0].width, a4Width, 1e-9);
+    EXPECT_NEAR(d.pages[0].height, a4Height, 1e-9);
+    ASSERT_EQ(d.pages[0].lines.size(), 2u);
+    const auto& [frame, pen1] = d.pages[0].lines[0];
+    ASSERT_EQ(frame.size(), 3u);
+    expectNear(frame[0], onA4(100, 250), "start");
+    expectNear(frame[1], onA4(520, 250), "corner");
+    expectNear(frame[2], onA4(520, 800), "end");
+    EXPECT_EQ(pen1.ink, penInk(1));
+    EXPECT_DOUBLE_EQ(pen1.width, penWidthPoints);
+    EXPECT_EQ(pen1.dash, 0);
+    EXPECT_EQ(d.pages[0].lines[1].second.ink, penInk(2)) << "another pen, another line";
+}
+
+TEST(StreamDocument, LetterPaperAndDashesAndDots)
+{
+    const auto d =
+        drawn(upright + "SP3;LT2,1;PA0,0;PD620,1000;PU;LT0;PA310,500;PD310,500;PU;", StreamKind::hpgl, letterPaper);
+    ASSERT_EQ(d.pages.size(), 1u);
+    EXPECT_NEAR(d.pages[0].width, 612, 1e-9);
+    EXPECT_NEAR(d.pages[0].height, 792, 1e-9);
+    ASSERT_EQ(d.pages[0].lines.size(), 2u);
+    const auto& [diagonal, dashed] = d.pages[0].lines[0];
+    expectNear(diagonal.back(), {612, 0}, "the top right corner of Letter");
+    EXPECT_GT(dashed.dash, 0);
+    EXPECT_GT(dashed.gap, 0);
+    const auto& [dot, dotPen] = d.pages[0].lines[1];
+    ASSERT_EQ(dot.size(), 2u);
+    expectNear(dot[0], {306, 396}, "the dot");
+    expectNear(dot[1], dot[0], "a dot is a line of no length");
+    EXPECT_EQ(dotPen.dash, 0);
+}
+
+TEST(StreamDocument, LabelsAndSymbolsAreTheStrokeFontsGlyphsInTheCharacterCell)
+{
+    // A cell of 0.4 x 0.6 cm: 160 x 240 plotter units, 4 and 6 glyph units.
+    const double unitX = 160.0 / 4 * pointsPerPlotterUnit, unitY = 240.0 / 6 * pointsPerPlotterUnit;
+    const auto d = drawn("IN;SP1;SI.4,.6;PA1000,2000;LB-\x03SM*;PA3000,4000;");
+    ASSERT_EQ(d.pages.size(), 1u);
+    const double pageHeight = d.pages[0].height;
+    const auto at = [&](double x, double y) {
+        return PagePoint{x * pointsPerPlotterUnit, pageHeight - y * pointsPerPlotterUnit};
+    };
+    const auto& lines = d.pages[0].lines;
+    // "-" is one stroke from (0, 3) to (4, 3) of the cell, whose foot is y 6.
+    ASSERT_GE(lines.size(), 1u);
+    ASSERT_EQ(lines[0].first.size(), 2u);
+    expectNear(lines[0].first[0], {at(1000, 2000).x, at(1000, 2000).y - 3 * unitY}, "the hyphen's start");
+    expectNear(lines[0].first[1], {at(1000, 2000).x + 4 * unitX, at(1000, 2000).y - 3 * unitY}, "its end");
+    // The asterisk of the symbol mode, four strokes centred on the point:
+    // its bar runs from (0, 3) to (4, 3).
+    ASSERT_EQ(lines.size(), 5u);
+    const PagePoint centre = at(3000, 4000);
+    expectNear(lines[4].first[0], {centre.x - 2 * unitX, centre.y}, "the bar's start");
+    expectNear(lines[4].first[1], {centre.x + 2 * unitX, centre.y}, "the bar's end");
+    EXPECT_EQ(lines[4].second.ink, penInk(1));
+}
+
+TEST(StreamDocument, AStreamThatDrawsNothingStillHasItsPageAndARefusalComesBack)
+{
+    EXPECT_EQ(drawn("IN;RO90;").pages.size(), 1u);
+    RecordingDocument document;
+    const StreamDrawing drawing = drawStream("IN;QQ1;", StreamKind::hpgl, a4Paper, document);
+    ASSERT_TRUE(drawing.refusal);
+    EXPECT_EQ(drawing.refusal->offset, 3u);
+}
+
+TEST(StreamDocument, RasterJobsAreTheirPageImageAtThePrintersResolution)
+{
+    // Two rows of 16 dots at 150 dots per inch.
+    const std::string row = "\x1B*b2W\xFF\x0F"s;
+    const auto pcl = drawn("\x1B"
+                           "E\x1B*t150R\x1B*r1A"s +
+                               row + row +
+                               "\x1B*rB\x1B"
+                               "E",
+                           StreamKind::pcl);
+    ASSERT_EQ(pcl.pages.size(), 1u);
+    EXPECT_NEAR(pcl.pages[0].width, a4Width, 1e-9);
+    EXPECT_NEAR(pcl.pages[0].height, a4Height, 1e-9);
+    ASSERT_EQ(pcl.pages[0].pictures.size(), 1u);
+    const Picture& p = pcl.pages[0].pictures[0];
+    EXPECT_EQ(p.columns, 16);
+    EXPECT_EQ(p.rows, 2);
+    EXPECT_DOUBLE_EQ(p.width, 16 * 72.0 / 150);
+    EXPECT_DOUBLE_EQ(p.height, 2 * 72.0 / 150);
+    expectNear(p.topLeft, {0, 0}, "the top left corner of the paper");
+
+    // Line feeds of 1/6 inch run 12 inches down Letter paper, 11 inches long:
+    // the image goes on over a second sheet.
+    const auto escp = drawn(std::string(72, '\n') + "\x1BL\x01\x00\xFF"s, StreamKind::escp, letterPaper);
+    ASSERT_EQ(escp.pages.size(), 2u);
+    ASSERT_EQ(escp.pages[1].pictures.size(), 1u);
+    EXPECT_NEAR(escp.pages[1].pictures[0].topLeft.y, -792, 1e-9);
+    EXPECT_NEAR(escp.pages[1].pictures[0].width, 8.5 * 72, 1e-9) << "the dot-matrix page is 8.5 inches across";
+}
+
+}  // namespace
+}  // namespace zyl

@@ -1,0 +1,142 @@
+#include "plotmodel/PlotPasses.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "datafile/ConfigurationFile.h"
+#include "support/FilledDataset.h"
+
+namespace zyl {
+namespace {
+
+// A renderer that writes down the steps it is given, so that the order of
+// the passes can be read without any screen.
+class RecordedSteps : public PlotSteps {
+public:
+    std::vector<std::string> steps;
+    int stopAtAsk = -1;  // the ask (counted from 0) answered "stop"
+
+    bool stopRequested() override { return asks_++ == stopAtAsk; }
+    void points(int k, const std::vector<PointPlace>& places) override
+    {
+        add("points " + std::to_string(k) + " " + std::to_string(places.size()));
+    }
+    void normalLine(int k, const PlotSegment&) override { add("line " + std::to_string(k)); }
+    void normalityBand(int k, const PlotSegment&) override { add("band " + std::to_string(k)); }
+    void statisticsHeading(const std::vector<StatisticsText>& texts) override { add("heading " + texts.at(0).text); }
+    void bellCurve(int k, const BellCurve& curve) override
+    {
+        add("curve " + std::to_string(k) + " " + std::to_string(curve.points.size()));
+    }
+    void histogram(int k, const std::vector<HistogramBar>&) override { add("histogram " + std::to_string(k)); }
+    void intervalLines(const std::vector<IntervalSegment>& segments) override
+    {
+        add("intervals " + std::to_string(segments.size()));
+    }
+    void statisticsRow(int k, const std::vector<StatisticsText>& texts) override
+    {
+        add("row " + std::to_string(k) + " " + texts.at(0).text);
+    }
+    void intervalRow(const IntervalRowTexts& row) override { add("interval row " + row.label.text); }
+    void comparison(const ComparisonResult&) override { add("comparison"); }
+
+private:
+    void add(const std::string& step) { steps.push_back(step); }
+    int asks_ = 0;
+};
+
+class PlotPassesTest : public ::testing::Test {
+protected:
+    PlotPassesTest()
+    {
+        configuration = defaultConfiguration();
+        scale.scaleMinimum = 0;
+        scale.scaleMaximum = 10;
+        scale.labelFormat = "#0";
+        datafile.text(line::lsl) = "NONE";
+        datafile.text(line::usl) = "NONE";
+        datafile.text(line::scaleType) = "LIN";
+        for (int k = 1; k <= datasetCount; ++k) {
+            datafile.text(line::legend1 + k - 1) = "S" + std::to_string(k);
+            test::fillRawDataset(datafile.dataset(k), {4, 5, 5, 6, 5.5f});
+        }
+    }
+
+    std::vector<std::string> walk(RecordedSteps& steps)
+    {
+        PlotFigures figures(PlotInput{datafile, name, configuration, false, scale}, records);
+        preparePlot(figures);
+        figures.limits = plotLimits(datafile, scale);
+        finished = runDatasetPasses(figures, steps);
+        return steps.steps;
+    }
+
+    Datafile datafile;
+    const std::string name = "DEMO";
+    Configuration configuration;
+    ScaleSettings scale;
+    PlotRecords records;
+    bool finished = false;
+};
+
+TEST_F(PlotPassesTest, TwoPassesOverEveryDatasetInOrder)
+{
+    configuration[cfg::normalityBands] = "Y";
+    configuration[cfg::histogram] = "Y";
+    for (int k = 3; k <= datasetCount; ++k)
+        datafile.dataset(k).count = 0;
+    RecordedSteps steps;
+    EXPECT_EQ(walk(steps), (std::vector<std::string>{"points 1 5", "line 1", "band 1", "band 1", "points 2 5",
+                                                      "line 2", "band 2", "band 2", "heading FILE: DEMO",
+                                                      "curve 1 51", "histogram 1", "row 1 S1", "curve 2 51",
+                                                      "histogram 2", "row 2 S2"}));
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(PlotPassesTest, IntervalsGiveDatasetsTwoAndThreeTheirRows)
+{
+    configuration[cfg::confidenceIntervals] = "95";
+    RecordedSteps steps;
+    const std::vector<std::string> walked = walk(steps);
+    // The first pass: points and line of datasets 1, 4 and 5.
+    ASSERT_EQ(walked.size(), 16u);
+    const std::vector<std::string> secondPass(walked.begin() + 6, walked.end());
+    EXPECT_EQ(secondPass, (std::vector<std::string>{"heading FILE: DEMO", "curve 1 51", "intervals 4", "row 1 S1",
+                                                     "interval row MIN 95% INTERVALS:",
+                                                     "interval row MAX 95% INTERVALS:", "curve 4 51", "row 4 S4",
+                                                     "curve 5 51", "row 5 S5"}));
+    EXPECT_TRUE(records.intervals.computed);
+}
+
+TEST_F(PlotPassesTest, TheComparisonEndsThePassesAfterDatasetTwo)
+{
+    configuration[cfg::comparison] = "Y";
+    RecordedSteps steps;
+    const std::vector<std::string> walked = walk(steps);
+    EXPECT_EQ(walked.back(), "comparison");
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), "row 3 S3"), 0);
+    EXPECT_EQ(walked[walked.size() - 2], "row 2 S2");
+}
+
+TEST_F(PlotPassesTest, AStopEndsThePlotBeforeTheNextDataset)
+{
+    struct Case {
+        int stopAtAsk;
+        std::size_t stepsTaken;
+    };
+    // Asks 0 to 4 come before the datasets of the first pass (two steps
+    // each), 5 to 9 before those of the second (two steps each, after the
+    // heading).
+    for (const Case& c : {Case{0, 0}, Case{2, 4}, Case{5, 11}, Case{7, 15}}) {
+        RecordedSteps steps;
+        steps.stopAtAsk = c.stopAtAsk;
+        EXPECT_EQ(walk(steps).size(), c.stepsTaken) << "stopped at ask " << c.stopAtAsk;
+        EXPECT_FALSE(finished);
+    }
+}
+
+}  // namespace
+}  // namespace zyl
