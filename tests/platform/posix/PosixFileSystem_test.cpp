@@ -221,6 +221,9 @@ TEST_F(PosixFileSystemTest, MappedDrivesKeepTheirOwnDirectories)
     EXPECT_EQ(drive.currentDrive(), 'C');
     EXPECT_EQ(codeOf([&] { drive.readFile("A:U.ZYL"); }), FailureCode::FileNotFound);
     EXPECT_EQ(codeOf([&] { drive.changeDrive('B'); }), FailureCode::DeviceUnavailable);
+    EXPECT_EQ(codeOf([&] { drive.readFile("B:U.ZYL"); }), FailureCode::DeviceUnavailable);
+    EXPECT_FALSE(drive.fileExists("B:U.ZYL"));  // searched, a drive that is not there holds nothing
+    EXPECT_TRUE(drive.list("B:*.ZYL").empty());
     EXPECT_EQ(drive.currentDrive(), 'C');
     // A mapped folder that has gone is no drive to change to.
     fs::remove_all(root / "usb");
@@ -256,8 +259,10 @@ TEST_F(PosixFileSystemTest, FreeSpaceAndMemoryAreReported)
     PosixFileSystem drive = onDrive(root);
     struct statvfs info {};
     ASSERT_EQ(::statvfs(root.c_str(), &info), 0);
-    // The true figure in bytes, however many blocks the disk has free.
-    EXPECT_EQ(drive.freeDiskSpace(), static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize);
+    // The true figure in bytes, however many blocks the disk has free; the
+    // other tests write meanwhile, so it is compared within 256 MiB.
+    const double expected = static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize);
+    EXPECT_NEAR(static_cast<double>(drive.freeDiskSpace()), expected, 256.0 * 1024 * 1024);
     EXPECT_GT(drive.freeMemory(), 0u);
 }
 
