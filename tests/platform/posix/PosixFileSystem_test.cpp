@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "platform/Failure.h"
+#include "support/TempDir.h"
 
 namespace zyl {
 namespace {
@@ -21,14 +22,6 @@ namespace fs = std::filesystem;
 
 class PosixFileSystemTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() /
-               ("zyl-fs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
     void put(const fs::path& relative, const std::string& contents)
     {
         fs::create_directories((root / relative).parent_path());
@@ -51,7 +44,8 @@ protected:
         return 0;
     }
 
-    fs::path root;
+    test::TempDir temp;
+    fs::path root = temp.path;
 };
 
 TEST_F(PosixFileSystemTest, NamesFallBackToACaseInsensitiveMatch)
