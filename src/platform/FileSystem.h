@@ -51,9 +51,9 @@ public:
     // Makes the drive current (with the directory it had); a drive that is
     // not there fails and changes nothing.
     virtual void changeDrive(char letter) = 0;
-    // "DATA", "..", "\DATA", "A:\DATA" (the current directory of drive A);
-    // a directory that is missing, a file, or one that may not be entered
-    // fails and changes nothing.
+    // "DATA", "..", "\DATA", or "A:\DATA", which changes the directory of
+    // drive A and not the current drive; a directory that is missing, a
+    // file, or one that may not be entered fails and changes nothing.
     virtual void changeDirectory(const std::string& path) = 0;
     // Bytes free to the user on the current directory's file system.
     virtual std::uint64_t freeDiskSpace() = 0;

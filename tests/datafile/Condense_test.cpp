@@ -36,7 +36,7 @@ Condensed condense(const std::string& text, bool legend = false)
     return c;
 }
 
-// The class search of the counting pass as the user's manual describes it:
+// The class search of the counting pass done one class after the other:
 // walk the class starts from min until the number lies in [b, hi), hi the
 // next start but at most max; a number equal to max goes to the class
 // reached last.

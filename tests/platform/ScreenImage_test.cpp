@@ -12,6 +12,7 @@
 #include "platform/Cp437Font.h"
 #include "platform/Failure.h"
 #include "support/PngFile.h"
+#include "support/TempDir.h"
 
 namespace zyl {
 namespace {
@@ -117,15 +118,8 @@ TEST(ScreenImage, GraphicsModesShowTheirColourNumbers)
 
 class PngFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("zyl-png-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    test::TempDir temp;
+    std::filesystem::path dir = temp.path;
 };
 
 // Every colour in every place, on rows of an odd width so that the last byte

@@ -27,6 +27,19 @@ TEST(CommandLine, PlotVerb)
     EXPECT_EQ(cl.adapter, Adapter::Ega);
 }
 
+TEST(CommandLine, PdfAndSvgOfPlotAndRenderOnTheirPaper)
+{
+    const auto plot = parseCommandLine({"plot", "RAW", "--pdf", "r.pdf", "--svg", "r.svg", "--paper", "letter"});
+    EXPECT_EQ(*plot.pdfFile, "r.pdf");
+    EXPECT_EQ(*plot.svgFile, "r.svg");
+    EXPECT_FALSE(plot.pngFile);
+    EXPECT_EQ(plot.paper, "letter");
+    const auto render = parseCommandLine({"render", "job.prn", "--svg", "j.svg"});
+    EXPECT_EQ(render.mode, CommandLine::Mode::Render);
+    EXPECT_EQ(*render.svgFile, "j.svg");
+    EXPECT_EQ(render.paper, "a4");
+}
+
 TEST(CommandLine, PortTargetsByNameTheLastOneWinning)
 {
     const auto cl = parseCommandLine({"--port", "lpt1=/dev/usb/lp0", "--port", "COM1=|cat >x=y", "--port", "LPT1=out.prn"});
@@ -70,7 +83,9 @@ TEST(CommandLine, RefusalsAreOneLine)
         {"import", "a.csv"}, {"export", "A", "B", "C"}, {"condense"}, {"transform", "A", "B"},
         {"transform", "A", "B", "--formula", "6"}, {"import", "a", "b", "--datasets", "0"}, {"--legend"},
         {"--overwrite", "--headless", "--keys", "k"},
-        {"--drive"}, {"--drive", "1=/x"}, {"--drive", "AB=/x"}, {"--drive", "A="}, {"--drive", "A"}};
+        {"--drive"}, {"--drive", "1=/x"}, {"--drive", "AB=/x"}, {"--drive", "A="}, {"--drive", "A"},
+        {"render", "job.prn"}, {"listing", "RAW", "--pdf", "r.pdf"}, {"--svg", "r.svg"},
+        {"plot", "RAW", "--paper", "a3"}};
     for (const auto& args : bad) {
         try {
             parseCommandLine(args);

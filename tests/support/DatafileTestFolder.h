@@ -11,24 +11,19 @@
 #include "shell/ProgramState.h"
 #include "platform/Keys.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "support/TempDir.h"
 #include "support/TestMachine.h"
 
 namespace zyl::test {
 
 class DatafileTestFolder : public testing::Test {
 protected:
-    DatafileTestFolder()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("zyl-data-" + std::string(testing::UnitTest::GetInstance()->current_test_suite()->name()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name()))
+    DatafileTestFolder() : folder(dir.path)
     {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         files = std::make_unique<PosixFileSystem>(folder);
         m = std::make_unique<TestMachine>(*files);
         state = std::make_unique<ProgramState>();
     }
-    ~DatafileTestFolder() override { std::filesystem::remove_all(folder); }
 
     void put(const std::string& name, const std::string& contents)
     {
@@ -60,6 +55,7 @@ protected:
             m->keyboard.keys.push_back(k);
     }
 
+    TempDir dir;  // before folder, which names it
     std::filesystem::path folder;
     std::unique_ptr<PosixFileSystem> files;
     std::unique_ptr<TestMachine> m;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Cp437.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -55,19 +56,6 @@ inline std::string repeatKeys(const std::string& keys, int times)
         all += keys;
     return all;
 }
-
-// A temporary folder removed when the object goes.
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "zyl-test-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { std::error_code ec; fs::remove_all(path, ec); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-};
 
 struct RunResult {
     int status = -1;

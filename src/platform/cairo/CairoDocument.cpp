@@ -63,6 +63,8 @@ void page(ZylVectorDocument* d, double width, double height)
                                                        : cairo_pdf_surface_create_for_stream(collect, d, width, height);
         if (d->format == zyl::vectorModuleSvg)
             cairo_svg_surface_set_document_unit(d->surface, CAIRO_SVG_UNIT_PT);
+        else
+            cairo_pdf_surface_restrict_to_version(d->surface, CAIRO_PDF_VERSION_1_4);
         d->cr = cairo_create(d->surface);
         cairo_set_line_cap(d->cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(d->cr, CAIRO_LINE_JOIN_ROUND);

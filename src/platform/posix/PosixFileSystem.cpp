@@ -264,9 +264,18 @@ fs::path PosixFileSystem::resolve(const std::string& name) const
     return where->folder / findEntry(where->folder, where->leaf).value_or(where->leaf);
 }
 
+std::optional<PosixFileSystem::Location> PosixFileSystem::search(const std::string& pattern) const
+{
+    try {
+        return locate(pattern);
+    } catch (const Failure&) {
+        return std::nullopt;  // a drive that is not there holds nothing
+    }
+}
+
 bool PosixFileSystem::fileExists(const std::string& pattern)
 {
-    const std::optional<Location> where = locate(pattern);
+    const std::optional<Location> where = search(pattern);
     if (!where || where->leaf.empty())
         return false;
     if (!hasWildcards(where->leaf))
@@ -280,7 +289,7 @@ bool PosixFileSystem::fileExists(const std::string& pattern)
 std::vector<std::string> PosixFileSystem::list(const std::string& pattern)
 {
     std::vector<std::string> names;
-    const std::optional<Location> where = locate(pattern);
+    const std::optional<Location> where = search(pattern);
     if (!where)
         return names;
     std::error_code ec;

@@ -60,6 +60,8 @@ private:
         std::string leaf;
     };
     std::optional<Location> locate(const std::string& name) const;
+    // locate for a search: a drive that is not there is empty, not a failure.
+    std::optional<Location> search(const std::string& pattern) const;
     // The path of a single named file (no wildcards): the entry that matches
     // it in its folder, or the name as given for a new file.
     std::filesystem::path resolve(const std::string& name) const;

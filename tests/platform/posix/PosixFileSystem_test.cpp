@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "platform/Failure.h"
+#include "support/TempDir.h"
 
 namespace zyl {
 namespace {
@@ -21,14 +22,6 @@ namespace fs = std::filesystem;
 
 class PosixFileSystemTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() /
-               ("zyl-fs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
     void put(const fs::path& relative, const std::string& contents)
     {
         fs::create_directories((root / relative).parent_path());
@@ -51,7 +44,8 @@ protected:
         return 0;
     }
 
-    fs::path root;
+    test::TempDir temp;
+    fs::path root = temp.path;
 };
 
 TEST_F(PosixFileSystemTest, NamesFallBackToACaseInsensitiveMatch)
@@ -221,6 +215,9 @@ TEST_F(PosixFileSystemTest, MappedDrivesKeepTheirOwnDirectories)
     EXPECT_EQ(drive.currentDrive(), 'C');
     EXPECT_EQ(codeOf([&] { drive.readFile("A:U.ZYL"); }), FailureCode::FileNotFound);
     EXPECT_EQ(codeOf([&] { drive.changeDrive('B'); }), FailureCode::DeviceUnavailable);
+    EXPECT_EQ(codeOf([&] { drive.readFile("B:U.ZYL"); }), FailureCode::DeviceUnavailable);
+    EXPECT_FALSE(drive.fileExists("B:U.ZYL"));  // searched, a drive that is not there holds nothing
+    EXPECT_TRUE(drive.list("B:*.ZYL").empty());
     EXPECT_EQ(drive.currentDrive(), 'C');
     // A mapped folder that has gone is no drive to change to.
     fs::remove_all(root / "usb");
@@ -256,8 +253,10 @@ TEST_F(PosixFileSystemTest, FreeSpaceAndMemoryAreReported)
     PosixFileSystem drive = onDrive(root);
     struct statvfs info {};
     ASSERT_EQ(::statvfs(root.c_str(), &info), 0);
-    // The true figure in bytes, however many blocks the disk has free.
-    EXPECT_EQ(drive.freeDiskSpace(), static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize);
+    // The true figure in bytes, however many blocks the disk has free; the
+    // other tests write meanwhile, so it is compared within 256 MiB.
+    const double expected = static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize);
+    EXPECT_NEAR(static_cast<double>(drive.freeDiskSpace()), expected, 256.0 * 1024 * 1024);
     EXPECT_GT(drive.freeMemory(), 0u);
 }
 
