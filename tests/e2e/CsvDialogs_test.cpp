@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "SnapshotCells.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
@@ -177,6 +178,73 @@ TEST(CsvDialogs, CondenseRefusesFewerThanFiftyNumbers)
     EXPECT_EQ(at(dir.path / "snaps/few.txt", 13, 15, 48), "Sample size must be greater than 50 to condense.");
     EXPECT_EQ(at(dir.path / "snaps/few.txt", 14, 25, 24), "Press any key to return.");
     EXPECT_FALSE(fs::exists(dir.path / "CONDENSE"));
+}
+
+// The colours of every prompt, field, refusal and small window of the four
+// dialogs, each at its place, from one session through all of them.
+TEST(CsvDialogs, PromptsFieldsAndRefusalsInTheirColours)
+{
+    TempDir dir;
+    writeText(dir.path / "IN.CSV", "0\r\n1\r\n");
+    writeText(dir.path / "O.CSV", "kept\r\n");
+    writeText(dir.path / "CONDENSE", "kept\r\n");
+    const auto r = runHeadless(
+        dir.path, toMenu + "7in.csv{ENTER}old{ENTER}{ENTER}1{ENTER}"
+                           "7{SNAP import}nope.csv{ENTER}x{ENTER}{ENTER}{ENTER}{SNAP missing} "
+                           "in.csv{ENTER}old{ENTER}{ENTER}{ENTER}{SNAP importExists}{ESC}"
+                           "8{SNAP export}old{ENTER}{SNAP exportName}o.csv{ENTER}{SNAP exportExists}{ENTER}"
+                           "9old{ENTER}new{ENTER}{SNAP which}7{ENTER}{SNAP wrong}1{ENTER}{SNAP m}2{ENTER}{SNAP b}{ESC}"
+                           "9old{ENTER}new{ENTER}2{ENTER}{SNAP power}{ESC}"
+                           "9old{ENTER}new{ENTER}3{ENTER}{SNAP aborted} "
+                           "0{SNAP condense}in.csv{ENTER}{ENTER}{ENTER}{SNAP condenseExists}y{ENTER}{SNAP few} ");
+    ASSERT_EQ(r.status, 3) << r.err;
+    const std::string lower(2, '\xDC');
+    const test::Cells cells[] = {
+        {"import", 6, 34, "[ IMPORT DATA ]", 11, 1},
+        {"import", 8, 9, "Import source file name . . . . . .? ", 11, 1},
+        {"import", 9, 9, "ZYL target file name  . . . . . . .? ", 11, 1},
+        {"import", 10, 9, "Use first record as legend (Y/N)   ? ", 11, 1},
+        {"import", 11, 9, "Number of datasets to import (1-5) ? ", 11, 1},
+        {"import", 9, 46, "        ", 15, 4},
+        {"import", 10, 46, "N", 15, 4},
+        {"import", 11, 46, "5", 15, 4},
+        {"missing", 13, 13, "Cannot find import file name - press any key to continue.", 15, 1},
+        {"importExists", 13, 23, "ZYL FILE EXISTS, OVERWRITE (Y/N)?", 15, 1},
+        {"importExists", 13, 57, "N", 15, 4},
+        {"export", 15, 34, "[ EXPORT DATA ]", 11, 1},
+        {"export", 17, 14, "Source ZYL file name?", 11, 1},
+        {"exportName", 17, 37, "old     ", 15, 4},
+        {"exportName", 18, 14, "Export file name?", 11, 1},
+        {"exportExists", 9, 26, "FILE EXISTS, OVERWRITE (Y/N)?", 15, 1},
+        {"exportExists", 9, 56, "N", 15, 4},
+        {"exportExists", 7, 60, lower, 0, 1},
+        {"exportExists", 12, 24, std::string(38, '\xDF'), 0, 1},
+        {"which", 6, 73, lower, 0, 1},
+        {"which", 7, 50, "1. ", 11, 1},
+        {"which", 7, 53, "y = m * X + b", 3, 1},
+        {"which", 11, 50, "5. ", 11, 1},
+        {"which", 11, 53, "y = e^X", 3, 1},
+        {"which", 9, 10, "Which transformation (1-5)?", 11, 1},
+        {"which", 17, 42, "Target file name?", 11, 1},
+        {"wrong", 11, 10, "Press 1 thru 5 or the [ESC] key.", 15, 1},
+        {"m", 11, 10, "Enter m =>", 15, 1},
+        {"m", 11, 21, "        ", 15, 4},
+        {"b", 12, 10, "Enter b =>", 15, 1},
+        {"power", 11, 10, "Enter m =>", 11, 1},
+        {"aborted", 11, 26, "ERROR!: Transformation aborted.", 15, 4},
+        {"aborted", 12, 30, "Press any key to return.", 15, 4},
+        {"condense", 6, 33, "[ CONDENSE DATA ]", 11, 1},
+        {"condense", 9, 9, "Target file name. . . . . . . . . .? ", 11, 1},
+        {"condense", 9, 46, "CONDENSE", 15, 4},
+        {"condense", 10, 46, "N", 15, 4},
+        {"condenseExists", 13, 20, "TARGET FILE EXISTS, OVERWRITE (Y/N)?", 15, 1},
+        {"few", 13, 15, "Sample size must be greater than 50 to condense.", 15, 1},
+        {"few", 14, 25, "Press any key to return.", 15, 1},
+    };
+    for (const test::Cells& c : cells)
+        expectCells(test::snapshot(dir.path, c.snap), c);
+    EXPECT_EQ(readText(dir.path / "O.CSV"), "kept\r\n");
+    EXPECT_EQ(fileLines(dir.path / "CONDENSE"), std::vector<std::string>{"kept"});
 }
 
 }  // namespace
