@@ -271,7 +271,7 @@ HelpTopic plotDescriptionHelp()
                                "the heading of the value scale, your identification (3 characters),",
                                "the lower and upper specification limits (LSL, USL) and a legend",
                                "for each dataset. The datafile is saved with them before each plot.",
-                               "Leave both limits blank (or 0) for a plot without specification.",
+                               "Leave both limits blank (or 0) for a plot without limits.",
                                "Type NONE as one limit for a one-sided specification. Otherwise the",
                                "lower limit must be less than the upper limit.",
                                "A legend that begins with \"%\" marks a frequency dataset."}),
