@@ -1,5 +1,7 @@
 #include "dialogs/ChangeDriveOrDirectory.h"
 
+#include <string_view>
+
 #include "datafile/DatafileList.h"
 #include "dialogs/FileChoice.h"
 #include "platform/Failure.h"
@@ -9,8 +11,12 @@
 namespace zyl {
 
 namespace {
-// Room for the text after "Current Directory =>" inside the window.
-constexpr std::size_t shownDirectoryWidth = 45;
+constexpr WindowLayout window{.row = 8, .column = 15, .height = 6, .width = 50};
+constexpr int labelColumn = 20;
+constexpr std::string_view currentLabel = "Current Directory =>";
+// Room for the text after "Current Directory =>" up to the window's right edge.
+constexpr std::size_t shownDirectoryWidth =
+    static_cast<std::size_t>(window.column + window.width - labelColumn + 1) - currentLabel.size();
 
 // A directory too long for the window keeps its drive and its last folders.
 std::string fitted(const std::string& directory)
@@ -25,14 +31,14 @@ void drawDialog(TextScreen& text, const std::string& current)
     text.setBackground(3);
     for (int row = 6; row <= 16; ++row)
         text.printAt(row, 1, std::string(79, ' '));
-    drawWindow(text, {.row = 8, .column = 15, .height = 6, .width = 50});
+    drawWindow(text, window);
     text.printAt(8, 29, "[ CHANGE DRIVE/DIRECTORY ]");
     text.setForeground(11);
-    text.printAt(10, 20, "Current Directory =>");
+    text.printAt(10, labelColumn, currentLabel);
     text.setForeground(15);
     text.print(fitted(current));
     text.setForeground(11);
-    text.printAt(11, 20, "New Directory =>");
+    text.printAt(11, labelColumn, "New Directory =>");
 }
 
 // "A:" alone is the root of drive A; "A:DATA" is DATA in the directory drive

@@ -91,6 +91,28 @@ TEST_F(ChangeDirectoryTest, WhatCannotBeUsedIsRefusedAndTheDirectoryStays)
     EXPECT_EQ(m->screen.text.cell(10, 40).fg, 15);
 }
 
+TEST_F(ChangeDirectoryTest, TheCurrentDirectoryStaysInsideTheWindow)
+{
+    fs::create_directories(folder / "work/Data/THIRTEEN_CHRS/AND_ONE_MORE_HERE");
+    struct Case {
+        const char* typed;
+        std::string shown;  // columns 40 to 65, up to the frame
+    };
+    const Case cases[] = {
+        {"data", "C:\\WORK\\DATA" + std::string(14, ' ')},
+        {"THIRTEEN_CHRS", "C:\\WORK\\DATA\\THIRTEEN_CHRS"},  // fits exactly
+        {"AND_ONE_MORE_HERE", "C:\\...RS\\AND_ONE_MORE_HERE"},
+    };
+    for (const Case& c : cases) {
+        change(c.typed);
+        keys({key::Escape});
+        changeDriveOrDirectory(*machine, state->datafileList);
+        EXPECT_EQ(at(10, 40, 26), c.shown) << c.typed;
+        EXPECT_EQ(m->screen.text.cell(10, 66).code, 186) << c.typed;
+        EXPECT_EQ(at(11, 1, 14), std::string(14, ' ')) << c.typed;
+    }
+}
+
 TEST_F(ChangeDirectoryTest, TheRefusalShowsItsMessage)
 {
     m->keyboard.type("B:");
