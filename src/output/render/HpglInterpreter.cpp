@@ -142,6 +142,12 @@ private:
                 position_ = {labelStart_, position_.y - 2 * charHeight_};
             }
         } else if (name == "LT") {
+            // HP-GL/2 has line types -8 to 8; a wilder number is no line type
+            // (and no int).
+            if (count > 0 && !(p[0] >= -8 && p[0] <= 8)) {
+                reader_.refuse(at, "LT with a line type outside -8 to 8");
+                return;
+            }
             lineType_ = count == 0 ? -1 : static_cast<int>(p[0]);
             patternPercent_ = count > 1 ? p[1] : 4;
         } else {
