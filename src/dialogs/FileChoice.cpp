@@ -7,11 +7,6 @@
 
 namespace zyl {
 
-std::string fileNameOf(const std::string& typed)
-{
-    return typed.find('.') == std::string::npos ? typed + datafileExtension : typed;
-}
-
 std::string chooseFile(Machine& machine, const std::vector<std::string>& names,
                        const std::function<void(TextScreen&)>& drawPrompt, int row, int col)
 {

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "datafile/DatafileIo.h"
 #include "platform/Machine.h"
 
 namespace zyl {
-
-// A typed name as these dialogs use it: without a "." it gets ".ZYL", with
-// one it is taken as typed, so other files of the directory can be named.
-std::string fileNameOf(const std::string& typed);
 
 // The first field of the dialogs: the page of names from the first one,
 // the dialog's window and prompt, and an 8-character name at (row, col),

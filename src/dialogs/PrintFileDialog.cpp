@@ -34,13 +34,12 @@ int askPort(Machine& machine)
 
 void printFileDialog(Machine& machine, const std::vector<std::string>& datafileList)
 {
-    std::string file;
+    std::string name;
     for (;;) {
-        const std::string name = chooseFile(machine, datafileList, drawPrintPrompt, 17, 55);
+        name = chooseFile(machine, datafileList, drawPrintPrompt, 17, 55);
         if (name.empty())
             return;
-        file = fileNameOf(name);
-        if (machine.files.fileExists(file))
+        if (machine.files.fileExists(fileNameOf(name)))
             break;
         machine.beep();
     }
@@ -57,7 +56,7 @@ void printFileDialog(Machine& machine, const std::vector<std::string>& datafileL
     text.setColour(11, 1);
     text.printAt(11, 26, "      ARE YOU SURE (Y/N)?");
     if (confirmedYes(machine, 11, 52))
-        printDatafile(machine, file, port);
+        printDatafile(machine, name, port);
 }
 
 }  // namespace zyl

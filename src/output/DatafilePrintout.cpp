@@ -1,5 +1,6 @@
 #include "output/DatafilePrintout.h"
 
+#include "datafile/DatafileIo.h"
 #include "datafile/DatafileListing.h"
 #include "platform/Keys.h"
 #include "ui/Pause.h"
@@ -68,14 +69,14 @@ private:
 
 }  // namespace
 
-void printDatafile(Machine& machine, const std::string& fileName, int portDigit)
+void printDatafile(Machine& machine, const std::string& name, int portDigit)
 {
-    const std::optional<ListedDatafile> datafile = readListedDatafile(machine.files.readFile(fileName));
+    const std::optional<ListedDatafile> datafile = readListedDatafile(machine.files.readFile(fileNameOf(name)));
     if (!datafile) {
         refuseFormat(machine);
         return;
     }
-    const ListingStamp stamp{machine.clock.date(), machine.clock.time(), fileName};
+    const ListingStamp stamp{machine.clock.date(), machine.clock.time(), name};
     Listing listing(machine, portDigit);
     for (const ListedDataset& dataset : datafile->datasets) {
         const auto n = static_cast<int>(dataset.values.size());

@@ -8,9 +8,11 @@
 
 namespace zyl {
 
-// Lists the datafile `fileName` on printer port LPT<portDigit>. A file that
-// is no datafile is refused in a window (beep, one key) and nothing is
-// printed; a datafile without values opens no port.
-void printDatafile(Machine& machine, const std::string& fileName, int portDigit);
+// Lists the datafile named `name` as the user entered it (NAME.ZYL unless the
+// name has an extension of its own; the page headers show the name as
+// entered) on printer port LPT<portDigit>. A file that is no datafile is
+// refused in a window (beep, one key) and nothing is printed; a datafile
+// without values opens no port.
+void printDatafile(Machine& machine, const std::string& name, int portDigit);
 
 }  // namespace zyl

@@ -21,7 +21,7 @@ namespace {
 
 // A datafile name as the dialogs take it: upper case, ".ZYL" added unless
 // it has an extension of its own.
-std::string datafileFileName(const std::string& name) { return batchDatafileName(upperCase(name)); }
+std::string datafileFileName(const std::string& name) { return fileNameOf(upperCase(name)); }
 
 constexpr const char* notADatafileName = "the target must be a datafile name of up to 8 characters, without extension";
 

@@ -33,7 +33,7 @@ int hardcopy(Machine& machine, const std::string& name, std::optional<int> devic
     destination.port = upperCase(trim(state.configuration[cfg::outputPort]));
     destination.raw = rasterDevice(deviceText);
     deliverJob(machine, destination, job,
-               "hard copy of " + batchDatafileName(name) + " for device " + deviceText, out);
+               "hard copy of " + fileNameOf(name) + " for device " + deviceText, out);
     return batchDone;
 }
 

@@ -31,11 +31,6 @@ int runBatchVerb(std::ostream& err, const std::function<int()>& verb)
     }
 }
 
-std::string batchDatafileName(const std::string& name)
-{
-    return name.find('.') != std::string::npos ? name : name + ".ZYL";
-}
-
 bool outFileAllowed(const JobDestination& destination, std::ostream& err)
 {
     if (!destination.outFile || destination.overwrite || !std::filesystem::exists(*destination.outFile))

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "datafile/DatafileIo.h"
 #include "platform/Failure.h"
 #include "platform/Machine.h"
 
@@ -27,9 +28,6 @@ struct JobDestination {
     std::string port;                    // used without outFile
     bool raw = false;
 };
-
-// The file name of datafile NAME: ".ZYL" added when it has no extension.
-std::string batchDatafileName(const std::string& name);
 
 // Refuses an --out file that exists without --overwrite: true when the job may go on.
 bool outFileAllowed(const JobDestination& destination, std::ostream& err);

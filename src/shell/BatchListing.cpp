@@ -11,7 +11,7 @@ namespace {
 int listing(Machine& machine, const std::string& name, JobDestination destination, std::ostream& out,
             std::ostream& err)
 {
-    const std::string fileName = batchDatafileName(name);
+    const std::string fileName = fileNameOf(name);
     if (!machine.files.fileExists(fileName)) {
         err << "zyl: no datafile " << fileName << " in the working folder\n";
         return batchRefused;
@@ -33,7 +33,7 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
     CapturedPorts captured;
     Machine capturing{machine.screen, machine.keyboard,  machine.tones, machine.clock,
                       machine.files,  captured,          machine.commandProcessor};
-    printDatafile(capturing, fileName, digit);
+    printDatafile(capturing, name, digit);
     if (captured.jobs.empty()) {
         out << fileName << ": no dataset holds values, nothing to print\n";
         return batchDone;

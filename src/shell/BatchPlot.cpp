@@ -44,7 +44,7 @@ std::string datafileStem(const std::string& name)
 
 int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& state, std::ostream& err)
 {
-    const std::string fileName = batchDatafileName(name);
+    const std::string fileName = fileNameOf(name);
     if (!machine.files.fileExists(fileName)) {
         err << "zyl: no datafile " << fileName << " in the working folder\n";
         return batchRefused;

@@ -246,7 +246,7 @@ TEST_F(FileDialogsTest, PrintAsksForThePortAndConfirmation)
     enter();
     printFileDialog(printing, state->datafileList);
     ASSERT_EQ(ports.sent.size(), 1u);
-    EXPECT_NE(ports.sent["LPT3"].find("ALPHA.ZYL"), std::string::npos);
+    EXPECT_NE(ports.sent["LPT3"].find("| DATAFILE: ALPHA "), std::string::npos);  // the name as typed
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(m->tones.played.front(), (std::pair<int, double>{1000, 3}));
     EXPECT_EQ(at(15, 33, 14), "[ PRINT FILE ]");

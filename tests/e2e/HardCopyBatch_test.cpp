@@ -35,7 +35,7 @@ TEST(ListingBatch, WritesTheListingToOutAndRefusesToReplaceIt)
     const std::string listing = readText(dir.path / "mixed.txt");
     EXPECT_GT(pages(listing), 0);
     EXPECT_NE(listing.find("| DATE: 12-22-2026"), std::string::npos);
-    EXPECT_NE(listing.find("| DATAFILE: MIXED.ZYL"), std::string::npos);
+    EXPECT_NE(listing.find("| DATAFILE: MIXED" + std::string(19, ' ') + "|"), std::string::npos);  // as entered
     EXPECT_EQ(listing.back(), '\f');
     EXPECT_EQ(readText(dir.path / "MIXED.ZYL"), before);
 

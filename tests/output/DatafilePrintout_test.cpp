@@ -42,7 +42,7 @@ struct PrintoutTest : testing::Test {
 TEST_F(PrintoutTest, DatasetsTwoAndFourEmptyGivePagesForOneThreeAndFiveNumberedOneToThree)
 {
     put({{{"D1", countingValues(7)}, {}, {"D3", countingValues(9)}, {}, {"D5", {42}}}});
-    printDatafile(machine, "LISTED.ZYL", 2);
+    printDatafile(machine, "LISTED", 2);
     ASSERT_EQ(ports.jobs.size(), 1u);
     EXPECT_EQ(ports.jobs[0].port, "LPT2");
     EXPECT_TRUE(ports.jobs[0].closed);
@@ -50,6 +50,8 @@ TEST_F(PrintoutTest, DatasetsTwoAndFourEmptyGivePagesForOneThreeAndFiveNumberedO
     for (const char* page : {"PAGE 1  |", "PAGE 2  |", "PAGE 3  |"})
         EXPECT_EQ(count(bytes, page), 1) << page;
     EXPECT_EQ(count(bytes, "PAGE 4"), 0);
+    // The name as entered heads the pages; the file read is LISTED.ZYL.
+    EXPECT_EQ(count(bytes, "| DATAFILE: LISTED" + std::string(18, ' ') + "|"), 3);
     EXPECT_EQ(count(bytes, " DATASET #2: ") + count(bytes, " DATASET #4: "), 0);
     // Each page starts with an empty line, the later ones with a form feed
     // after it; one more form feed ends the listing.
