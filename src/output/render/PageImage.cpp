@@ -33,8 +33,26 @@ void PageImage::line(double x1, double y1, double x2, double y2, std::uint8_t co
 {
     const double dx = x2 - x1, dy = y2 - y1;
     const double length = std::hypot(dx, dy);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(dx), std::abs(dy)))));
-    for (int i = 0; i <= steps; ++i) {
+    // Only the part of the line on the page is stepped along (t0 to t1 of
+    // the whole), so that a line to a point far off the page neither takes
+    // for ever nor counts more steps than an int holds.
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        return t0 <= t1;
+    };
+    if (!(clip(-dx, x1 + 1) && clip(dx, image_.width - x1) && clip(-dy, y1 + 1) && clip(dy, image_.height - y1)))
+        return;
+    const double span = std::max(std::abs(dx), std::abs(dy));
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::min(span, 1e9))));
+    const int first = static_cast<int>(std::floor(t0 * steps)), last = static_cast<int>(std::ceil(t1 * steps));
+    for (int i = first; i <= last; ++i) {
         const double t = static_cast<double>(i) / steps;
         if (dash > 0 && std::fmod(t * length, dash + gap) >= dash)
             continue;
