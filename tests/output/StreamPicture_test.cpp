@@ -113,6 +113,7 @@ TEST(HpglInterpreter, RefusalsSayWhere)
     } cases[] = {
         {"IN;XY;", 3, "unknown HP-GL command XY"},
         {"IN;LT44444444444444,1;", 3, "LT with a line type outside -8 to 8"},
+        {"IN;SP5502061000;", 3, "SP with a pen outside 0 to 255"},
         {"IN;LBno end", 11, "the stream ends inside a label without its terminator"},
         {"IN;PA1,2,3;", 3, "PA with an odd number of coordinates"},
         {"IN;PA1,#;", 7, "a parameter that is no number"},

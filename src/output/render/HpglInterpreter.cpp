@@ -119,6 +119,11 @@ private:
             if (scaled_)
                 scale_ = {p[0], p[1], p[2], p[3]};
         } else if (name == "SP") {
+            // No plotter has more than 255 pens; a wilder number is no pen (and no int).
+            if (count > 0 && !(p[0] >= 0 && p[0] <= 255)) {
+                reader_.refuse(at, "SP with a pen outside 0 to 255");
+                return;
+            }
             pen_ = count > 0 ? static_cast<int>(p[0]) : 0;
         } else if (name == "PU" || name == "PD" || name == "PA") {
             if (name != "PA")
