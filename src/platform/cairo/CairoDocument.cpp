@@ -37,6 +37,9 @@ cairo_status_t collect(void* closure, const unsigned char* data, unsigned int le
     return CAIRO_STATUS_SUCCESS;
 }
 
+// cairo's own default, for hairlines.
+constexpr double defaultTolerance = 0.1;
+
 void setSource(cairo_t* cr, std::uint32_t colour)
 {
     cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
@@ -49,6 +52,13 @@ void strokeGathered(ZylVectorDocument* d)
     d->gathering = false;
     setSource(d->cr, d->pen.colour);
     cairo_set_line_width(d->cr, d->pen.width);
+    // The PDF and SVG writers hand the lines on as they are; the tolerance
+    // governs only cairo's own reckoning of what each stroke covers, which
+    // at the finest tolerance is a good part of a page's time. A
+    // tolerance of the pen's width still leaves cairo a pen of four sides
+    // (from twice the width on it takes a pen of one point, reckons every
+    // stroke to cover nothing and leaves it out of the page).
+    cairo_set_tolerance(d->cr, std::max(defaultTolerance, d->pen.width));
     const double pattern[2] = {d->pen.dash, d->pen.gap};
     cairo_set_dash(d->cr, pattern, d->pen.dash > 0 ? 2 : 0, 0);
     cairo_stroke(d->cr);
