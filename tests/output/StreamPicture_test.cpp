@@ -112,14 +112,17 @@ TEST(HpglInterpreter, RefusalsSayWhere)
         std::string reason;
     } cases[] = {
         {"IN;XY;", 3, "unknown HP-GL command XY"},
-        {"IN;LT44444444444444,1;", 3, "LT with a line type outside -8 to 8"},
-        {"IN;SP5502061000;", 3, "SP with a pen outside 0 to 255"},
+        {"IN;LT444444,1;", 3, "LT with a line type outside -8 to 8"},
+        {"IN;SP5502;", 3, "SP with a pen outside 0 to 255"},
         {"IN;LBno end", 11, "the stream ends inside a label without its terminator"},
         {"IN;PA1,2,3;", 3, "PA with an odd number of coordinates"},
         {"IN;PA1,#;", 7, "a parameter that is no number"},
         {"IN;\x1B*r1A", 3, "a PCL sequence that has no place in an HP-GL stream"},
         {"IN;@", 3, "a byte that begins no HP-GL command"},
         {"IN;P", 4, "the stream ends inside a command name"},
+        {"IN;RO100000000000;", 5, "a parameter outside -2^30 to 2^30"},
+        {"IN;PA0,-" + std::string(400, '9') + ";", 7, "a parameter outside -2^30 to 2^30"},
+        {"IN;SC0,0,0,1;", 3, "SC with an empty range"},
     };
     for (const auto& c : cases) {
         RecordingTarget t;
@@ -151,6 +154,18 @@ TEST(PlotterPicture, PensInkThePageAtTheirPlaces)
 std::string pclRow(char command, const std::string& data)
 {
     return "\x1B*b" + std::to_string(data.size()) + command + data;
+}
+
+// Numbers a plotter would take but no page holds: a dot scaled far off the
+// page, a line to it and a label of characters a kilometre high are drawn
+// where they meet the page (or not at all), at once and without overflow.
+TEST(PlotterPicture, FiguresFarBeyondThePageDrawOnlyWhatIsOnIt)
+{
+    const StreamPicture p = renderStream(upright + "SP1;SC0,1,0,1;SM*;PA1000000000,5;PD0,0;PU;SC;"
+                                                   "SI100000,100000;LBW\x03;",
+                                         StreamKind::hpgl);
+    ASSERT_TRUE(p.image) << p.refusal->reason;
+    EXPECT_EQ(p.image->width(), 841);
 }
 
 TEST(PclPicture, OnePlaneRowsAreBlackDotsAndThreePlanesAreColours)

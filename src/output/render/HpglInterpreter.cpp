@@ -78,6 +78,12 @@ private:
                 reader_.refuse(at, "a parameter that is no number");
                 return values;
             }
+            // HP-GL/2 parameters lie within -2^30 to 2^30; outside that (or
+            // an overflow to infinity) the number means nothing to a plotter.
+            if (!(std::abs(value) <= 1073741824.0)) {
+                reader_.refuse(at, "a parameter outside -2^30 to 2^30");
+                return values;
+            }
             values.push_back(value);
         }
     }
@@ -116,6 +122,8 @@ private:
             }
         } else if (name == "SC") {
             scaled_ = count >= 4;
+            if (scaled_ && (p[0] == p[1] || p[2] == p[3]))
+                return reader_.refuse(at, "SC with an empty range");
             if (scaled_)
                 scale_ = {p[0], p[1], p[2], p[3]};
         } else if (name == "SP") {

@@ -22,6 +22,13 @@ void PageImage::dot(int x, int y, std::uint8_t colour)
         colour;
 }
 
+void PageImage::dotNear(double x, double y, std::uint8_t colour)
+{
+    if (!(x > -1 && y > -1 && x < image_.width && y < image_.height))
+        return;
+    dot(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), colour);
+}
+
 std::uint8_t PageImage::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height)
@@ -32,6 +39,8 @@ std::uint8_t PageImage::at(int x, int y) const
 void PageImage::line(double x1, double y1, double x2, double y2, std::uint8_t colour, double dash, double gap)
 {
     const double dx = x2 - x1, dy = y2 - y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return;
     const double length = std::hypot(dx, dy);
     // Only the part of the line on the page is stepped along (t0 to t1 of
     // the whole), so that a line to a point far off the page neither takes
@@ -56,7 +65,7 @@ void PageImage::line(double x1, double y1, double x2, double y2, std::uint8_t co
         const double t = static_cast<double>(i) / steps;
         if (dash > 0 && std::fmod(t * length, dash + gap) >= dash)
             continue;
-        dot(static_cast<int>(std::lround(x1 + dx * t)), static_cast<int>(std::lround(y1 + dy * t)), colour);
+        dotNear(x1 + dx * t, y1 + dy * t, colour);
     }
 }
 
@@ -72,11 +81,15 @@ void PageImage::character(double x, double y, double width, double height, std::
         for (int column = 0; column < 8; ++column) {
             if (!(glyph[row] & (0x80 >> column)))
                 continue;
+            // Only the part of the glyph's dot that lies on the page is
+            // filled: a character of any size takes at most the page.
             const double left = x + column * columnWidth;
             const double upper = y - (base - row) * rowHeight;
-            for (int py = static_cast<int>(std::floor(upper)); py < static_cast<int>(std::ceil(upper + rowHeight)); ++py)
-                for (int px = static_cast<int>(std::floor(left)); px < static_cast<int>(std::ceil(left + columnWidth));
-                     ++px)
+            const auto onPage = [](double v, int size) { return static_cast<int>(std::clamp(v, 0.0, double(size))); };
+            const int rowEnd = onPage(std::ceil(upper + rowHeight), image_.height);
+            const int columnEnd = onPage(std::ceil(left + columnWidth), image_.width);
+            for (int py = onPage(std::floor(upper), image_.height); py < rowEnd; ++py)
+                for (int px = onPage(std::floor(left), image_.width); px < columnEnd; ++px)
                     dot(px, py, colour);
         }
 }

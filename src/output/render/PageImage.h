@@ -22,6 +22,9 @@ public:
     int height() const { return image_.height; }
     // (0, 0) is the top left; dots outside the page are dropped.
     void dot(int x, int y, std::uint8_t colour);
+    // The dot nearest to (x, y); a point off the page (or no number at all)
+    // is dropped before it is rounded, so no coordinate is too big for an int.
+    void dotNear(double x, double y, std::uint8_t colour);
     std::uint8_t at(int x, int y) const;
     // A line one dot wide, both ends included; `on` says which dots of the
     // line's run carry ink (dashed lines), counted from its start.

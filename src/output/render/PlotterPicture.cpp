@@ -27,7 +27,7 @@ void PlotterPicture::line(PlotterPoint from, PlotterPoint to, int pen, const Plo
 
 void PlotterPicture::dot(PlotterPoint at, int pen)
 {
-    image_->dot(static_cast<int>(std::lround(column(at.x))), static_cast<int>(std::lround(row(at.y))), penInk(pen));
+    image_->dotNear(column(at.x), row(at.y), penInk(pen));
 }
 
 void PlotterPicture::character(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
