@@ -76,7 +76,8 @@ Measured runMeasured(const test::fs::path& dir, const std::vector<std::string>& 
         wait4(pid, &ws, 0, &usage);
         clock_gettime(CLOCK_MONOTONIC, &end);
         m.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
-        m.seconds = static_cast<double>(end.tv_sec - start.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
+        m.seconds =
+            static_cast<double>(end.tv_sec - start.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
         m.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -89,7 +90,8 @@ const test::TempDir& sourceFolder()
     static const test::TempDir dir;
     static const bool written = [] {
         std::FILE* file = std::fopen((dir.path / "NORMAL.CSV").c_str(), "wb");
-        normalCsvLines([file](const char* line, int size) { std::fwrite(line, 1, static_cast<std::size_t>(size), file); });
+        normalCsvLines(
+            [file](const char* line, int size) { std::fwrite(line, 1, static_cast<std::size_t>(size), file); });
         return std::fclose(file) == 0;
     }();
     (void)written;

@@ -61,19 +61,20 @@ LargeDatasets largeDatasets()
 std::string largeDatafile(const LargeDatasets& datasets)
 {
     std::string text = "ZYL V3.30\r\n";
-    const char* labels[19] = {"PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",
-                              "LSL:", "USL:", "LEGEND #1:", "LEGEND #2:", "LEGEND #3:", "LEGEND #4:", "LEGEND #5:",
-                              "NOT USED", "NOT USED", "SCALE MIN:", "SCALE MAX:", "SCALE DEC PTS:", "SCALE TYPE:",
-                              "NOT USED"};
-    const char* values[19] = {"LARGE", "", "", "LENGTH", "QA", "4", "16", "ONE", "TWO", "THREE", "FOUR", "FIVE",
-                              "", "", "0", "20", "1", "LIN", ""};
+    const char* labels[19] = {
+        "PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",   "LSL:",     "USL:",
+        "LEGEND #1:",  "LEGEND #2:",      "LEGEND #3:",      "LEGEND #4:",     "LEGEND #5:", "NOT USED", "NOT USED",
+        "SCALE MIN:",  "SCALE MAX:",      "SCALE DEC PTS:",  "SCALE TYPE:",    "NOT USED"};
+    const char* values[19] = {"LARGE", "",     "", "LENGTH", "QA", "4",  "16", "ONE", "TWO", "THREE",
+                              "FOUR",  "FIVE", "", "",       "0",  "20", "1",  "LIN", ""};
     char buffer[64];
     for (int i = 0; i < 19; ++i) {
         std::snprintf(buffer, sizeof buffer, "%-19s", labels[i]);
         text += std::string(buffer) + values[i] + "\r\n";
     }
     for (std::size_t k = 0; k < datasets.size(); ++k) {
-        std::snprintf(buffer, sizeof buffer, "DATASET #%zu:        %s\r\n 2000 = SAMPLE SIZE\r\n", k + 1, values[7 + k]);
+        std::snprintf(buffer, sizeof buffer, "DATASET #%zu:        %s\r\n 2000 = SAMPLE SIZE\r\n", k + 1,
+                      values[7 + k]);
         text += buffer;
         for (const std::string& value : datasets[k])
             text += " " + value + " \r\n";
@@ -104,7 +105,8 @@ void BM_BatchPlotOfFiveLargeDatasets(benchmark::State& state)
                                               "1\r\nLPT1\r\nN\r\n6\r\nY\r\nY\r\nN\r\n");
     const bool pdf = state.range(1) == 1;
     for (auto _ : state) {
-        const auto r = test::runZyl(dir.path, {"plot", "LARGE", pdf ? "--pdf" : "--png", pdf ? "large.pdf" : "large.png"});
+        const auto r =
+            test::runZyl(dir.path, {"plot", "LARGE", pdf ? "--pdf" : "--png", pdf ? "large.pdf" : "large.png"});
         if (r.status != 0)
             state.SkipWithError("zyl plot failed");
     }

@@ -98,10 +98,8 @@ int runDatafileVerb(zyl::Machine& machine, const zyl::CommandLine& cl, zyl::Vect
     const zyl::BatchDatafileOptions options{cl.legend, cl.overwrite, cl.datasets, cl.formula, cl.m, cl.b};
     const std::vector<std::string>& f = cl.batchFiles;
     switch (cl.mode) {
-    case zyl::CommandLine::Mode::Import:
-        return zyl::runBatchImport(machine, f[0], f[1], options, std::cout, std::cerr);
-    case zyl::CommandLine::Mode::Export:
-        return zyl::runBatchExport(machine, f[0], f[1], options, std::cout, std::cerr);
+    case zyl::CommandLine::Mode::Import: return zyl::runBatchImport(machine, f[0], f[1], options, std::cout, std::cerr);
+    case zyl::CommandLine::Mode::Export: return zyl::runBatchExport(machine, f[0], f[1], options, std::cout, std::cerr);
     case zyl::CommandLine::Mode::Condense:
         return zyl::runBatchCondense(machine, f[0], f.size() > 1 ? std::optional(f[1]) : std::nullopt, options,
                                      std::cout, std::cerr);
@@ -130,8 +128,8 @@ int runBatch(const zyl::CommandLine& cl)
         return zyl::runBatchListing(machine, cl.plotName, {cl.outFile, cl.overwrite, "LPT1", false}, std::cout,
                                     std::cerr);
     if (cl.mode == zyl::CommandLine::Mode::Hardcopy)
-        return zyl::runBatchHardcopy(machine, cl.plotName, cl.device, {cl.outFile, cl.overwrite, "", false},
-                                     std::cout, std::cerr);
+        return zyl::runBatchHardcopy(machine, cl.plotName, cl.device, {cl.outFile, cl.overwrite, "", false}, std::cout,
+                                     std::cerr);
     return runDatafileVerb(machine, cl, documents);
 }
 
@@ -141,7 +139,8 @@ int runWindow(const zyl::CommandLine& cl)
     std::string whyNot;
     auto frontEnd = zyl::openModuleWindow(screen, whyNot);
     if (!frontEnd) {
-        std::cerr << "zyl: cannot open a window: " << whyNot << " (use zyl --headless --keys FILE to run without one)\n";
+        std::cerr << "zyl: cannot open a window: " << whyNot
+                  << " (use zyl --headless --keys FILE to run without one)\n";
         return zyl::exitAborted;
     }
     zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
@@ -160,27 +159,22 @@ int main(int argc, char** argv)
     try {
         const zyl::CommandLine cl = zyl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         switch (cl.mode) {
-        case zyl::CommandLine::Mode::Help:
-            std::cout << zyl::usageText();
-            return 0;
+        case zyl::CommandLine::Mode::Help: std::cout << zyl::usageText(); return 0;
         case zyl::CommandLine::Mode::Plot:
         case zyl::CommandLine::Mode::Listing:
         case zyl::CommandLine::Mode::Hardcopy:
         case zyl::CommandLine::Mode::Import:
         case zyl::CommandLine::Mode::Export:
         case zyl::CommandLine::Mode::Condense:
-        case zyl::CommandLine::Mode::Transform:
-            return runBatch(cl);
+        case zyl::CommandLine::Mode::Transform: return runBatch(cl);
         case zyl::CommandLine::Mode::Render: {
             zyl::PosixFileSystem files;
             zyl::ModuleVectorDocuments documents;
-            return zyl::runBatchRender(files, cl.plotName, {cl.pngFile, cl.pdfFile, cl.svgFile}, cl.streamKind, paperOf(cl),
-                                       documents, std::cout, std::cerr);
+            return zyl::runBatchRender(files, cl.plotName, {cl.pngFile, cl.pdfFile, cl.svgFile}, cl.streamKind,
+                                       paperOf(cl), documents, std::cout, std::cerr);
         }
-        case zyl::CommandLine::Mode::Headless:
-            return runHeadless(cl);
-        case zyl::CommandLine::Mode::Window:
-            return runWindow(cl);
+        case zyl::CommandLine::Mode::Headless: return runHeadless(cl);
+        case zyl::CommandLine::Mode::Window: return runWindow(cl);
         }
     } catch (const std::invalid_argument& e) {
         std::cerr << "zyl: " << e.what() << '\n';

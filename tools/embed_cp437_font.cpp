@@ -177,8 +177,8 @@ std::string hexCodePoint(char32_t cp)
 }
 
 // The rows of the first font's glyph for cp in the given map, or nullptr.
-const std::uint8_t* findGlyph(const std::vector<Font>& fonts, std::map<char32_t, std::size_t> Font::*map,
-                              char32_t cp, int height)
+const std::uint8_t* findGlyph(const std::vector<Font>& fonts, std::map<char32_t, std::size_t> Font::*map, char32_t cp,
+                              int height)
 {
     for (const Font& font : fonts) {
         const auto found = (font.*map).find(cp);
@@ -215,8 +215,8 @@ std::string glyphTable(const std::vector<Font>& fonts, int height)
         std::string names;
         for (const Font& font : fonts)
             names += " " + font.path;
-        throw std::runtime_error("no " + std::to_string(height) + "-row glyph for CP437 code(s)" + missing +
-                                 " in" + names);
+        throw std::runtime_error("no " + std::to_string(height) + "-row glyph for CP437 code(s)" + missing + " in" +
+                                 names);
     }
     return out.str();
 }

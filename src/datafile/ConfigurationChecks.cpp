@@ -11,10 +11,10 @@ namespace {
 
 // Positions of the fields in the order the cursor walks them.
 constexpr std::array<int, 19> fieldOrder{
-    cfg::normalLine,      cfg::sigmaScale,      cfg::confidenceIntervals, cfg::c4Correction,
-    cfg::normalityBands,  cfg::histogram,       cfg::comparison,          cfg::outputDevice,
-    cfg::outputPort,      cfg::borderColour,    cfg::headingColour,       cfg::coarseGridColour,
-    cfg::fineGridColour,  cfg::limitsColour,    cfg::dataset1Colour,      cfg::dataset1Colour + 1,
+    cfg::normalLine,         cfg::sigmaScale,         cfg::confidenceIntervals, cfg::c4Correction,
+    cfg::normalityBands,     cfg::histogram,          cfg::comparison,          cfg::outputDevice,
+    cfg::outputPort,         cfg::borderColour,       cfg::headingColour,       cfg::coarseGridColour,
+    cfg::fineGridColour,     cfg::limitsColour,       cfg::dataset1Colour,      cfg::dataset1Colour + 1,
     cfg::dataset1Colour + 2, cfg::dataset1Colour + 3, cfg::dataset1Colour + 4,
 };
 
@@ -31,10 +31,7 @@ std::optional<std::string> oneOf(const std::string& typed, std::initializer_list
     return std::nullopt;
 }
 
-bool beginsWithN(const std::string& value)
-{
-    return !value.empty() && value[0] == 'N';
-}
+bool beginsWithN(const std::string& value) { return !value.empty() && value[0] == 'N'; }
 
 }  // namespace
 
@@ -45,10 +42,8 @@ std::optional<std::string> acceptedConfigurationValue(int position, const std::s
     case cfg::c4Correction:
     case cfg::normalityBands:
     case cfg::histogram:
-    case cfg::comparison:
-        return oneOf(typed, {"Y", "N"});
-    case cfg::sigmaScale:
-        return oneOf(typed, {"3", "4"});
+    case cfg::comparison: return oneOf(typed, {"Y", "N"});
+    case cfg::sigmaScale: return oneOf(typed, {"3", "4"});
     case cfg::confidenceIntervals:
         if (beginsWithN(typed))
             return "N";
@@ -59,8 +54,7 @@ std::optional<std::string> acceptedConfigurationValue(int position, const std::s
             return typed;
         return std::nullopt;
     }
-    case cfg::outputPort:
-        return oneOf(typed, {"LPT1", "LPT2", "LPT3", "COM1", "COM2"});
+    case cfg::outputPort: return oneOf(typed, {"LPT1", "LPT2", "LPT3", "COM1", "COM2"});
     default:  // the plot colours
         return oneOf(typed, {"0", "1", "2", "3", "4", "5", "6"});
     }
@@ -93,10 +87,7 @@ std::optional<ConfigurationConflict> findConfigurationConflict(const Configurati
     return std::nullopt;
 }
 
-int nextConfigurationField(int position)
-{
-    return fieldOrder[(orderIndex(position) + 1) % fieldOrder.size()];
-}
+int nextConfigurationField(int position) { return fieldOrder[(orderIndex(position) + 1) % fieldOrder.size()]; }
 
 int previousConfigurationField(int position)
 {

@@ -20,7 +20,7 @@ struct ConfigurationConflict {
     std::vector<std::string> lines;  // from row 6 at column 50
     int fixPosition = 0;             // this position takes fixValue
     std::string fixValue;
-    int resumeAt = 0;                // the field editing resumes at
+    int resumeAt = 0;  // the field editing resumes at
     bool operator==(const ConfigurationConflict&) const = default;
 };
 // The first conflict of the working values, if any: intervals or the

@@ -10,8 +10,8 @@ namespace zyl {
 namespace {
 
 // The built-in defaults, closed by the end mark 999.
-constexpr std::array<std::string_view, 21> defaults{
-    "Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3", "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N", "999"};
+constexpr std::array<std::string_view, 21> defaults{"Y", "3", "N", "LIN",  "1", "1", "1", "1", "2", "3",  "4",
+                                                    "5", "6", "1", "LPT1", "N", "6", "N", "N", "N", "999"};
 constexpr std::string_view endMark = "999";
 constexpr int maxItems = 30;
 

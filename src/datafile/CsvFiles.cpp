@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "datafile/NumberForm.h"
 #include "datafile/DatasetSums.h"
+#include "datafile/NumberForm.h"
 
 namespace zyl {
 
@@ -24,8 +24,8 @@ void resetModel(Datafile& datafile)
 
 std::string importCutMessage(const CsvImport& imported)
 {
-    return "Only the first " + std::to_string(maxImportRecords) + " records fit: " +
-           std::to_string(imported.recordsLeftOut) + " left out.";
+    return "Only the first " + std::to_string(maxImportRecords) +
+           " records fit: " + std::to_string(imported.recordsLeftOut) + " left out.";
 }
 
 CsvImport importCsv(ItemStream& items, int datasets, bool legends, Datafile& into,

@@ -45,7 +45,7 @@ struct Dataset {
 
 struct Datafile {
     std::array<std::string, descriptionCount + 1> description{};  // [1..19]
-    std::array<Dataset, datasetCount + 1> datasets{};              // [1..5]
+    std::array<Dataset, datasetCount + 1> datasets{};             // [1..5]
 
     std::string& text(int i) { return description[static_cast<std::size_t>(i)]; }
     const std::string& text(int i) const { return description[static_cast<std::size_t>(i)]; }

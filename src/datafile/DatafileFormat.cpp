@@ -3,19 +3,18 @@
 #include <array>
 #include <cmath>
 
+#include "datafile/DatasetSums.h"
 #include "datafile/NumberForm.h"
 #include "platform/Failure.h"
-#include "datafile/DatasetSums.h"
 
 namespace zyl {
 
 namespace {
 
 constexpr std::array<std::string_view, descriptionCount + 1> labelTexts{
-    "",           "PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",
-    "LSL:",       "USL:",        "LEGEND #1:",      "LEGEND #2:",      "LEGEND #3:",     "LEGEND #4:",
-    "LEGEND #5:", "NOT USED",    "NOT USED",        "SCALE MIN:",      "SCALE MAX:",     "SCALE DEC PTS:",
-    "SCALE TYPE:", "NOT USED"};
+    "",         "PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",   "LSL:",
+    "USL:",     "LEGEND #1:",  "LEGEND #2:",      "LEGEND #3:",      "LEGEND #4:",     "LEGEND #5:", "NOT USED",
+    "NOT USED", "SCALE MIN:",  "SCALE MAX:",      "SCALE DEC PTS:",  "SCALE TYPE:",    "NOT USED"};
 
 constexpr std::string_view crlf = "\r\n";
 constexpr std::string_view sampleSizeText = "= SAMPLE SIZE";

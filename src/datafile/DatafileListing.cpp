@@ -70,10 +70,7 @@ std::string rightAligned(int value, std::size_t width)
     return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
 }
 
-std::string separator()
-{
-    return Line().at(5, "+" + std::string(35, '-') + "+" + std::string(33, '-') + "+").end();
-}
+std::string separator() { return Line().at(5, "+" + std::string(35, '-') + "+" + std::string(33, '-') + "+").end(); }
 
 std::string rowSeparator() { return " " + std::string(77, '-') + std::string(lineEnd); }
 
@@ -104,8 +101,8 @@ std::optional<ListedDatafile> readListedDatafile(std::string_view text)
     return listed;
 }
 
-std::string listingPageHeader(const ListedDatafile& datafile, const ListedDataset& dataset,
-                              const ListingStamp& stamp, int page)
+std::string listingPageHeader(const ListedDatafile& datafile, const ListedDataset& dataset, const ListingStamp& stamp,
+                              int page)
 {
     const auto text = [&](int i) -> const std::string& { return datafile.description[static_cast<std::size_t>(i)]; };
     std::string header = separator();

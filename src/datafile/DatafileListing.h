@@ -15,7 +15,7 @@
 namespace zyl {
 
 struct ListedDataset {
-    int number = 0;            // 1 to 5
+    int number = 0;  // 1 to 5
     std::string legend;
     std::vector<float> values;
 };
@@ -44,8 +44,8 @@ inline constexpr int listingValuesPerBlock = 200;
 
 // The framed header of a page, from the first separator to the rule under
 // the column headings.
-std::string listingPageHeader(const ListedDatafile& datafile, const ListedDataset& dataset,
-                              const ListingStamp& stamp, int page);
+std::string listingPageHeader(const ListedDatafile& datafile, const ListedDataset& dataset, const ListingStamp& stamp,
+                              int page);
 
 // Row k (1 to 40) of the block beginning at index blockStart (1, 201, ...):
 // five indices, each with its value while it is within the dataset, and

@@ -27,8 +27,9 @@ std::string formatField(std::string_view mask, double value)
     const bool negative = number[0] == '-';
     const std::size_t digitsStart = negative ? 1 : 0;
     const std::size_t numberDot = number.find('.');
-    std::string whole = number.substr(digitsStart, numberDot == std::string::npos ? std::string::npos : numberDot - digitsStart);
-    const std::string fraction = numberDot != std::string::npos ? number.substr(numberDot)
+    std::string whole =
+        number.substr(digitsStart, numberDot == std::string::npos ? std::string::npos : numberDot - digitsStart);
+    const std::string fraction = numberDot != std::string::npos  ? number.substr(numberDot)
                                  : dot != std::string_view::npos ? "."
                                                                  : "";
     const std::string sign = negative ? "-" : "";
@@ -38,7 +39,8 @@ std::string formatField(std::string_view mask, double value)
     const auto fits = [&] { return static_cast<int>(sign.size() + whole.size()) <= before; };
     if (whole == "0" && !fits())
         whole.clear();
-    const std::string text = fits() ? std::string(static_cast<std::size_t>(before) - sign.size() - whole.size(), ' ') + sign + whole + fraction
+    const std::string text = fits() ? std::string(static_cast<std::size_t>(before) - sign.size() - whole.size(), ' ') +
+                                          sign + whole + fraction
                                     : "%" + sign + whole + fraction;
     return std::string(mask.substr(0, start)) + text + std::string(mask.substr(end));
 }

@@ -1,9 +1,9 @@
 #include "datafile/NumberForm.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -213,7 +213,8 @@ std::string plainNumberSingle(float value)
 
 std::string numberFormInteger(long long value)
 {
-    const std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+    const std::string digits =
+        std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
     return (value < 0 ? "-" : " ") + digits + " ";
 }
 

@@ -17,12 +17,13 @@ struct Item {
     const char* key;
     const char* label;
 };
-constexpr Item leftItems[] = {{"1. ", "Create/Edit Datafile"}, {"2. ", "Change Drive/Directory"},
-                              {"3. ", "Print Datafile"},       {"4. ", "Delete Datafile"},
+constexpr Item leftItems[] = {{"1. ", "Create/Edit Datafile"},
+                              {"2. ", "Change Drive/Directory"},
+                              {"3. ", "Print Datafile"},
+                              {"4. ", "Delete Datafile"},
                               {"5. ", "Rename Datafile"}};
-constexpr Item rightItems[] = {{"6. ", "Copy Datafile"},      {"7. ", "Import Data"},
-                               {"8. ", "Export Data"},        {"9. ", "Transform Datafile"},
-                               {"0. ", "Condense Import Data"}, {"D. ", "DOS Shell"}};
+constexpr Item rightItems[] = {{"6. ", "Copy Datafile"},      {"7. ", "Import Data"},          {"8. ", "Export Data"},
+                               {"9. ", "Transform Datafile"}, {"0. ", "Condense Import Data"}, {"D. ", "DOS Shell"}};
 
 template <std::size_t n>
 void drawItems(TextScreen& text, const Item (&items)[n], int col)

@@ -29,8 +29,9 @@ void deleteFileDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std:
     }
     machine.beep();
     TextScreen& text = machine.text();
-    drawWindow(text, {.row = 8, .column = 23, .height = 3, .width = 35,
-                      .foreground = colour::white, .background = colour::blue});
+    drawWindow(
+        text,
+        {.row = 8, .column = 23, .height = 3, .width = 35, .foreground = colour::white, .background = colour::blue});
     redrawShadowOnBlue(text, 8, 60, 13, 24, 38);
     text.setColour(15, 1);
     text.printAt(10, 26, "      ARE YOU SURE (Y/N)?");

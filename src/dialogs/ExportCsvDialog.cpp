@@ -51,7 +51,8 @@ void exportDatafile(Machine& machine, LoadedDatafile& loaded, const std::string&
     }
     text.setColour(15, 1);
     text.printAt(20, 25, "Exporting datafile .... ");
-    const std::string rows = formatCsvExport(loaded.datafile, [&text](int row) { text.printAt(20, 49, std::to_string(row)); });
+    const std::string rows =
+        formatCsvExport(loaded.datafile, [&text](int row) { text.printAt(20, 49, std::to_string(row)); });
     machine.files.replaceFile(output, rows);
 }
 

@@ -34,8 +34,9 @@ Overwrite askOverwrite(Machine& machine)
 {
     machine.beep();
     TextScreen& text = machine.text();
-    drawWindow(text, {.row = 7, .column = 22, .height = 3, .width = 36,
-                      .foreground = colour::white, .background = colour::blue});
+    drawWindow(
+        text,
+        {.row = 7, .column = 22, .height = 3, .width = 36, .foreground = colour::white, .background = colour::blue});
     redrawShadowOnBlue(text, 7, 60, 12, 24, 38);
     text.setColour(15, 1);
     text.printAt(9, 26, "FILE EXISTS, OVERWRITE (Y/N)?");

@@ -138,8 +138,9 @@ void reportAbort(Machine& machine)
     machine.tones.tone(1000, 4);
     machine.tones.tone(500, 4);
     machine.beep();
-    drawWindow(text, {.row = 9, .column = 23, .height = 4, .width = 35,
-                      .foreground = colour::white, .background = colour::red});
+    drawWindow(
+        text,
+        {.row = 9, .column = 23, .height = 4, .width = 35, .foreground = colour::white, .background = colour::red});
     text.printAt(11, 26, "ERROR!: Transformation aborted.");
     text.printAt(12, 30, "Press any key to return.");
     machine.keyboard.wait();

@@ -82,10 +82,7 @@ std::vector<double> sortValues(const EditorState& state, int last)
 
 // The values are sorted apart from the cells and the cells then moved once
 // each: the order is the one exchanging the cells themselves would give.
-void sortCells(EditorState& state)
-{
-    reorder(state, sortedOrder(sortValues(state, state.cellCount)), 0);
-}
+void sortCells(EditorState& state) { reorder(state, sortedOrder(sortValues(state, state.cellCount)), 0); }
 
 void sortClasses(EditorState& state)
 {

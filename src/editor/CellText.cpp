@@ -29,7 +29,8 @@ bool cutKeepsTheNumber(const std::string& text)
         return false;
     const std::size_t point = text.find('.');
     const std::size_t wholeEnd = point == std::string::npos ? text.size() : point;
-    return wholeEnd <= cellTextWidth && significantDigits(std::string_view(text).substr(0, cellTextWidth)) >= leastDigitsKept;
+    return wholeEnd <= cellTextWidth &&
+           significantDigits(std::string_view(text).substr(0, cellTextWidth)) >= leastDigitsKept;
 }
 
 std::string withoutBlankAfter(std::string text)
@@ -48,7 +49,8 @@ std::string shortExponentForm(double value)
     std::string text;
     for (int decimals = 2; decimals >= 0; --decimals) {
         char buffer[32];
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, decimals);
+        const auto r =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, decimals);
         const std::string_view written(buffer, static_cast<std::size_t>(r.ptr - buffer));
         const std::size_t e = written.find('e');
         std::string mantissa(written.substr(0, e));
@@ -77,7 +79,10 @@ std::string fittedCellText(const std::string& text, double value)
 
 std::string storedNumberText(float value) { return fittedCellText(plainNumberSingle(value), value); }
 
-std::string importedNumberText(double value) { return fittedCellText(withoutBlankAfter(numberFormDouble(value)), value); }
+std::string importedNumberText(double value)
+{
+    return fittedCellText(withoutBlankAfter(numberFormDouble(value)), value);
+}
 
 double importedNumberValue(double value)
 {

@@ -1,7 +1,7 @@
 #include "editor/Cells.h"
 
-#include "datafile/NumberForm.h"
 #include "datafile/DatasetSums.h"
+#include "datafile/NumberForm.h"
 #include "stats/SummaryStatistics.h"
 
 namespace zyl {
@@ -30,7 +30,8 @@ std::optional<EditorCell> replicaOf(const EditorCell& previous)
 void loadCells(EditorState& state, const Dataset& dataset)
 {
     for (int i = 1; i <= maxCells; ++i)
-        state.cell(i) = i <= dataset.count ? EditorCell{storedNumberText(dataset.value(i)), dataset.value(i)} : EditorCell{};
+        state.cell(i) =
+            i <= dataset.count ? EditorCell{storedNumberText(dataset.value(i)), dataset.value(i)} : EditorCell{};
     state.cellCount = dataset.count;
     state.markCount = 0;
 }

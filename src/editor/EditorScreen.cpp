@@ -84,8 +84,9 @@ void showWorking(TextScreen& text, const std::string& message, int col)
 bool confirmAbandon(Machine& machine)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, {.row = 9, .column = 15, .height = 5, .width = 45,
-                      .foreground = colour::white, .background = colour::red});
+    drawWindow(
+        text,
+        {.row = 9, .column = 15, .height = 5, .width = 45, .foreground = colour::white, .background = colour::red});
     text.printAt(11, 16, "  Any changes you have made will be aborted! ");
     text.printAt(13, 16, "    Press the <ESC> key again to confirm.    ");
     machine.beep();

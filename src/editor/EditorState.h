@@ -30,10 +30,10 @@ struct EditorCell {
 struct EditorState {
     int dataset = 1;
     std::vector<EditorCell> cells = std::vector<EditorCell>(maxCells + 1);  // [1..2000]
-    int cellCount = 0;  // raw-data screen: cells in use
-    int classCount = 0;  // frequency screen: classes in use
+    int cellCount = 0;                                                      // raw-data screen: cells in use
+    int classCount = 0;                                                     // frequency screen: classes in use
     int markCount = 0;
-    int cursor = 1;  // a cell, or a class on the frequency screen
+    int cursor = 1;                // a cell, or a class on the frequency screen
     bool frequencyColumn = false;  // frequency screen: the cursor is on the frequency
     int pageStart = 1;
     EntryText entry;

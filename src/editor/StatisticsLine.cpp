@@ -38,24 +38,37 @@ std::string statisticsHeading() { return std::string("          n         AVG   
 
 std::string_view averagePicture(double v)
 {
-    if (v > 999999) return "#########";
-    if (v > 9999) return " ######.#";
-    if (v >= 1) return " ####.###";
-    if (v >= hundredth) return " ##.#####";
-    if (v >= 0) return " #.######";
-    if (v < -999999) return "#########";
-    if (v < -9999) return "#######.#";
-    if (v <= -1) return "#####.###";
+    if (v > 999999)
+        return "#########";
+    if (v > 9999)
+        return " ######.#";
+    if (v >= 1)
+        return " ####.###";
+    if (v >= hundredth)
+        return " ##.#####";
+    if (v >= 0)
+        return " #.######";
+    if (v < -999999)
+        return "#########";
+    if (v < -9999)
+        return "#######.#";
+    if (v <= -1)
+        return "#####.###";
     return " ##.#####";
 }
 
 std::string_view deviationPicture(double v)
 {
-    if (v > 99999) return "#########";
-    if (v > 9999) return "######.##";
-    if (v > 999) return "#####.###";
-    if (v >= 1) return "####.####";
-    if (v >= hundredth) return "##.######";
+    if (v > 99999)
+        return "#########";
+    if (v > 9999)
+        return "######.##";
+    if (v > 999)
+        return "#####.###";
+    if (v >= 1)
+        return "####.####";
+    if (v >= hundredth)
+        return "##.######";
     return "#.#######";
 }
 

@@ -19,10 +19,10 @@ std::string byte(int value) { return std::string(1, static_cast<char>(value)); }
 struct DumpLayout {
     int device = 1;
     int lastRow = 479;
-    bool doublePass = false;   // mode 9: rows 0-3, then 4-7, each on two pins
+    bool doublePass = false;  // mode 9: rows 0-3, then 4-7, each on two pins
     int lineFeeds = 10;
     std::string margin;
-    int repeatAt = 0;          // the doubling counter's value that repeats a column; 0 never
+    int repeatAt = 0;  // the doubling counter's value that repeats a column; 0 never
     int columnBytes = 612;
     int progressStep = 10;
 };
@@ -80,8 +80,8 @@ void dumpIbmOrEpson(Machine& machine, OutputPort& port, const DumpLayout& l, Row
 {
     const GraphicsScreen& g = machine.graphics();
     const bool proprinter = l.device == 2;
-    const std::string command = (l.device == 3 ? esc + "*" + byte(4) : esc + "L") + byte(l.columnBytes % 256) +
-                                byte(l.columnBytes / 256);
+    const std::string command =
+        (l.device == 3 ? esc + "*" + byte(4) : esc + "L") + byte(l.columnBytes % 256) + byte(l.columnBytes / 256);
     // One line feed a pass: on the Proprinter its 23/216 inch leave the 24/216
     // of the eight pins overlapping by a dot, and a carriage return brings the
     // head back for the margin. (A full line end after the feed would feed

@@ -25,7 +25,8 @@ void clearBoxRow(TextScreen& text, int row);
 class RowProgress {
 public:
     RowProgress(GraphicsScreen& graphics, bool colourDisplay, int step)
-        : graphics_(graphics), highlight_(colourDisplay ? 1 : 0), step_(step) {}
+        : graphics_(graphics), highlight_(colourDisplay ? 1 : 0), step_(step)
+    {}
     void start() { bar_.show(graphics_, 0, highlight_); }
     void stepBar() { bar_.show(graphics_, 1, highlight_); }
     void atRow(int row);

@@ -21,7 +21,8 @@ std::size_t numberTextLength(const std::string& numberForm) { return numberForm.
 class HpglPlot {
 public:
     HpglPlot(HpglWriter& writer, PlotFigures& figures, RowProgress& progress, const std::string& device, Clock& clock)
-        : w_(writer), f_(figures), progress_(progress), device_(device), clock_(clock) {}
+        : w_(writer), f_(figures), progress_(progress), device_(device), clock_(clock)
+    {}
 
     void draw()
     {
@@ -37,9 +38,11 @@ public:
             return;
         w_.line("SP;PA0,0;");
         if (device_ == "6")
-            w_.raw("\x1B%0A\f\x1B" "E");
+            w_.raw("\x1B%0A\f\x1B"
+                   "E");
         else if (device_ == "9")
-            w_.raw("\x1B" "E");
+            w_.raw("\x1B"
+                   "E");
     }
 
 private:
@@ -63,9 +66,7 @@ private:
             w_.line("PS4;");
         w_.line("RO90;");
         w_.line("IP;IW;");
-        w_.line(device_ == "6"   ? "SC-20,640,-65,1065;"
-                : device_ == "5" ? "SC0,620,-25,1025;"
-                                 : "SC-45,685,-80,1080;");
+        w_.line(device_ == "6" ? "SC-20,640,-65,1065;" : device_ == "5" ? "SC0,620,-25,1025;" : "SC-45,685,-80,1080;");
         w_.line("VS40;");
     }
 
@@ -226,7 +227,8 @@ private:
         const std::string heading = trim(f_.datafile().text(line::scaleHeading));
         w_.line(pen(cfg::headingColour));
         // Halves go to the even integer, as every rounding of the plot.
-        w_.line("PA" + hpglInteger(static_cast<long long>(std::nearbyint(310 - 4.5 * static_cast<double>(heading.size())))) +
+        w_.line("PA" +
+                hpglInteger(static_cast<long long>(std::nearbyint(310 - 4.5 * static_cast<double>(heading.size())))) +
                 ",211;");
         w_.label(heading);
         progress_.stepBar();

@@ -21,7 +21,8 @@ std::string pointPair(double x, double y) { return hpglSingle(x) + hpglSingle(y)
 // "VS12;SM;LT...;PA", one end, "PD", the other end's x, a zone tab and its y.
 std::string slowLine(std::string_view lineType, const PlotSegment& s, std::string_view after)
 {
-    std::string statement = "VS12;SM;LT" + std::string(lineType) + ";PA" + pointPair(s.x1, s.y1) + "PD" + hpglSingle(s.x2);
+    std::string statement =
+        "VS12;SM;LT" + std::string(lineType) + ";PA" + pointPair(s.x1, s.y1) + "PD" + hpglSingle(s.x2);
     statement += zoneTab(statement);
     return statement + hpglSingle(s.y2) + std::string(after);
 }
@@ -114,10 +115,9 @@ void HpglPlotSteps::histogram(int k, const std::vector<HistogramBar>&)
 {
     startSecondPassOfDataset(k);
     // Scaled to the highest point of the curve the plotter traces.
-    const double peakY =
-        figures_.fit(k).sigma > 0
-            ? bellCurveOf(figures_.fit(k), figures_.geometry, figures_.maxPeakHeight, curveSteps).peakY
-            : 0;
+    const double peakY = figures_.fit(k).sigma > 0
+                             ? bellCurveOf(figures_.fit(k), figures_.geometry, figures_.maxPeakHeight, curveSteps).peakY
+                             : 0;
     for (const HistogramBar& bar : histogramOf(figures_, k, peakY))
         w_.raw(hpglHistogramBar(bar));
 }
@@ -158,7 +158,8 @@ void HpglPlotSteps::comparison(const ComparisonResult& result)
     w_.line(hpglPen(figures_.configuration(), cfg::headingColour));
     const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::plotter);
     for (int line = 1; line <= 3; ++line)
-        w_.raw(hpglRowText(60, comparisonLineY(line, figures_.input.graphicsMode), lines[static_cast<std::size_t>(line - 1)]));
+        w_.raw(hpglRowText(60, comparisonLineY(line, figures_.input.graphicsMode),
+                           lines[static_cast<std::size_t>(line - 1)]));
 }
 
 }  // namespace zyl

@@ -16,7 +16,8 @@ std::string hpglPen(const Configuration& configuration, int position);
 class HpglPlotSteps : public PlotSteps {
 public:
     HpglPlotSteps(HpglWriter& writer, PlotFigures& figures, RowProgress& progress)
-        : w_(writer), figures_(figures), progress_(progress) {}
+        : w_(writer), figures_(figures), progress_(progress)
+    {}
 
     bool stopRequested() override;
     void points(int k, const std::vector<PointPlace>& places) override;

@@ -16,10 +16,7 @@ std::string hpglSingle(double value) { return numberFormSingle(static_cast<float
 std::string hpglDouble(double value) { return numberFormDouble(value); }
 std::string hpglInteger(long long value) { return numberFormInteger(value); }
 
-std::string zoneTab(std::string_view line)
-{
-    return std::string(zoneWidth - line.size() % zoneWidth, ' ');
-}
+std::string zoneTab(std::string_view line) { return std::string(zoneWidth - line.size() % zoneWidth, ' '); }
 
 std::string hpglLabel(std::string_view text)
 {
@@ -34,7 +31,8 @@ std::string hpglRowText(int x, int y, std::string_view text)
 }
 
 HpglWriter::HpglWriter(Machine& machine, std::unique_ptr<OutputPort> port, std::string device)
-    : machine_(machine), port_(std::move(port)), device_(std::move(device)) {}
+    : machine_(machine), port_(std::move(port)), device_(std::move(device))
+{}
 
 void HpglWriter::send(std::string_view bytes)
 {
@@ -67,9 +65,11 @@ bool HpglWriter::abortCheck()
         return false;
     try {
         if (device_ == "6")
-            port_->write("\x1B%0A\f\x1B" "E");
+            port_->write("\x1B%0A\f\x1B"
+                         "E");
         else if (device_ == "9")
-            port_->write("\x1B" "E");
+            port_->write("\x1B"
+                         "E");
     } catch (const Failure& failure) {
         if (failure.code() != FailureCode::DeviceTimeout)
             throw;

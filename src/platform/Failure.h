@@ -10,7 +10,8 @@ namespace zyl {
 class Failure : public std::runtime_error {
 public:
     explicit Failure(int code, const std::string& detail = {})
-        : std::runtime_error(detail.empty() ? "failure " + std::to_string(code) : detail), code_(code) {}
+        : std::runtime_error(detail.empty() ? "failure " + std::to_string(code) : detail), code_(code)
+    {}
     int code() const { return code_; }
 
 private:

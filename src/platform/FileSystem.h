@@ -44,7 +44,7 @@ public:
     virtual void appendFile(const std::string& name, const std::string& contents) = 0;
     virtual void remove(const std::string& name) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;
-    virtual char currentDrive() = 0;                  // 'A' for the first
+    virtual char currentDrive() = 0;  // 'A' for the first
     // The current directory of the current drive: "\" for its root,
     // "\home\anna" below it, each folder named as on disk.
     virtual std::string currentDirectory() = 0;
@@ -57,7 +57,7 @@ public:
     virtual void changeDirectory(const std::string& path) = 0;
     // Bytes free to the user on the current directory's file system.
     virtual std::uint64_t freeDiskSpace() = 0;
-    virtual std::uint64_t freeMemory() = 0;           // bytes
+    virtual std::uint64_t freeMemory() = 0;  // bytes
 };
 
 // A name a file can be read from: no wildcards, and a regular file of

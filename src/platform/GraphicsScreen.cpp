@@ -13,10 +13,22 @@
 namespace zyl {
 
 const std::array<Rgb, 16> egaPalette = {{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
 }};
 
 namespace {
@@ -36,10 +48,7 @@ int roundPixel(double v)
     return static_cast<int>(std::nearbyint(v));
 }
 
-std::uint8_t colourIndex(int colour)
-{
-    return static_cast<std::uint8_t>(colour & 15);
-}
+std::uint8_t colourIndex(int colour) { return static_cast<std::uint8_t>(colour & 15); }
 
 // An inclusive pixel rectangle cut to the screen; empty when x1 > x2 or y1 > y2.
 struct PixelRect {
@@ -48,8 +57,8 @@ struct PixelRect {
 
 PixelRect clipped(int ax, int ay, int bx, int by, int height)
 {
-    return {std::max(std::min(ax, bx), 0), std::max(std::min(ay, by), 0),
-            std::min(std::max(ax, bx), screenWidth - 1), std::min(std::max(ay, by), height - 1)};
+    return {std::max(std::min(ax, bx), 0), std::max(std::min(ay, by), 0), std::min(std::max(ax, bx), screenWidth - 1),
+            std::min(std::max(ay, by), height - 1)};
 }
 
 // 1 for each of the n pixels of the colour, 0 for the others. A fill of the
@@ -69,10 +78,7 @@ void markColour(const std::uint8_t* __restrict pixels, std::size_t n, std::uint8
 
 }  // namespace
 
-GraphicsScreen::GraphicsScreen()
-{
-    setMode(480);
-}
+GraphicsScreen::GraphicsScreen() { setMode(480); }
 
 void GraphicsScreen::setMode(int height)
 {
@@ -338,7 +344,8 @@ void GraphicsScreen::stampOr(double x, double y, const Sprite& sprite)
     const std::size_t columns = r.x2 < r.x1 ? 0 : static_cast<std::size_t>(r.x2 - r.x1 + 1);
     for (int py = r.y1; py <= r.y2 && columns > 0; ++py) {
         std::uint8_t* to = pixels_.data() + static_cast<std::size_t>(py * screenWidth + r.x1);
-        const std::uint8_t* from = sprite.pixels.data() + static_cast<std::size_t>((py - top) * sprite.width + (r.x1 - left));
+        const std::uint8_t* from =
+            sprite.pixels.data() + static_cast<std::size_t>((py - top) * sprite.width + (r.x1 - left));
         for (std::size_t i = 0; i < columns; ++i)
             to[i] |= colourIndex(from[i]);
     }

@@ -47,8 +47,8 @@ public:
     // bit per pixel from the first point, and a 0 bit leaves the pixel alone.
     void pset(double x, double y, int colour);
     void line(double x1, double y1, double x2, double y2, int colour, std::uint16_t pattern = 0xFFFF);
-    void box(double x1, double y1, double x2, double y2, int colour);       // outline
-    void fillBox(double x1, double y1, double x2, double y2, int colour);   // filled
+    void box(double x1, double y1, double x2, double y2, int colour);      // outline
+    void fillBox(double x1, double y1, double x2, double y2, int colour);  // filled
     // Fills from (x, y) outwards until pixels of the border colour.
     void paint(double x, double y, int fill, int border);
     // The stroke language: U D L R E F G H with counts, B (move without

@@ -4,8 +4,7 @@ namespace zyl {
 
 bool Screen::setGraphicsMode(int mode)
 {
-    const bool available = (mode == 12 && adapter_ == Adapter::Vga) ||
-                           (mode == 9 && adapter_ != Adapter::None);
+    const bool available = (mode == 12 && adapter_ == Adapter::Vga) || (mode == 9 && adapter_ != Adapter::None);
     if (!available)
         return false;
     graphicsMode_ = mode;
@@ -25,9 +24,6 @@ void Screen::setTextMode()
     ++modeChanges_;
 }
 
-bool Screen::colourAvailable(int colour) const
-{
-    return !(adapter_ == Adapter::Mono && colour == 15);
-}
+bool Screen::colourAvailable(int colour) const { return !(adapter_ == Adapter::Mono && colour == 15); }
 
 }  // namespace zyl

@@ -17,7 +17,8 @@ constexpr int scanLineScale = textCellHeight / 8;
 
 void put(PaletteImage& image, int x, int y, std::uint8_t colour)
 {
-    image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)] = colour;
+    image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)] =
+        colour;
 }
 
 PaletteImage blankImage(int width, int height)

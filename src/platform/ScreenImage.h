@@ -26,7 +26,8 @@ PaletteImage renderGraphics(const GraphicsScreen& graphics);
 struct PalettePixels {
     PalettePixels(const PaletteImage& image) : width(image.width), height(image.height), pixels(image.pixels.data()) {}
     PalettePixels(const GraphicsScreen& graphics)
-        : width(graphics.width()), height(graphics.height()), pixels(graphics.pixels().data()) {}
+        : width(graphics.width()), height(graphics.height()), pixels(graphics.pixels().data())
+    {}
     int width, height;
     const std::uint8_t* pixels;
 };

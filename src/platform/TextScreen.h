@@ -15,9 +15,9 @@ namespace zyl {
 class GraphicsScreen;
 
 struct Cell {
-    std::uint8_t code = ' ';   // CP437
-    std::uint8_t fg = 7;       // 0-15
-    std::uint8_t bg = 0;       // 0-7
+    std::uint8_t code = ' ';  // CP437
+    std::uint8_t fg = 7;      // 0-15
+    std::uint8_t bg = 0;      // 0-7
     bool blink = false;
     bool operator==(const Cell&) const = default;
 };
@@ -45,21 +45,41 @@ public:
     // Writes CP437 characters at the cursor in the current colours; wraps at
     // column 80 and scrolls at the last row.
     void print(std::string_view cp437);
-    void printAt(int row, int col, std::string_view cp437) { locate(row, col); print(cp437); }
+    void printAt(int row, int col, std::string_view cp437)
+    {
+        locate(row, col);
+        print(cp437);
+    }
     void putCode(std::uint8_t code) { print(std::string_view(reinterpret_cast<const char*>(&code), 1)); }
     void newLine();
     // Fills the screen with blanks in the current colours; cursor to (1, 1).
     void clear();
 
-    void setCursorVisible(bool visible) { cursorVisible_ = visible; touch(); }
+    void setCursorVisible(bool visible)
+    {
+        cursorVisible_ = visible;
+        touch();
+    }
     bool cursorVisible() const { return cursorVisible_; }
-    void setCursorShape(int startLine, int endLine) { cursorStart_ = startLine; cursorEnd_ = endLine; touch(); }
+    void setCursorShape(int startLine, int endLine)
+    {
+        cursorStart_ = startLine;
+        cursorEnd_ = endLine;
+        touch();
+    }
     int cursorStart() const { return cursorStart_; }
     int cursorEnd() const { return cursorEnd_; }
-    void setBorder(int colour) { border_ = colour; touch(); }
+    void setBorder(int colour)
+    {
+        border_ = colour;
+        touch();
+    }
     int border() const { return border_; }
 
-    const Cell& cell(int row, int col) const { return cells_[static_cast<std::size_t>((row - 1) * columns + (col - 1))]; }
+    const Cell& cell(int row, int col) const
+    {
+        return cells_[static_cast<std::size_t>((row - 1) * columns + (col - 1))];
+    }
     // length CP437 characters from (row, col).
     std::string textAt(int row, int col, int length) const;
     // The characters of one row as UTF-8 (CP437 mapped to Unicode).

@@ -18,7 +18,8 @@ namespace zyl {
 struct PlotContext : PlotFigures {
     PlotContext(Machine& m, const GlyphTable& g, const PlotInput& i, PlotRecords& r,
                 std::vector<StatisticsText>* texts = nullptr)
-        : PlotFigures(i, r), machine(m), glyphs(g), statisticsTexts(texts) {}
+        : PlotFigures(i, r), machine(m), glyphs(g), statisticsTexts(texts)
+    {}
 
     Machine& machine;
     const GlyphTable& glyphs;

@@ -8,15 +8,12 @@ namespace {
 
 // A number as the stroke strings want it: a leading blank when it is not
 // negative, a minus sign otherwise.
-std::string strokeNumber(int value)
-{
-    return (value >= 0 ? " " : "") + std::to_string(value);
-}
+std::string strokeNumber(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
 }  // namespace
 
-void drawText(GraphicsScreen& screen, const GlyphTable& glyphs, std::string_view text, int x, int y,
-              int scale, int angle, int colour, int advanceRight, int advanceDown)
+void drawText(GraphicsScreen& screen, const GlyphTable& glyphs, std::string_view text, int x, int y, int scale,
+              int angle, int colour, int advanceRight, int advanceDown)
 {
     screen.pset(x, y, 0);
     screen.strokes("S" + strokeNumber(scale) + "C" + strokeNumber(colour) + "TA" + strokeNumber(angle));

@@ -13,7 +13,7 @@ namespace zyl {
 // (4 = one pixel per unit), turned by angle degrees, in colour, followed by a
 // move of advanceRight units right and advanceDown down without drawing. The
 // scale, colour, angle and position stay with the screen afterwards.
-void drawText(GraphicsScreen& screen, const GlyphTable& glyphs, std::string_view text, int x, int y,
-              int scale, int angle, int colour, int advanceRight, int advanceDown);
+void drawText(GraphicsScreen& screen, const GlyphTable& glyphs, std::string_view text, int x, int y, int scale,
+              int angle, int colour, int advanceRight, int advanceDown);
 
 }  // namespace zyl

@@ -6,13 +6,15 @@ namespace zyl {
 
 namespace {
 
-std::string percentText(const ComparisonPercent& percent) {
+std::string percentText(const ComparisonPercent& percent)
+{
     return percent.prefix + formatWithMask(percent.value, "##0.00");
 }
 
 }  // namespace
 
-std::array<std::string, 3> comparisonLines(const ComparisonResult& result, ComparisonTarget target) {
+std::array<std::string, 3> comparisonLines(const ComparisonResult& result, ComparisonTarget target)
+{
     const bool screen = target == ComparisonTarget::screen;
     const std::string differ = screen ? " < > " : " <> ";
     return {
@@ -22,7 +24,8 @@ std::array<std::string, 3> comparisonLines(const ComparisonResult& result, Compa
     };
 }
 
-int comparisonLineY(int line, int graphicsMode) {
+int comparisonLineY(int line, int graphicsMode)
+{
     static constexpr std::array<int, 4> screenY = {0, 78, 53, 28};
     static constexpr std::array<int, 4> mode9Y = {0, 75, 49, 23};
     return (graphicsMode == 9 ? mode9Y : screenY)[static_cast<std::size_t>(line)];

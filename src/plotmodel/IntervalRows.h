@@ -33,7 +33,7 @@ struct IntervalRowTexts {
     StatisticsText label;
     std::vector<StatisticsText> figures;
 };
-IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const IntervalBounds& bounds,
-                                  IntervalRow row, int y);
+IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const IntervalBounds& bounds, IntervalRow row,
+                                  int y);
 
 }  // namespace zyl

@@ -4,13 +4,15 @@ namespace zyl {
 
 namespace {
 
-bool insidePlotArea(double x, double y) {
+bool insidePlotArea(double x, double y)
+{
     return plotArea::left <= x && x <= plotArea::right && plotArea::bottom <= y && y <= plotArea::top;
 }
 
 }  // namespace
 
-std::optional<PlotSegment> normalityBand(const NormalFit& fit, double shift, const PlotGeometry& geometry) {
+std::optional<PlotSegment> normalityBand(const NormalFit& fit, double shift, const PlotGeometry& geometry)
+{
     const int s = geometry.sigmaScale;
     const double lo = fit.mean - (s + shift) * fit.sigma;
     const double hi = fit.mean + (s - shift) * fit.sigma;
@@ -29,9 +31,9 @@ std::optional<PlotSegment> normalityBand(const NormalFit& fit, double shift, con
         band.x2 = plotArea::right;
         band.y2 = geometry.yOf(shift + (geometry.scaleMaxT - fit.mean) / fit.sigma);
     }
-    if (!insidePlotArea(band.x1, band.y1) || !insidePlotArea(band.x2, band.y2)) return std::nullopt;
+    if (!insidePlotArea(band.x1, band.y1) || !insidePlotArea(band.x2, band.y2))
+        return std::nullopt;
     return band;
 }
 
 }  // namespace zyl
-

@@ -14,10 +14,7 @@ PlotColourTable plotColourTable(bool colourDisplay)
     return {0, 3, 2, 1, 1, 1, 1, 1};
 }
 
-int darkerColour(int entry, bool colourDisplay)
-{
-    return colourDisplay && entry >= 8 ? entry - 8 : entry;
-}
+int darkerColour(int entry, bool colourDisplay) { return colourDisplay && entry >= 8 ? entry - 8 : entry; }
 
 int configuredColour(const PlotColourTable& table, const Configuration& configuration, int position)
 {

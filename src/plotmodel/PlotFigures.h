@@ -29,7 +29,7 @@ struct PlotFigures {
     PlotLimits limits;                               // LT, UT and limitsFlag
     std::array<NormalFit, datasetCount + 1> fits{};  // [1..5]
     float maxPeakHeight = 0;
-    std::array<int, datasetCount + 1> rowY{};        // [1..5], y_k
+    std::array<int, datasetCount + 1> rowY{};  // [1..5], y_k
 
     Datafile& datafile() { return input.datafile; }
     const Datafile& datafile() const { return input.datafile; }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "datafile/NumberForm.h"
-#include "platform/Failure.h"
 #include "datafile/NumberMasks.h"
+#include "platform/Failure.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {
@@ -13,19 +13,18 @@ namespace {
 
 // The cumulative percentages of the probability axis, as decimal texts
 // read at double precision.
-constexpr double coarseTickTable[] = {.01, .05, .2, .5, 1,  2,  5,  10, 20,   30,   40,   50,
+constexpr double coarseTickTable[] = {.01, .05, .2, .5, 1,  2,  5,  10,   20,   30,    40,   50,
                                       60,  70,  80, 90, 95, 98, 99, 99.5, 99.8, 99.95, 99.99};
 
-constexpr double fineTickTable3[] = {
-    .3,   .4,   .6,   .7,   .8,   .9,   1.2,  1.4,  1.6,  1.8,  3,    4,    6,    7,    8,    9,
-    11,   12,   13,   14,   15,   16,   17,   18,   19,   22,   24,   26,   28,   32,   34,   36,
-    38,   42,   44,   46,   48,   52,   54,   56,   58,   62,   64,   66,   68,   72,   74,   76,
-    78,   81,   82,   83,   84,   85,   86,   87,   88,   89,   91,   92,   93,   94,   96,   97,
-    98.2, 98.4, 98.6, 98.8, 99.1, 99.2, 99.3, 99.4, 99.6, 99.7};
+constexpr double fineTickTable3[] = {.3, .4, .6, .7, .8,   .9,   1.2,  1.4,  1.6,  1.8,  3,    4,    6,    7,   8,
+                                     9,  11, 12, 13, 14,   15,   16,   17,   18,   19,   22,   24,   26,   28,  32,
+                                     34, 36, 38, 42, 44,   46,   48,   52,   54,   56,   58,   62,   64,   66,  68,
+                                     72, 74, 76, 78, 81,   82,   83,   84,   85,   86,   87,   88,   89,   91,  92,
+                                     93, 94, 96, 97, 98.2, 98.4, 98.6, 98.8, 99.1, 99.2, 99.3, 99.4, 99.6, 99.7};
 
-constexpr double fineTickTable4[] = {.005, .02, .03, .04, .1,    .15,  .3,   .4,   .75,  1.5,   3,     4,
-                                     6,    7,   8,   9,   12,    14,   16,   18,   25,   35,    45,    55,
-                                     65,   75,  82,  84,  86,    88,   91,   92,   93,   94,    96,    97,
+constexpr double fineTickTable4[] = {.005, .02,  .03,   .04,  .1,   .15,  .3,    .4,   .75,   1.5,   3,     4,
+                                     6,    7,    8,     9,    12,   14,   16,    18,   25,    35,    45,    55,
+                                     65,   75,   82,    84,   86,   88,   91,    92,   93,    94,    96,    97,
                                      98,   98.5, 99.25, 99.5, 99.6, 99.7, 99.85, 99.9, 99.96, 99.97, 99.98, 99.995};
 
 // A number as the plot writes it: the number form without its trailing blank.
@@ -44,10 +43,7 @@ double PlotGeometry::transform(double v) const { return scaleTransform(v, scaleT
 
 double PlotGeometry::inverse(double u) const { return scaleInverse(u, scaleType, u); }
 
-ValueAxis PlotGeometry::valueAxis() const
-{
-    return {static_cast<float>(factor), scaleMinT, scaleType};
-}
+ValueAxis PlotGeometry::valueAxis() const { return {static_cast<float>(factor), scaleMinT, scaleType}; }
 
 PlotGeometry plotGeometry(const ScaleSettings& scale, const std::string& scaleType, int sigmaScale)
 {
@@ -91,10 +87,7 @@ std::span<const double> fineTicks(int sigmaScale)
 
 std::string sigmaLabel(int j) { return (j >= 0 ? " " : "") + std::to_string(j); }
 
-std::string probabilityLabel(double percent)
-{
-    return padLeft(withoutTrailingBlank(numberFormDouble(percent)), 6);
-}
+std::string probabilityLabel(double percent) { return padLeft(withoutTrailingBlank(numberFormDouble(percent)), 6); }
 
 namespace {
 // 100 times the complement 100 - P, to the nearest integer.
@@ -112,10 +105,13 @@ bool probabilityLabelsShown(double percent, int sigmaScale, int graphicsMode)
     if (sigmaScale != 4 || graphicsMode != 9)
         return true;
     switch (complementHundredths(percent)) {
-    case 4000: case 6000: case 9900: case 100: case 20: case 9980:
-        return false;
-    default:
-        return true;
+    case 4000:
+    case 6000:
+    case 9900:
+    case 100:
+    case 20:
+    case 9980: return false;
+    default: return true;
     }
 }
 
@@ -130,8 +126,8 @@ std::vector<PlacedText> valueAxisLabels(const PlotGeometry& geometry, const std:
     const double range = geometry.scaleMax - geometry.scaleMin;
     for (int j = 1; j <= 9; ++j) {
         const double v = range * j / 10 + geometry.scaleMin;
-        const int x = roundToInt((geometry.transform(v) - geometry.scaleMinT) * geometry.factor +
-                                 plotArea::left - halfWidth);
+        const int x =
+            roundToInt((geometry.transform(v) - geometry.scaleMinT) * geometry.factor + plotArea::left - halfWidth);
         if (length * 10 < x - last) {
             labels.push_back({x, 241, formatWithMask(v, labelFormat)});
             last = x;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "datafile/Datafile.h"
-#include "stats/ScaleSettings.h"
 #include "stats/Histogram.h"
+#include "stats/ScaleSettings.h"
 
 namespace zyl {
 
@@ -35,13 +35,13 @@ struct PlotSegment {
 };
 
 struct PlotGeometry {
-    int sigmaScale = 3;          // S, 3 or 4
-    std::string scaleType;       // "LIN", "SQR" or "LOG"
-    double scaleMin = 0;         // data units
+    int sigmaScale = 3;     // S, 3 or 4
+    std::string scaleType;  // "LIN", "SQR" or "LOG"
+    double scaleMin = 0;    // data units
     double scaleMax = 1;
-    double scaleMinT = 0;        // T(scale min)
-    double scaleMaxT = 1;        // T(scale max)
-    double factor = 420;         // f = 420 / (T(max) - T(min))
+    double scaleMinT = 0;  // T(scale min)
+    double scaleMaxT = 1;  // T(scale max)
+    double factor = 420;   // f = 420 / (T(max) - T(min))
 
     // The scale transform of this plot (an unknown type transforms nothing).
     double transform(double v) const;

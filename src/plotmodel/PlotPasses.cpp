@@ -124,8 +124,7 @@ ComparisonSample sampleOf(const PlotFigures& figures, int k)
 
 bool comparisonActive(const Configuration& configuration, const Datafile& datafile)
 {
-    return configuration.is(cfg::comparison, "Y") && datafile.dataset(1).count > 1 &&
-           datafile.dataset(2).count > 1;
+    return configuration.is(cfg::comparison, "Y") && datafile.dataset(1).count > 1 && datafile.dataset(2).count > 1;
 }
 
 int nextDataset(const PlotFigures& figures, int k)
@@ -261,8 +260,8 @@ std::vector<IntervalRowTexts> intervalRowsOf(const PlotFigures& figures)
                                      figures.records.capability};
     std::vector<IntervalRowTexts> rows;
     for (const IntervalRow row : {IntervalRow::min, IntervalRow::max})
-        rows.push_back(intervalRowTexts(source, figures.records.intervals, row,
-                                        intervalRowY(row, figures.input.graphicsMode)));
+        rows.push_back(
+            intervalRowTexts(source, figures.records.intervals, row, intervalRowY(row, figures.input.graphicsMode)));
     return rows;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datafile/NumberForm.h"
-#include "platform/Failure.h"
-#include "datafile/NumberMasks.h"
 #include "datafile/FieldText.h"
+#include "datafile/NumberForm.h"
+#include "datafile/NumberMasks.h"
+#include "platform/Failure.h"
 #include "plotmodel/PlotFields.h"
 
 namespace zyl {
@@ -18,7 +18,8 @@ const std::string none = "NONE";
 // The four lines after the first of the limit-and-scale refusals.
 std::vector<std::string> limitForScaleBox(const std::string& first)
 {
-    return {first, "be >0 for LOG scale,", "and >=0 for SQRT scale!", "(Enter 'NONE' for one-", " sided specification.)"};
+    return {first, "be >0 for LOG scale,", "and >=0 for SQRT scale!", "(Enter 'NONE' for one-",
+            " sided specification.)"};
 }
 
 bool limitOutsideScale(const std::string& type, float value)
@@ -62,9 +63,8 @@ LimitsCheck checkSpecLimits(const std::string& lslLine, const std::string& uslLi
     const bool eitherNone = limits.lslLine == none || limits.uslLine == none;
     const bool bothZero = limits.lsl == 0 && limits.usl == 0;
     if (!eitherNone && !(limits.usl > limits.lsl) && !bothZero) {
-        check.refusal = Refusal{6,
-                                {"Lower spec limit must ", "be less than upper spec", "limit!  (Enter 'NONE'",
-                                 "for one-sided spec.)"}};
+        check.refusal = Refusal{
+            6, {"Lower spec limit must ", "be less than upper spec", "limit!  (Enter 'NONE'", "for one-sided spec.)"}};
         return check;
     }
     limits.limitsGiven = !bothZero;
@@ -107,16 +107,13 @@ std::optional<Refusal> decimalsRefusal(int decimals, float minimum, float maximu
 {
     const int allowed = 7 - integerDigits(minimum, maximum);
     if (decimals > allowed)
-        return Refusal{5,
-                       {"You may select up to ", " " + std::to_string(allowed) + " digits to the right",
-                        "of the decimal point!"}};
+        return Refusal{
+            5,
+            {"You may select up to ", " " + std::to_string(allowed) + " digits to the right", "of the decimal point!"}};
     return std::nullopt;
 }
 
-bool isScaleType(const std::string& type)
-{
-    return type == "LIN" || type == "LOG" || type == "SQR";
-}
+bool isScaleType(const std::string& type) { return type == "LIN" || type == "LOG" || type == "SQR"; }
 
 std::optional<TypeRefusal> scaleTypeRefusal(const std::string& type, float minimum, const SpecLimits& limits,
                                             const std::array<float, datasetCount>& minima)
@@ -148,10 +145,7 @@ std::array<float, datasetCount> datasetMinima(const Datafile& datafile)
     return minima;
 }
 
-int labelExponent(float minimum, float maximum)
-{
-    return std::max(exponentOf(maximum), exponentOf(minimum));
-}
+int labelExponent(float minimum, float maximum) { return std::max(exponentOf(maximum), exponentOf(minimum)); }
 
 std::string buildLabelFormat(int decimals, int exponent)
 {
@@ -161,10 +155,7 @@ std::string buildLabelFormat(int decimals, int exponent)
     return format;
 }
 
-float scaleRangeOf(float minimum, float maximum)
-{
-    return checkedSingle(maximum - minimum);
-}
+float scaleRangeOf(float minimum, float maximum) { return checkedSingle(maximum - minimum); }
 
 std::vector<std::string> previewLabels(float minimum, float maximum, const std::string& format)
 {

@@ -12,32 +12,38 @@ namespace {
 
 // The legend column: a frequency dataset shows at most 14 characters, those
 // after its leading "%".
-std::string legendText(const Datafile& datafile, int k) {
+std::string legendText(const Datafile& datafile, int k)
+{
     const std::string& legend = datafile.legend(k);
     return datafile.isFrequency(k) ? legend.substr(1, 14) : legend;
 }
 
-std::string sizeText(const Datafile& datafile, int k) {
+std::string sizeText(const Datafile& datafile, int k)
+{
     const Dataset& dataset = datafile.dataset(k);
-    if (datafile.isFrequency(k)) return padLeft(formatWithMask(dataset.totalFrequency, "######"), 6);
+    if (datafile.isFrequency(k))
+        return padLeft(formatWithMask(dataset.totalFrequency, "######"), 6);
     return padLeft(formatWithMask(dataset.count, "  ####"), 6);
 }
 
 }  // namespace
 
-float datasetSampleSize(const Datafile& datafile, int k) {
+float datasetSampleSize(const Datafile& datafile, int k)
+{
     const Dataset& dataset = datafile.dataset(k);
     return datafile.isFrequency(k) ? dataset.totalFrequency : static_cast<float>(dataset.count);
 }
 
-std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns) {
+std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns)
+{
     std::string heading = "N      AVG    ";
     heading += c4Correction ? "SD/C4 " : "   SD ";
     heading += capabilityColumns ? "  %UND   %OVR   CP  CPK" : "        MIN       MAX";
     return heading;
 }
 
-bool capabilityColumnsShown(const Configuration& configuration, const PlotLimits& limits) {
+bool capabilityColumnsShown(const Configuration& configuration, const PlotLimits& limits)
+{
     return configuration.is(cfg::normalLine, "Y") && limits.limitsFlag;
 }
 
@@ -45,16 +51,19 @@ std::string percentText(float percent) { return padLeft(formatWithMask(percent, 
 
 std::string capabilityText(float value) { return padLeft(formatWithMask(value, "0.00"), 4); }
 
-void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction) {
+void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction)
+{
     dataset.maximum = dataset.loadedMaximum;
-    if (dataset.count < 2) return;
+    if (dataset.count < 2)
+        return;
     if (frequency) {
         // Rounding can leave the variance of equal values a hair below 0; its
         // root is 0, not a failed number.
         dataset.standardDeviation = std::sqrt(std::max(dataset.variance, 0.0));
         // c4 is 0 below two observations: no correction rather than a
         // division by 0, as in the fit.
-        const float c4 = c4Correction && dataset.totalFrequency < 5000 ? c4Factor(roundedCount(dataset.totalFrequency)) : 1;
+        const float c4 =
+            c4Correction && dataset.totalFrequency < 5000 ? c4Factor(roundedCount(dataset.totalFrequency)) : 1;
         if (c4 > 0)
             dataset.standardDeviation /= static_cast<double>(c4);
     } else {
@@ -62,25 +71,31 @@ void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction) {
     }
 }
 
-std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, int k, int y) {
+std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, int k, int y)
+{
     namespace col = statisticsColumn;
     const Datafile& datafile = source.datafile;
     const Dataset& dataset = datafile.dataset(k);
     std::vector<StatisticsText> texts;
-    if (dataset.count < 1) return texts;
+    if (dataset.count < 1)
+        return texts;
     texts.push_back({col::legend, y, legendText(datafile, k)});
     texts.push_back({col::size, y, sizeText(datafile, k)});
     texts.push_back({col::average, y, formatValue(dataset.average)});
-    if (dataset.count < 2) return texts;
+    if (dataset.count < 2)
+        return texts;
 
     if (datafile.text(line::scaleType) == "LIN")
         texts.push_back({col::deviation, y, formatDeviation(dataset.standardDeviation)});
     const PlotLimits& limits = source.limits;
     const CapabilityFigures& figures = source.figures;
     if (capabilityColumnsShown(source.configuration, limits)) {
-        if (!source.fitted) return texts;
-        if (limits.lowerGiven) texts.push_back({col::under, y, percentText(figures.percentUnder)});
-        if (limits.upperGiven) texts.push_back({col::over, y, percentText(figures.percentOver)});
+        if (!source.fitted)
+            return texts;
+        if (limits.lowerGiven)
+            texts.push_back({col::under, y, percentText(figures.percentUnder)});
+        if (limits.upperGiven)
+            texts.push_back({col::over, y, percentText(figures.percentOver)});
         if (limits.lowerGiven && limits.upperGiven)
             texts.push_back({col::cp, y, capabilityText(figures.cpOf(k))});
         texts.push_back({col::cpk, y, capabilityText(figures.cpkOf(k))});

@@ -4,7 +4,8 @@
 
 namespace zyl {
 
-std::vector<std::string> statisticsLines(const std::vector<StatisticsText>& texts) {
+std::vector<std::string> statisticsLines(const std::vector<StatisticsText>& texts)
+{
     // Every row lies below the one drawn before it, so top to bottom is the
     // drawing order; texts of one row keep their drawing order on equal x.
     std::vector<StatisticsText> sorted = texts;

@@ -193,9 +193,8 @@ int runBatchExport(Machine& machine, const std::string& name, const std::string&
 int runBatchCondense(Machine& machine, const std::string& source, const std::optional<std::string>& target,
                      const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
-    return runBatchVerb(err, [&] {
-        return condenseFile(machine, source, target.value_or(defaultCondenseTarget), options, out, err);
-    });
+    return runBatchVerb(
+        err, [&] { return condenseFile(machine, source, target.value_or(defaultCondenseTarget), options, out, err); });
 }
 
 int runBatchTransform(Machine& machine, const std::string& source, const std::string& target,

@@ -4,8 +4,8 @@
 
 namespace zyl {
 
-StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper, const PictureFiles& files,
-                                   VectorDocuments& documents)
+StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper,
+                                   const PictureFiles& files, VectorDocuments& documents)
 {
     StreamDrawing drawing;
     for (const auto& [file, format] :

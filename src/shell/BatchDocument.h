@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileSystem.h"
 #include "output/render/StreamDocument.h"
+#include "platform/FileSystem.h"
 
 namespace zyl {
 
@@ -16,7 +16,7 @@ struct PictureFiles {
 
 // Draws the stream into the PDF and the SVG file that `files` names, if any.
 // A stream that cannot be drawn writes nothing and comes back refused.
-StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper, const PictureFiles& files,
-                                   VectorDocuments& documents);
+StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper,
+                                   const PictureFiles& files, VectorDocuments& documents);
 
 }  // namespace zyl

@@ -32,15 +32,14 @@ int hardcopy(Machine& machine, const std::string& name, std::optional<int> devic
 
     destination.port = upperCase(trim(state.configuration[cfg::outputPort]));
     destination.raw = rasterDevice(deviceText);
-    deliverJob(machine, destination, job,
-               "hard copy of " + fileNameOf(name) + " for device " + deviceText, out);
+    deliverJob(machine, destination, job, "hard copy of " + fileNameOf(name) + " for device " + deviceText, out);
     return batchDone;
 }
 
 }  // namespace
 
-int runBatchHardcopy(Machine& machine, const std::string& name, std::optional<int> device,
-                     JobDestination destination, std::ostream& out, std::ostream& err)
+int runBatchHardcopy(Machine& machine, const std::string& name, std::optional<int> device, JobDestination destination,
+                     std::ostream& out, std::ostream& err)
 {
     return runBatchVerb(err, [&] { return hardcopy(machine, name, device, destination, out, err); });
 }

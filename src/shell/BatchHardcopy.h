@@ -13,7 +13,7 @@
 namespace zyl {
 
 // Status: 0 written, 2 refused (message on err), 1 an unexpected failure.
-int runBatchHardcopy(Machine& machine, const std::string& name, std::optional<int> device,
-                     JobDestination destination, std::ostream& out, std::ostream& err);
+int runBatchHardcopy(Machine& machine, const std::string& name, std::optional<int> device, JobDestination destination,
+                     std::ostream& out, std::ostream& err);
 
 }  // namespace zyl

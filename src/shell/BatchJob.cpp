@@ -39,8 +39,8 @@ bool outFileAllowed(const JobDestination& destination, std::ostream& err)
     return false;
 }
 
-void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes,
-                const std::string& what, std::ostream& out)
+void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes, const std::string& what,
+                std::ostream& out)
 {
     if (destination.outFile) {
         machine.files.replaceHostFile(*destination.outFile, bytes);

@@ -25,7 +25,7 @@ int runBatchVerb(std::ostream& err, const std::function<int()>& verb);
 struct JobDestination {
     std::optional<std::string> outFile;  // replaces nothing unless overwrite
     bool overwrite = false;
-    std::string port;                    // used without outFile
+    std::string port;  // used without outFile
     bool raw = false;
 };
 
@@ -33,7 +33,7 @@ struct JobDestination {
 bool outFileAllowed(const JobDestination& destination, std::ostream& err);
 
 // Writes the job's bytes and says on out where they went.
-void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes,
-                const std::string& what, std::ostream& out);
+void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes, const std::string& what,
+                std::ostream& out);
 
 }  // namespace zyl

@@ -8,8 +8,7 @@
 namespace zyl {
 
 namespace {
-int listing(Machine& machine, const std::string& name, JobDestination destination, std::ostream& out,
-            std::ostream& err)
+int listing(Machine& machine, const std::string& name, JobDestination destination, std::ostream& out, std::ostream& err)
 {
     const std::string fileName = fileNameOf(name);
     if (!machine.files.fileExists(fileName)) {
@@ -24,15 +23,15 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
         return batchRefused;
     const Configuration configuration = loadConfiguration(machine.files);
     const std::string& configured = configuration[cfg::outputPort];
-    const int digit = configured.rfind("LPT", 0) == 0 && configured.size() == 4 && configured[3] >= '1' &&
-                              configured[3] <= '3'
-                          ? configured[3] - '0'
-                          : 1;
+    const int digit =
+        configured.rfind("LPT", 0) == 0 && configured.size() == 4 && configured[3] >= '1' && configured[3] <= '3'
+            ? configured[3] - '0'
+            : 1;
     destination.port = "LPT" + std::to_string(digit);
 
     CapturedPorts captured;
-    Machine capturing{machine.screen, machine.keyboard,  machine.tones, machine.clock,
-                      machine.files,  captured,          machine.commandProcessor};
+    Machine capturing{machine.screen, machine.keyboard, machine.tones,           machine.clock,
+                      machine.files,  captured,         machine.commandProcessor};
     printDatafile(capturing, name, digit);
     if (captured.jobs.empty()) {
         out << fileName << ": no dataset holds values, nothing to print\n";

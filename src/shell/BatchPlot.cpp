@@ -82,8 +82,7 @@ int prepareBatchPlot(Machine& machine, const std::string& name, ProgramState& st
 
 namespace {
 
-int plot(Machine& machine, const std::string& name, const PlotPictures& pictures, std::ostream& out,
-         std::ostream& err)
+int plot(Machine& machine, const std::string& name, const PlotPictures& pictures, std::ostream& out, std::ostream& err)
 {
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, name, *state, err))

@@ -10,8 +10,9 @@
 namespace zyl {
 
 namespace {
-int render(FileSystem& files, const std::string& file, const PictureFiles& pictures, const std::optional<std::string>& kindName,
-           Paper paper, VectorDocuments& documents, std::ostream& out, std::ostream& err)
+int render(FileSystem& files, const std::string& file, const PictureFiles& pictures,
+           const std::optional<std::string>& kindName, Paper paper, VectorDocuments& documents, std::ostream& out,
+           std::ostream& err)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -49,8 +50,9 @@ int render(FileSystem& files, const std::string& file, const PictureFiles& pictu
 }
 }  // namespace
 
-int runBatchRender(FileSystem& files, const std::string& file, const PictureFiles& pictures, const std::optional<std::string>& kind,
-                   Paper paper, VectorDocuments& documents, std::ostream& out, std::ostream& err)
+int runBatchRender(FileSystem& files, const std::string& file, const PictureFiles& pictures,
+                   const std::optional<std::string>& kind, Paper paper, VectorDocuments& documents, std::ostream& out,
+                   std::ostream& err)
 {
     return runBatchVerb(err, [&] { return render(files, file, pictures, kind, paper, documents, out, err); });
 }

@@ -15,7 +15,8 @@ namespace zyl {
 // Status: 0 drawn (a one-line summary on out), 2 refused (the byte offset
 // on err), 1 a file that cannot be read or written. The picture is
 // replaced through files.
-int runBatchRender(FileSystem& files, const std::string& file, const PictureFiles& pictures, const std::optional<std::string>& kind,
-                   Paper paper, VectorDocuments& documents, std::ostream& out, std::ostream& err);
+int runBatchRender(FileSystem& files, const std::string& file, const PictureFiles& pictures,
+                   const std::optional<std::string>& kind, Paper paper, VectorDocuments& documents, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace zyl

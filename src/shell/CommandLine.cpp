@@ -10,10 +10,14 @@ namespace zyl {
 namespace {
 Adapter parseAdapter(const std::string& name)
 {
-    if (name == "vga") return Adapter::Vga;
-    if (name == "ega") return Adapter::Ega;
-    if (name == "mono") return Adapter::Mono;
-    if (name == "none") return Adapter::None;
+    if (name == "vga")
+        return Adapter::Vga;
+    if (name == "ega")
+        return Adapter::Ega;
+    if (name == "mono")
+        return Adapter::Mono;
+    if (name == "none")
+        return Adapter::None;
     throw std::invalid_argument("--adapter must be vga, ega, mono or none, not \"" + name + "\"");
 }
 
@@ -82,9 +86,10 @@ bool parseDatafileVerb(CommandLine& cl, const std::vector<std::string>& position
         if (verb.mode == CommandLine::Mode::Transform && cl.formula == 0)
             throw std::invalid_argument("zyl transform needs --formula 1 to 5");
         if (cl.pngFile || cl.outFile || cl.device)
-            throw std::invalid_argument(std::string(cl.pngFile ? "--png" : cl.outFile ? "--out" : "--device") +
-                                        " does not belong to zyl " +
-                                        verb.name);
+            throw std::invalid_argument(std::string(cl.pngFile   ? "--png"
+                                                    : cl.outFile ? "--out"
+                                                                 : "--device") +
+                                        " does not belong to zyl " + verb.name);
         cl.mode = verb.mode;
         cl.batchFiles.assign(positional.begin() + 1, positional.end());
         return true;

@@ -12,9 +12,20 @@
 namespace zyl {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Plot, Listing, Hardcopy, Render, Import, Export, Condense, Transform, Help } mode =
-        Mode::Window;
-    std::string programArgument;        // the old command-line text ("EGA")
+    enum class Mode {
+        Window,
+        Headless,
+        Plot,
+        Listing,
+        Hardcopy,
+        Render,
+        Import,
+        Export,
+        Condense,
+        Transform,
+        Help
+    } mode = Mode::Window;
+    std::string programArgument;          // the old command-line text ("EGA")
     std::optional<std::string> keysFile;  // "-" for standard input
     std::optional<std::string> snapDir;
     std::optional<std::string> clock;
@@ -23,8 +34,8 @@ struct CommandLine {
     std::optional<std::string> pngFile;
     std::optional<std::string> pdfFile, svgFile;  // --pdf, --svg of plot and render
     std::string paper = "a4";                     // --paper a4|letter of the PDF and SVG pages
-    std::optional<std::string> outFile;   // --out of listing and hardcopy
-    std::optional<int> device;            // --device of hardcopy
+    std::optional<std::string> outFile;           // --out of listing and hardcopy
+    std::optional<int> device;                    // --device of hardcopy
     bool overwrite = false;
     std::optional<std::string> streamKind;  // --as of render
     // --port NAME=TARGET, by port name; they win over ZYL_PORT_<NAME>.

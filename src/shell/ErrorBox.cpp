@@ -38,10 +38,7 @@ const char* failureText(int code)
     }
 }
 
-std::string failureLine(int code)
-{
-    return "ERROR #" + numberFormInteger(code) + ": " + failureText(code);
-}
+std::string failureLine(int code) { return "ERROR #" + numberFormInteger(code) + ": " + failureText(code); }
 
 int failureCodeOf(const std::exception_ptr& failure)
 {

@@ -42,8 +42,8 @@ std::string capturedHardCopy(Machine& machine, ProgramState& state, PlotRecords&
 {
     ReadyKeyboard keys;
     CapturedPorts captured;
-    Machine capturing{machine.screen, keys, machine.tones, machine.clock, machine.files, captured,
-                      machine.commandProcessor};
+    Machine capturing{machine.screen, keys,     machine.tones,           machine.clock,
+                      machine.files,  captured, machine.commandProcessor};
     printHardCopy(capturing, state, records);
     return captured.allBytes();
 }

@@ -2,8 +2,8 @@
 
 #include "shell/AboutBox.h"
 
-#include "ui/DatafileSummary.h"
 #include "platform/Keys.h"
+#include "ui/DatafileSummary.h"
 #include "ui/FieldEditor.h"
 #include "ui/Help.h"
 #include "ui/Window.h"
@@ -57,8 +57,9 @@ bool confirmQuit(Machine& machine, ProgramState& state)
     text.setBackground(3);
     for (int row = 7; row <= 16; ++row)
         text.printAt(row, 22, std::string(41, ' '));
-    drawWindow(text, {.row = 9, .column = 25, .height = 3, .width = 30,
-                      .foreground = colour::white, .background = colour::red});
+    drawWindow(
+        text,
+        {.row = 9, .column = 25, .height = 3, .width = 30, .foreground = colour::white, .background = colour::red});
     text.printAt(9, 37, "[ QUIT ]");
     text.printAt(11, 30, "ARE YOU SURE (Y/N)?");
     std::string answer = "N";

@@ -4,8 +4,8 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "datafile/DatafileList.h"
-#include "dialogs/LoadDialog.h"
 #include "dialogs/DatafileManagementMenu.h"
+#include "dialogs/LoadDialog.h"
 #include "platform/Failure.h"
 #include "shell/DosShell.h"
 #include "shell/ErrorBox.h"
@@ -36,19 +36,15 @@ Ending startUp(Machine& machine, const std::string& commandLine)
     for (;;) {
         switch (mainMenu(machine, *state)) {
         case MenuChoice::DatafileManagement:
-            datafileManagementMenu(machine, *state, state->datafileList, [&] { dosShell(machine, state->datafileList); });
+            datafileManagementMenu(machine, *state, state->datafileList,
+                                   [&] { dosShell(machine, state->datafileList); });
             break;
         case MenuChoice::PlotConfiguration:
             plotConfigurationForm(machine, state->configuration, state->c4Correction);
             break;
-        case MenuChoice::LoadDatafile:
-            chooseAndLoadDatafile(machine, state->datafileList, *state, false);
-            break;
-        case MenuChoice::MakePlot:
-            makePlot(machine, *state, *glyphs, *records);
-            break;
-        case MenuChoice::Quit:
-            return Ending::Quit;
+        case MenuChoice::LoadDatafile: chooseAndLoadDatafile(machine, state->datafileList, *state, false); break;
+        case MenuChoice::MakePlot: makePlot(machine, *state, *glyphs, *records); break;
+        case MenuChoice::Quit: return Ending::Quit;
         }
     }
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ui/Pause.h"
 #include "ui/FieldEditor.h"
+#include "ui/Pause.h"
 
 namespace zyl {
 

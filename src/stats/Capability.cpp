@@ -9,7 +9,8 @@ namespace zyl {
 
 bool limitsFlag(float lslValue, float uslValue) { return !(lslValue == 0 && uslValue == 0); }
 
-PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale) {
+PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale)
+{
     PlotLimits limits;
     const std::string& scaleType = datafile.text(line::scaleType);
     limits.lowerGiven = datafile.text(line::lsl) != "NONE";
@@ -17,25 +18,32 @@ PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale) {
     limits.limitsFlag = limitsFlag(scale.lslValue, scale.uslValue);
     // Without limits neither LT nor UT is drawn or used, and the forms let
     // a logarithmic scale through then: its logarithm of 0 is never taken.
-    if (!limits.limitsFlag) return limits;
-    if (limits.lowerGiven) limits.lower = static_cast<float>(scaleTransform(scale.lslValue, scaleType, 0));
-    if (limits.upperGiven) limits.upper = static_cast<float>(scaleTransform(scale.uslValue, scaleType, 0));
+    if (!limits.limitsFlag)
+        return limits;
+    if (limits.lowerGiven)
+        limits.lower = static_cast<float>(scaleTransform(scale.lslValue, scaleType, 0));
+    if (limits.upperGiven)
+        limits.upper = static_cast<float>(scaleTransform(scale.uslValue, scaleType, 0));
     return limits;
 }
 
-float cpBetween(const PlotLimits& limits, double sigma) {
+float cpBetween(const PlotLimits& limits, double sigma)
+{
     return static_cast<float>((limits.upper - limits.lower) / (6 * sigma));
 }
 
-float cpkToUpper(double centre, double sigma, const PlotLimits& limits) {
+float cpkToUpper(double centre, double sigma, const PlotLimits& limits)
+{
     return static_cast<float>((limits.upper - centre) / (3 * sigma));
 }
 
-float cpkToLower(double centre, double sigma, const PlotLimits& limits) {
+float cpkToLower(double centre, double sigma, const PlotLimits& limits)
+{
     return static_cast<float>((centre - limits.lower) / (3 * sigma));
 }
 
-float cpkToNearer(double centre, double sigma, const PlotLimits& limits) {
+float cpkToNearer(double centre, double sigma, const PlotLimits& limits)
+{
     const float d1 = static_cast<float>(centre - limits.lower);
     const float d2 = static_cast<float>(limits.upper - centre);
     const float nearer = d1 < d2 ? d1 : d2;
@@ -44,8 +52,8 @@ float cpkToNearer(double centre, double sigma, const PlotLimits& limits) {
 
 float clampCapability(float value) { return std::clamp(value, 0.0f, maxCapability); }
 
-void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k,
-                          CapabilityFigures& figures) {
+void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k, CapabilityFigures& figures)
+{
     const bool aboveLower = fit.mean >= limits.lower;
     const bool belowUpper = fit.mean <= limits.upper;
     figures.percentUnder = aboveLower ? 0.0f : 100.0f;
@@ -55,13 +63,17 @@ void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k,
     figures.cpkOf(k) = within ? maxCapability : 0.0f;
 }
 
-void capabilityFigures(const NormalFit& fit, const PlotLimits& limits, bool normalLine,
-                       int k, CapabilityFigures& figures) {
-    if (!(fit.sigma > 0) || !normalLine || !limits.limitsFlag) return;
+void capabilityFigures(const NormalFit& fit, const PlotLimits& limits, bool normalLine, int k,
+                       CapabilityFigures& figures)
+{
+    if (!(fit.sigma > 0) || !normalLine || !limits.limitsFlag)
+        return;
     const double mean = fit.mean;
     const double sigma = fit.sigma;
-    if (limits.lowerGiven) figures.percentUnder = percentBelow((limits.lower - mean) / sigma);
-    if (limits.upperGiven) figures.percentOver = percentAbove((limits.upper - mean) / sigma);
+    if (limits.lowerGiven)
+        figures.percentUnder = percentBelow((limits.lower - mean) / sigma);
+    if (limits.upperGiven)
+        figures.percentOver = percentAbove((limits.upper - mean) / sigma);
 
     if (!limits.lowerGiven) {
         figures.cpkOf(k) = cpkToUpper(mean, sigma, limits);

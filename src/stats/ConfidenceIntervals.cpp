@@ -12,7 +12,8 @@ namespace {
 
 // %UNDER bounds: the mean bound nearer the limit with the spread that pushes
 // most (or least) of the distribution past it.
-void underBounds(const PlotLimits& limits, IntervalBounds& b) {
+void underBounds(const PlotLimits& limits, IntervalBounds& b)
+{
     const double lsl = limits.lower;
     const double dMin = b.maxAverage > lsl ? b.minSigma : b.maxSigma;
     b.minUnder = percentBelow((lsl - b.maxAverage) / dMin);
@@ -20,7 +21,8 @@ void underBounds(const PlotLimits& limits, IntervalBounds& b) {
     b.maxUnder = percentBelow((lsl - b.minAverage) / dMax);
 }
 
-void overBounds(const PlotLimits& limits, IntervalBounds& b) {
+void overBounds(const PlotLimits& limits, IntervalBounds& b)
+{
     const double usl = limits.upper;
     const double dMin = b.minAverage > usl ? b.maxSigma : b.minSigma;
     b.minOver = percentAbove((usl - b.minAverage) / dMin);
@@ -31,29 +33,32 @@ void overBounds(const PlotLimits& limits, IntervalBounds& b) {
 // Both limits given: the least Cpk puts the mean at the bound farther from
 // the middle with the widest spread, the greatest at the nearer bound (or
 // the middle itself when the bounds enclose it) with the narrowest.
-void twoSidedCapabilityBounds(const PlotLimits& limits, IntervalBounds& b) {
+void twoSidedCapabilityBounds(const PlotLimits& limits, IntervalBounds& b)
+{
     b.maxCp = cpBetween(limits, b.minSigma);
     b.minCp = cpBetween(limits, b.maxSigma);
     const float mid = (limits.upper + limits.lower) / 2;
     const bool minFarther = std::fabs(b.minAverage - mid) > std::fabs(b.maxAverage - mid);
     const double farther = minFarther ? b.minAverage : b.maxAverage;
     double nearer = minFarther ? b.maxAverage : b.minAverage;
-    if (b.minAverage <= mid && mid <= b.maxAverage) nearer = mid;
+    if (b.minAverage <= mid && mid <= b.maxAverage)
+        nearer = mid;
     b.minCpk = cpkToNearer(farther, b.maxSigma, limits);
     b.maxCpk = cpkToNearer(nearer, b.minSigma, limits);
 }
 
 }  // namespace
 
-void copyZeroDeviationFigures(const CapabilityFigures& figures, int k, IntervalBounds& bounds) {
+void copyZeroDeviationFigures(const CapabilityFigures& figures, int k, IntervalBounds& bounds)
+{
     bounds.minUnder = bounds.maxUnder = figures.percentUnder;
     bounds.minOver = bounds.maxOver = figures.percentOver;
     bounds.minCp = bounds.maxCp = maxCapability;
     bounds.minCpk = bounds.maxCpk = figures.cpkOf(k);
 }
 
-bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidence,
-                           IntervalBounds& bounds) {
+bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidence, IntervalBounds& bounds)
+{
     const float n = sampleSize;
     // n - 1 rounded: a total frequency of 1.5 or less leaves no degree of
     // freedom, and the tables have nothing for it.
@@ -75,12 +80,17 @@ bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidenc
     return true;
 }
 
-void computeIntervalFigures(const IntervalInputs& inputs, IntervalBounds& bounds) {
+void computeIntervalFigures(const IntervalInputs& inputs, IntervalBounds& bounds)
+{
     const PlotLimits& limits = inputs.limits;
-    if (!inputs.normalLine || !limits.limitsFlag) return;
-    if (!bounds.computed || !(bounds.minSigma > 0)) return;
-    if (limits.lowerGiven) underBounds(limits, bounds);
-    if (limits.upperGiven) overBounds(limits, bounds);
+    if (!inputs.normalLine || !limits.limitsFlag)
+        return;
+    if (!bounds.computed || !(bounds.minSigma > 0))
+        return;
+    if (limits.lowerGiven)
+        underBounds(limits, bounds);
+    if (limits.upperGiven)
+        overBounds(limits, bounds);
 
     if (!limits.lowerGiven) {
         bounds.minCpk = cpkToUpper(bounds.maxAverage, bounds.maxSigma, limits);
@@ -97,8 +107,8 @@ void computeIntervalFigures(const IntervalInputs& inputs, IntervalBounds& bounds
     bounds.maxCp = clampCapability(bounds.maxCp);
 }
 
-bool computeIntervals(const IntervalInputs& inputs, const CapabilityFigures& figures,
-                      IntervalBounds& bounds) {
+bool computeIntervals(const IntervalInputs& inputs, const CapabilityFigures& figures, IntervalBounds& bounds)
+{
     if (inputs.fit.sigma == 0) {
         copyZeroDeviationFigures(figures, 1, bounds);
         // No spread: the line cannot move, both bounds are the line itself.
@@ -107,8 +117,7 @@ bool computeIntervals(const IntervalInputs& inputs, const CapabilityFigures& fig
         bounds.computed = true;
         return false;
     }
-    const bool computed =
-        computeIntervalBounds(inputs.sampleSize, inputs.fit, inputs.confidence, bounds);
+    const bool computed = computeIntervalBounds(inputs.sampleSize, inputs.fit, inputs.confidence, bounds);
     computeIntervalFigures(inputs, bounds);
     return computed;
 }

@@ -30,11 +30,11 @@ struct IntervalBounds {
 
 // What computeIntervals needs of dataset #1 and the plot.
 struct IntervalInputs {
-    int confidence = 95;     // 90 or 95
-    float sampleSize = 0;    // n: count of a raw dataset, sum of frequencies otherwise
-    NormalFit fit;           // dataset #1's line (mean m, sigma s)
+    int confidence = 95;   // 90 or 95
+    float sampleSize = 0;  // n: count of a raw dataset, sum of frequencies otherwise
+    NormalFit fit;         // dataset #1's line (mean m, sigma s)
     PlotLimits limits;
-    bool normalLine = false; // configuration "Normal line (Y/N)" is "Y"
+    bool normalLine = false;  // configuration "Normal line (Y/N)" is "Y"
 };
 
 // Copies the zero-deviation figures of dataset k into both bounds of each
@@ -44,8 +44,7 @@ void copyZeroDeviationFigures(const CapabilityFigures& figures, int k, IntervalB
 // The bounds of the average and of the standard deviation for sample size n
 // (n - 1 degrees of freedom, rounded half to even). Returns false and leaves
 // them as they are, with `computed` false, when n - 1 rounds to less than 1.
-bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidence,
-                           IntervalBounds& bounds);
+bool computeIntervalBounds(float sampleSize, const NormalFit& fit, int confidence, IntervalBounds& bounds);
 
 // The least and greatest %UNDER, %OVER, Cp and Cpk from the bounds held in
 // the record; only when the normal line option is on, limitsFlag is true and
@@ -57,8 +56,7 @@ void computeIntervalFigures(const IntervalInputs& inputs, IntervalBounds& bounds
 // 0. Otherwise the bounds and then the figures. Returns true when the four
 // interval segments are to be drawn (sigma > 0 and the bounds computed); the
 // caller draws them only when dataset #1's line is inside the scale.
-bool computeIntervals(const IntervalInputs& inputs, const CapabilityFigures& figures,
-                      IntervalBounds& bounds);
+bool computeIntervals(const IntervalInputs& inputs, const CapabilityFigures& figures, IntervalBounds& bounds);
 
 // One interval segment in plot coordinates, from its end point at +k or -k
 // sigma to its centre point on the 50 % line (pulled back to the plot edge).
@@ -70,7 +68,7 @@ struct IntervalSegment {
 // The segments to draw (0 to 4) for sigma scale k and the value axis
 // T(scale min) .. T(scale max), in order 1 to 4: upper from minAverage,
 // lower from minAverage, upper from maxAverage, lower from maxAverage.
-std::vector<IntervalSegment> intervalSegments(const IntervalBounds& bounds, int sigmaScale,
-                                              double scaleMinT, double scaleMaxT);
+std::vector<IntervalSegment> intervalSegments(const IntervalBounds& bounds, int sigmaScale, double scaleMinT,
+                                              double scaleMaxT);
 
 }  // namespace zyl

@@ -17,23 +17,28 @@ int wholeDegrees(double d) { return roundedCount(d); }
 
 }  // namespace
 
-ComparisonPercent comparisonPercent(double confidence) {
+ComparisonPercent comparisonPercent(double confidence)
+{
     constexpr float highest = 99.99f;
     constexpr float lowest = 0.01f;
     const double percent = 100 * confidence;
-    if (percent > highest) return {">", highest};
-    if (percent < lowest) return {"<", lowest};
+    if (percent > highest)
+        return {">", highest};
+    if (percent < lowest)
+        return {"<", lowest};
     return {"", static_cast<float>(percent)};
 }
 
-std::optional<ComparisonResult> compareDatasets(const ComparisonSample& first,
-                                                const ComparisonSample& second) {
+std::optional<ComparisonResult> compareDatasets(const ComparisonSample& first, const ComparisonSample& second)
+{
     const float d1 = first.size - 1;
     const float d2 = second.size - 1;
-    if (first.sigma == 0 || second.sigma == 0) return std::nullopt;
+    if (first.sigma == 0 || second.sigma == 0)
+        return std::nullopt;
     // A sample of size 1 or less (or a total frequency below 2) has less
     // than one degree of freedom: there is nothing to compare.
-    if (d1 < 1 || d2 < 1) return std::nullopt;
+    if (d1 < 1 || d2 < 1)
+        return std::nullopt;
 
     ComparisonResult result;
     const double var1 = first.sigma * first.sigma;

@@ -29,11 +29,11 @@ struct ComparisonPercent {
 };
 
 struct ComparisonResult {
-    double averagesConfidence = 0;  // ca, 0 to 1
-    double variancesConfidence = 0; // cv, 0 to 1
-    bool pooled = false;            // the averages used the pooled t test
-    ComparisonPercent averages;     // 100 * ca as shown
-    ComparisonPercent variances;    // 100 * cv as shown
+    double averagesConfidence = 0;   // ca, 0 to 1
+    double variancesConfidence = 0;  // cv, 0 to 1
+    bool pooled = false;             // the averages used the pooled t test
+    ComparisonPercent averages;      // 100 * ca as shown
+    ComparisonPercent variances;     // 100 * cv as shown
 };
 
 // The percentage text parts for a confidence 0 to 1.
@@ -41,7 +41,6 @@ ComparisonPercent comparisonPercent(double confidence);
 
 // Nothing (no lines drawn) when either sigma is 0 or either sample is too
 // small to have a degree of freedom (size below 2).
-std::optional<ComparisonResult> compareDatasets(const ComparisonSample& first,
-                                                const ComparisonSample& second);
+std::optional<ComparisonResult> compareDatasets(const ComparisonSample& first, const ComparisonSample& second);
 
 }  // namespace zyl

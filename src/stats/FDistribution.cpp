@@ -10,8 +10,10 @@ namespace zyl {
 // t = 1 / (1 + x) the distribution is a finite sum of powers of t whose start
 // depends on whether a and b are odd or even (an arctangent when both are
 // odd). The terms for b are added first, then those for a are taken off.
-double fDistribution(int a, int b, double f) {
-    if (f <= 0) return 0;
+double fDistribution(int a, int b, double f)
+{
+    if (f <= 0)
+        return 0;
     constexpr double inversePi = 0.318309886183791;
     const int pa = a % 2 == 1 ? 1 : 2;
     const int pb = b % 2 == 1 ? 1 : 2;

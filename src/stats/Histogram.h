@@ -22,18 +22,18 @@ int histogramCellCount(int count);
 // The value axis as the plot maps it: x = 100 + (u - scaleMinT) * factor for
 // a plot-scale value u.
 struct ValueAxis {
-    double factor = 0;    // plot units per plot-scale unit, 420 / (T(max) - T(min))
-    double scaleMinT = 0; // T(scale min)
+    double factor = 0;     // plot units per plot-scale unit, 420 / (T(max) - T(min))
+    double scaleMinT = 0;  // T(scale min)
     std::string scaleType;
 };
 
 struct HistogramCells {
-    int cells = 0;        // c; 0 means no histogram
-    float x0 = 0;         // plot x of T(minimum)
-    float x1 = 0;         // plot x of T(maximum)
-    float width = 0;      // (x1 - x0) / c
+    int cells = 0;                                      // c; 0 means no histogram
+    float x0 = 0;                                       // plot x of T(minimum)
+    float x1 = 0;                                       // plot x of T(maximum)
+    float width = 0;                                    // (x1 - x0) / c
     std::array<float, maxHistogramCells + 1> counts{};  // [1..20]
-    float maxCount = 0;   // largest of counts 1..20
+    float maxCount = 0;                                 // largest of counts 1..20
 };
 
 // Counts a dataset into its cells. Raw values weigh 1 each (they are sorted

@@ -22,7 +22,8 @@ struct SegmentSpec {
 
 // A segment from the centre value on the 50 % line to +k or -k sigma,
 // cut at the plot's edges; nothing when its end point is outside the plot.
-std::optional<IntervalSegment> segment(const SegmentSpec& spec, int k, double minT, double maxT) {
+std::optional<IntervalSegment> segment(const SegmentSpec& spec, int k, double minT, double maxT)
+{
     const double factor = (plotRight - plotLeft) / (maxT - minT);
     const auto xOf = [&](double v) { return plotLeft + (v - minT) * factor; };
     const auto yAtValue = [&](double v) {
@@ -58,21 +59,25 @@ std::optional<IntervalSegment> segment(const SegmentSpec& spec, int k, double mi
         s.centreX = plotLeft;
         s.centreY = plotMiddle + (s.endY - plotMiddle) * (plotLeft - x) / (s.endX - x);
     }
-    const bool inside = plotLeft <= s.endX && s.endX <= plotRight && plotBottom <= s.endY &&
-                        s.endY <= plotTop;
-    if (!inside) return std::nullopt;
+    const bool inside = plotLeft <= s.endX && s.endX <= plotRight && plotBottom <= s.endY && s.endY <= plotTop;
+    if (!inside)
+        return std::nullopt;
     return s;
 }
 
 }  // namespace
 
-std::vector<IntervalSegment> intervalSegments(const IntervalBounds& bounds, int sigmaScale,
-                                              double scaleMinT, double scaleMaxT) {
+std::vector<IntervalSegment> intervalSegments(const IntervalBounds& bounds, int sigmaScale, double scaleMinT,
+                                              double scaleMaxT)
+{
     std::vector<IntervalSegment> segments;
-    if (!bounds.computed || !(bounds.minSigma > 0) || !(scaleMaxT > scaleMinT)) return segments;
+    if (!bounds.computed || !(bounds.minSigma > 0) || !(scaleMaxT > scaleMinT))
+        return segments;
     const auto add = [&](bool wanted, const SegmentSpec& spec) {
-        if (!wanted) return;
-        if (auto s = segment(spec, sigmaScale, scaleMinT, scaleMaxT)) segments.push_back(*s);
+        if (!wanted)
+            return;
+        if (auto s = segment(spec, sigmaScale, scaleMinT, scaleMaxT))
+            segments.push_back(*s);
     };
     add(bounds.minAverage <= scaleMaxT, {bounds.minAverage, bounds.minSigma, true});
     add(bounds.minAverage >= scaleMinT, {bounds.minAverage, bounds.maxSigma, false});

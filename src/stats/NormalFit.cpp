@@ -11,22 +11,27 @@ namespace zyl {
 
 double blomPosition(int i, int n) { return (i - 0.375) / (n + 0.25); }
 
-std::vector<PlotPoint> rawPoints(Dataset& dataset) {
+std::vector<PlotPoint> rawPoints(Dataset& dataset)
+{
     const int n = dataset.count;
     std::vector<PlotPoint> points;
-    if (n < 1) return points;
+    if (n < 1)
+        return points;
     sortValues(dataset.values.data() + 1, static_cast<std::size_t>(n));
     points.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) points.push_back({dataset.value(i), normalQuantile(blomPosition(i, n))});
+    for (int i = 1; i <= n; ++i)
+        points.push_back({dataset.value(i), normalQuantile(blomPosition(i, n))});
     return points;
 }
 
 // Each class sits at the middle of its step of the cumulative fraction:
 // p = (C_previous + C) / 2.
-std::vector<PlotPoint> frequencyPoints(const Dataset& dataset) {
+std::vector<PlotPoint> frequencyPoints(const Dataset& dataset)
+{
     std::vector<PlotPoint> points;
     const double total = dataset.totalFrequency;
-    if (total == 0) return points;
+    if (total == 0)
+        return points;
     double cumulative = 0;
     double previousFraction = 0;
     for (int i = 1; i <= dataset.count - 1; i += 2) {
@@ -35,21 +40,24 @@ std::vector<PlotPoint> frequencyPoints(const Dataset& dataset) {
         const double p = (previousFraction + fraction) / 2;
         previousFraction = fraction;
         const double z = normalQuantile(p);
-        if (z != quantileFailure) points.push_back({dataset.value(i), z});
+        if (z != quantileFailure)
+            points.push_back({dataset.value(i), z});
     }
     return points;
 }
 
-std::vector<PlotPoint> plotPoints(Datafile& datafile, int k) {
+std::vector<PlotPoint> plotPoints(Datafile& datafile, int k)
+{
     Dataset& dataset = datafile.dataset(k);
     return datafile.isFrequency(k) ? frequencyPoints(dataset) : rawPoints(dataset);
 }
 
-NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string& scaleType,
-                        bool c4Correction) {
+NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string& scaleType, bool c4Correction)
+{
     NormalFit fit;
     const int n = static_cast<int>(points.size());
-    if (n < 2) return fit;
+    if (n < 2)
+        return fit;
     double sumU = 0;
     double sumU2 = 0;
     double u = 0;
@@ -62,18 +70,21 @@ NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string&
     // Equal values can leave the variance a rounding error below 0.
     const double variance = std::max(0.0, sumU2 / n - fit.mean * fit.mean);
     fit.sigma = std::sqrt(static_cast<double>(n) / (n - 1) * variance);
-    if (c4Correction) fit.sigma /= c4Factor(n);
+    if (c4Correction)
+        fit.sigma /= c4Factor(n);
     fit.fitted = true;
     return fit;
 }
 
 // Least squares of z on u over the counted classes: slope b, intercept a;
 // the line's centre is where z = 0 and its sigma is 1 / b.
-NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points,
-                              const std::string& scaleType, bool c4Correction) {
+NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, const std::string& scaleType,
+                              bool c4Correction)
+{
     NormalFit fit;
     const int m = static_cast<int>(points.size());
-    if (m < 2) return fit;
+    if (m < 2)
+        return fit;
     double sumU = 0;
     double sumU2 = 0;
     float sumUZ = 0;
@@ -93,10 +104,12 @@ NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& po
     }
     // Classes that all share one mid-point give no slope (a zero
     // denominator, or a rounding error in its place).
-    if (lowestU == highestU) return fit;
+    if (lowestU == highestU)
+        return fit;
     const double denominator = m * sumU2 - sumU * sumU;
     const float b = static_cast<float>((m * static_cast<double>(sumUZ) - sumZ * sumU) / denominator);
-    if (b == 0 || !std::isfinite(b)) return fit;
+    if (b == 0 || !std::isfinite(b))
+        return fit;
 
     const double inverseSlope = 1.0 / b;
     dataset.variance = inverseSlope * inverseSlope;
@@ -106,7 +119,8 @@ NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& po
         // c4 is 0 below two observations (a total frequency under 1.5): no
         // correction rather than a division by 0.
         const float c4 = c4Factor(roundedCount(total));
-        if (c4 > 0) fit.sigma /= c4;
+        if (c4 > 0)
+            fit.sigma /= c4;
     }
     const double a = (sumZ - static_cast<double>(b) * sumU) / m;
     fit.mean = -a / b;
@@ -115,30 +129,34 @@ NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& po
     return fit;
 }
 
-void setLineEnds(NormalFit& fit, int sigmaScale) {
+void setLineEnds(NormalFit& fit, int sigmaScale)
+{
     fit.lowEnd = fit.mean - sigmaScale * fit.sigma;
     fit.highEnd = fit.mean + sigmaScale * fit.sigma;
 }
 
-NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points,
-                     bool c4Correction, int sigmaScale) {
+NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, bool c4Correction, int sigmaScale)
+{
     Dataset& dataset = datafile.dataset(k);
-    if (dataset.count < 2) return {};
+    if (dataset.count < 2)
+        return {};
     const std::string& scaleType = datafile.text(line::scaleType);
-    NormalFit fit = datafile.isFrequency(k)
-                        ? fitFrequencyDataset(dataset, points, scaleType, c4Correction)
-                        : fitRawDataset(points, scaleType, c4Correction);
-    if (fit.fitted) setLineEnds(fit, sigmaScale);
+    NormalFit fit = datafile.isFrequency(k) ? fitFrequencyDataset(dataset, points, scaleType, c4Correction)
+                                            : fitRawDataset(points, scaleType, c4Correction);
+    if (fit.fitted)
+        setLineEnds(fit, sigmaScale);
     return fit;
 }
 
-bool lineOutsideScale(const NormalFit& fit, double scaleMinT, double scaleMaxT) {
+bool lineOutsideScale(const NormalFit& fit, double scaleMinT, double scaleMaxT)
+{
     return fit.lowEnd > scaleMaxT || fit.highEnd < scaleMinT;
 }
 
-void updatePeakHeight(float& maxPeakHeight, const NormalFit& fit, double scaleMinT,
-                      double scaleMaxT) {
-    if (!fit.fitted || !(fit.sigma > 0) || lineOutsideScale(fit, scaleMinT, scaleMaxT)) return;
+void updatePeakHeight(float& maxPeakHeight, const NormalFit& fit, double scaleMinT, double scaleMaxT)
+{
+    if (!fit.fitted || !(fit.sigma > 0) || lineOutsideScale(fit, scaleMinT, scaleMaxT))
+        return;
     maxPeakHeight = std::max(maxPeakHeight, curveHeight(fit.mean, fit.mean, fit.sigma));
 }
 

@@ -87,41 +87,39 @@ std::vector<PlotPoint> plotPoints(Datafile& datafile, int k);
 // The normal line of one dataset in plot-scale units (after the scale
 // transform). All 0 and fitted false when no line could be fitted.
 struct NormalFit {
-    double mean = 0;     // value at z = 0
-    double sigma = 0;    // after the C4 correction when that option is on
-    double lowEnd = 0;   // mean - S * sigma, where the line meets z = -S
-    double highEnd = 0;  // mean + S * sigma, where the line meets z = +S
-    bool fitted = false; // false: no line, no curve, no figures
+    double mean = 0;      // value at z = 0
+    double sigma = 0;     // after the C4 correction when that option is on
+    double lowEnd = 0;    // mean - S * sigma, where the line meets z = -S
+    double highEnd = 0;   // mean + S * sigma, where the line meets z = +S
+    bool fitted = false;  // false: no line, no curve, no figures
 };
 
 // Raw dataset: mean and corrected sample standard deviation of T(value)
 // over all points. Needs at least 2 points.
-NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string& scaleType,
-                        bool c4Correction);
+NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string& scaleType, bool c4Correction);
 
 // Frequency dataset: unweighted least-squares line of z on T(mid-point), one
 // point per counted class. Writes the plot's estimates into the dataset:
 // `variance` = (1/slope)^2 in plot-scale units, `average` = the line's centre
 // in data units. Not fitted (and the dataset untouched) when fewer than two
 // classes are counted, all counted mid-points are equal, or the slope is 0.
-NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points,
-                              const std::string& scaleType, bool c4Correction);
+NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, const std::string& scaleType,
+                              bool c4Correction);
 
 // lowEnd and highEnd for sigma scale S (3 or 4).
 void setLineEnds(NormalFit& fit, int sigmaScale);
 
 // The whole fit of dataset k through its points: none for a count below 2,
 // otherwise the raw or frequency fit followed by the line ends.
-NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points,
-                     bool c4Correction, int sigmaScale);
+NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, bool c4Correction,
+                     int sigmaScale);
 
 // True when the line lies wholly outside the scale T(min)..T(max).
 bool lineOutsideScale(const NormalFit& fit, double scaleMinT, double scaleMaxT);
 
 // After each fitted dataset: its bell-curve peak replaces maxPeakHeight when
 // larger, for a line with sigma > 0 that is not wholly outside the scale.
-void updatePeakHeight(float& maxPeakHeight, const NormalFit& fit, double scaleMinT,
-                      double scaleMaxT);
+void updatePeakHeight(float& maxPeakHeight, const NormalFit& fit, double scaleMinT, double scaleMaxT);
 
 // --------------------------------------------------------- capability
 
@@ -168,13 +166,12 @@ float clampCapability(float value);
 // Figures of dataset k whose sigma is 0 (all values equal): %UNDER and %OVER
 // 0 or 100 by the position of the mean, Cp 9.99, Cpk 9.99 or 0. Computed
 // whatever the options are.
-void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k,
-                          CapabilityFigures& figures);
+void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k, CapabilityFigures& figures);
 
 // Figures of dataset k whose sigma is above 0, only when the normal line
 // option is on and limitsFlag is true; otherwise (and for sigma <= 0)
 // nothing changes. With one limit only, Cp keeps its earlier value.
-void capabilityFigures(const NormalFit& fit, const PlotLimits& limits, bool normalLine,
-                       int k, CapabilityFigures& figures);
+void capabilityFigures(const NormalFit& fit, const PlotLimits& limits, bool normalLine, int k,
+                       CapabilityFigures& figures);
 
 }  // namespace zyl

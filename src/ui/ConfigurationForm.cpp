@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "datafile/ConfigurationFile.h"
 #include "datafile/ConfigurationChecks.h"
+#include "datafile/ConfigurationFile.h"
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"
@@ -79,8 +79,12 @@ void drawConfigurationForm(TextScreen& text, const Configuration& working)
 void showConflict(Machine& machine, const ConfigurationConflict& conflict)
 {
     TextScreen& text = machine.text();
-    drawWindow(text, {.row = 5, .column = 48, .height = conflict.height, .width = 28,
-                      .foreground = colour::white, .background = colour::blue});
+    drawWindow(text, {.row = 5,
+                      .column = 48,
+                      .height = conflict.height,
+                      .width = 28,
+                      .foreground = colour::white,
+                      .background = colour::blue});
     int row = 6;
     for (const std::string& line : conflict.lines)
         text.printAt(row++, 50, line);

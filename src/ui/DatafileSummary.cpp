@@ -60,25 +60,39 @@ void showDatasetRow(TextScreen& text, const Datafile& datafile, int k)
 
 std::string_view summaryValueMask(double v)
 {
-    if (v > 999999) return "#########";
-    if (v > 9999) return " ######.#";
-    if (v >= 999) return " ####.###";
-    if (v >= 99) return " ###.####";
-    if (v >= hundredth) return " ##.#####";
-    if (v >= 0) return " #.######";
-    if (v > -1) return " ##.#####";
-    if (v >= -9999) return "#####.###";
-    if (v >= -999999) return "#######.#";
+    if (v > 999999)
+        return "#########";
+    if (v > 9999)
+        return " ######.#";
+    if (v >= 999)
+        return " ####.###";
+    if (v >= 99)
+        return " ###.####";
+    if (v >= hundredth)
+        return " ##.#####";
+    if (v >= 0)
+        return " #.######";
+    if (v > -1)
+        return " ##.#####";
+    if (v >= -9999)
+        return "#####.###";
+    if (v >= -999999)
+        return "#######.#";
     return "#########";
 }
 
 std::string_view summaryDeviationMask(double v)
 {
-    if (v > 99999) return "#########";
-    if (v > 9999) return "######.##";
-    if (v > 999) return "#####.###";
-    if (v >= 1) return "####.####";
-    if (v >= hundredth) return "##.######";
+    if (v > 99999)
+        return "#########";
+    if (v > 9999)
+        return "######.##";
+    if (v > 999)
+        return "#####.###";
+    if (v >= 1)
+        return "####.####";
+    if (v >= hundredth)
+        return "##.######";
     return "#.#######";
 }
 

@@ -14,8 +14,12 @@ constexpr int helpForeground = 14, headingForeground = 15, helpBackground = 6;
 void drawHelpPage(TextScreen& text, const HelpTopic& topic, std::size_t page)
 {
     const HelpPage& shown = topic.pages[page];
-    drawWindow(text, {.row = topic.top, .column = topic.left, .height = topic.innerRows, .width = topic.width,
-                      .foreground = helpForeground, .background = helpBackground});
+    drawWindow(text, {.row = topic.top,
+                      .column = topic.left,
+                      .height = topic.innerRows,
+                      .width = topic.width,
+                      .foreground = helpForeground,
+                      .background = helpBackground});
     text.printAt(topic.top, topic.titleColumn, shown.title);
     for (const HelpBlock& block : shown.blocks) {
         text.setColour(block.style == HelpStyle::Heading ? headingForeground : helpForeground, helpBackground);

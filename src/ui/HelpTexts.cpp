@@ -50,40 +50,52 @@ std::vector<HelpBlock> withEditorMoves(std::vector<HelpBlock> blocks)
 HelpTopic rawEditorHelp()
 {
     constexpr std::string_view title = "[ CREATE/EDIT HELP SCREEN ]";
-    return {{1}, 5, 4, 15, 72, 26, 21,
-            {
-                {title, withEditorMoves({
-                            heading(7, 10, availableCommands),
-                            lines(9, 7,
-                                  {"  F10 => Exit and save datafile.", "ALT+I => Import file (CSV or ZYL",
-                                   "         format) into data set.", "ALT+P => Purge data set.",
-                                   "ALT+S => Sort data set.", "ESC   => Abort create/edit",
-                                   "         (do not save work).", "   F5 => Select frequency input",
-                                   "         screen."}),
-                            lines(19, 7, {"ALT+1-5 => Select data sets 1-5."}),
-                        })},
-                {title,
-                 {
-                     heading(7, frequencyDataHeading),
-                     prose(9, {"A dataset holds either raw values, one number in each cell, or",
-                               "grouped data: classes, each a mid-point with its frequency (how many",
-                               "values fall into the class). F5 opens the frequency input screen",
-                               "for the current dataset, with mid-points and frequencies in two",
-                               "columns. Opening it puts a \"%\" at the start of the legend: the \"%\"",
-                               "marks a frequency dataset, whose numbers are stored as mid-point,",
-                               "frequency, mid-point, frequency, ... Its sample size is the sum of",
-                               "the frequencies, and each class is one point of the plot.",
-                               "Deleting the \"%\" from the legend makes the dataset raw again: its",
-                               "numbers are then taken as plain values. Frequency datasets can only",
-                               "be sorted on the frequency input screen."}),
-                 }},
-            }};
+    return {
+        {1},
+        5,
+        4,
+        15,
+        72,
+        26,
+        21,
+        {
+            {title, withEditorMoves({
+                        heading(7, 10, availableCommands),
+                        lines(9, 7,
+                              {"  F10 => Exit and save datafile.", "ALT+I => Import file (CSV or ZYL",
+                               "         format) into data set.", "ALT+P => Purge data set.", "ALT+S => Sort data set.",
+                               "ESC   => Abort create/edit", "         (do not save work).",
+                               "   F5 => Select frequency input", "         screen."}),
+                        lines(19, 7, {"ALT+1-5 => Select data sets 1-5."}),
+                    })},
+            {title,
+             {
+                 heading(7, frequencyDataHeading),
+                 prose(9, {"A dataset holds either raw values, one number in each cell, or",
+                           "grouped data: classes, each a mid-point with its frequency (how many",
+                           "values fall into the class). F5 opens the frequency input screen",
+                           "for the current dataset, with mid-points and frequencies in two",
+                           "columns. Opening it puts a \"%\" at the start of the legend: the \"%\"",
+                           "marks a frequency dataset, whose numbers are stored as mid-point,",
+                           "frequency, mid-point, frequency, ... Its sample size is the sum of",
+                           "the frequencies, and each class is one point of the plot.",
+                           "Deleting the \"%\" from the legend makes the dataset raw again: its",
+                           "numbers are then taken as plain values. Frequency datasets can only",
+                           "be sorted on the frequency input screen."}),
+             }},
+        }};
 }
 
 HelpTopic frequencyEditorHelp()
 {
     constexpr std::string_view title = "[ FREQUENCY INPUT HELP SCREEN ]";
-    return {{2}, 4, 4, 16, 72, 25, 21,
+    return {{2},
+            4,
+            4,
+            16,
+            72,
+            25,
+            21,
             {
                 {title, withEditorMoves({
                             heading(7, 10, availableCommands),
@@ -117,7 +129,13 @@ HelpTopic frequencyEditorHelp()
 HelpTopic mainMenuHelp()
 {
     constexpr std::string_view title = "[ MAIN MENU HELP ]";
-    return {{3}, 6, 4, 13, 72, 32, 20,
+    return {{3},
+            6,
+            4,
+            13,
+            72,
+            32,
+            20,
             {
                 {title,
                  {
@@ -179,7 +197,13 @@ HelpTopic datafileManagementHelp()
 {
     constexpr std::string_view firstTitle = "[ DATAFILE MANAGEMENT MENU HELP ]";
     constexpr std::string_view title = "[ DATABASE MANAGEMENT MENU HELP ]";
-    return {{4}, 6, 4, 15, 72, 26, 22,
+    return {{4},
+            6,
+            4,
+            15,
+            72,
+            26,
+            22,
             {
                 {firstTitle,
                  {
@@ -232,8 +256,7 @@ HelpTopic datafileManagementHelp()
                                "file of class mid-points and frequencies, one class a line (up to 51",
                                "classes). Import it into one dataset (Import Data, or ALT+I in the",
                                "editor) and press F5 in the editor to edit it as frequency data.",
-                               "The target file gets no extension; its name is CONDENSE unless you",
-                               "type another."}),
+                               "The target file gets no extension; its name is CONDENSE unless you", "type another."}),
                      heading(16, "DOS SHELL "),
                      prose(17, {"Opens the command processor. Type EXIT to return to this menu; the",
                                 "list of datafiles is then read again."}),
@@ -245,8 +268,7 @@ HelpTopic datafileManagementHelp()
 
 // The field editor's keys; the scale form's list differs from the
 // description form's in three lines.
-HelpPage editingCommands(std::string_view title, std::string_view end, std::string_view ins,
-                         std::string_view esc)
+HelpPage editingCommands(std::string_view title, std::string_view end, std::string_view ins, std::string_view esc)
 {
     return {title,
             {
@@ -262,7 +284,13 @@ HelpPage editingCommands(std::string_view title, std::string_view end, std::stri
 HelpTopic plotDescriptionHelp()
 {
     constexpr std::string_view title = "[ PLOT DESCRIPTION HELP ]";
-    return {{5}, 6, 4, 12, 72, 26, 19,
+    return {{5},
+            6,
+            4,
+            12,
+            72,
+            26,
+            19,
             {
                 {title,
                  {
@@ -277,42 +305,47 @@ HelpTopic plotDescriptionHelp()
                                "A legend that begins with \"%\" marks a frequency dataset."}),
                  }},
                 editingCommands(title, "   END - GO TO END OF FIELD",
-                                "   INS - TOGGLE BETWEEN INSERT AND OVERWRITE MODES",
-                                "   ESC - GO BACK TO MAIN MENU"),
+                                "   INS - TOGGLE BETWEEN INSERT AND OVERWRITE MODES", "   ESC - GO BACK TO MAIN MENU"),
             }};
 }
 
 HelpTopic plotScaleHelp()
 {
     constexpr std::string_view title = "[ PLOT SCALE SELECTION HELP ]";
-    return {{6}, 6, 4, 13, 72, 26, 20,
-            {
-                {title,
-                 {
-                     heading(headingRow, "GENERAL "),
-                     prose(9, {"Scale min and Scale max are the ends of the value axis, which has ten",
-                               "major divisions; values outside them are not plotted. Scale max must",
-                               "be greater than Scale min. The axis labels are rounded to the number",
-                               "of decimal places chosen (up to 7 digits in all, before and after",
-                               "the point). After the scale type a preview shows the eleven axis",
-                               "labels: answer Y to plot, N to change the scale again."}),
-                 }},
-                {title,
-                 {
-                     heading(headingRow, "SCALE TYPE (LIN,LOG,SQR) "),
-                     lines(10, 10,
-                           {"LIN = Linear scale", "LOG = Natural logarithm transformed scale",
-                            "SQR = Square root transformed scale"}),
-                     prose(14, {"On LOG and SQR scales the values are transformed before the normal",
-                                "line is fitted; the averages stay in data units and the standard",
-                                "deviation is not listed. LOG needs data, Scale min and limits above",
-                                "zero, SQR needs them zero or above (a NONE limit is not tested).",
-                                "A type that does not fit is refused and set back to LIN."}),
-                 }},
-                editingCommands(title, "   END - GOT TO END OF FIELD",
-                                "   INS - TOGGLE BETWEEN INSERT AND OVERWRITE MODE",
-                                "   ESC - GO BACK TO PLOT DESCRIPTION"),
-            }};
+    return {
+        {6},
+        6,
+        4,
+        13,
+        72,
+        26,
+        20,
+        {
+            {title,
+             {
+                 heading(headingRow, "GENERAL "),
+                 prose(9, {"Scale min and Scale max are the ends of the value axis, which has ten",
+                           "major divisions; values outside them are not plotted. Scale max must",
+                           "be greater than Scale min. The axis labels are rounded to the number",
+                           "of decimal places chosen (up to 7 digits in all, before and after",
+                           "the point). After the scale type a preview shows the eleven axis",
+                           "labels: answer Y to plot, N to change the scale again."}),
+             }},
+            {title,
+             {
+                 heading(headingRow, "SCALE TYPE (LIN,LOG,SQR) "),
+                 lines(10, 10,
+                       {"LIN = Linear scale", "LOG = Natural logarithm transformed scale",
+                        "SQR = Square root transformed scale"}),
+                 prose(14, {"On LOG and SQR scales the values are transformed before the normal",
+                            "line is fitted; the averages stay in data units and the standard",
+                            "deviation is not listed. LOG needs data, Scale min and limits above",
+                            "zero, SQR needs them zero or above (a NONE limit is not tested).",
+                            "A type that does not fit is refused and set back to LIN."}),
+             }},
+            editingCommands(title, "   END - GOT TO END OF FIELD", "   INS - TOGGLE BETWEEN INSERT AND OVERWRITE MODE",
+                            "   ESC - GO BACK TO PLOT DESCRIPTION"),
+        }};
 }
 
 // --- The plot configuration form (topics 101 to 120) -------------------------
@@ -324,9 +357,16 @@ constexpr std::string_view closingLine = "Move cursor to other fields for additi
 // the window's last inner row.
 HelpTopic fieldHelp(int number, int innerRows, std::string_view fieldHeading, std::vector<std::string_view> text)
 {
-    return {{number}, 6, 4, innerRows, 72, 26, 0,
-            {{configurationTitle,
-              {heading(headingRow, fieldHeading), prose(9, std::move(text)), lines(6 + innerRows, 16, {closingLine})}}}};
+    return {
+        {number},
+        6,
+        4,
+        innerRows,
+        72,
+        26,
+        0,
+        {{configurationTitle,
+          {heading(headingRow, fieldHeading), prose(9, std::move(text)), lines(6 + innerRows, 16, {closingLine})}}}};
 }
 
 // Every colour field opens the same page, in a narrower window.
@@ -334,7 +374,12 @@ HelpTopic colourHelp()
 {
     constexpr int innerRows = 13;
     return {{105, 106, 107, 108, 109, 110, 111, 112, 113, 117},
-            6, 4, innerRows, 60, 20, 0,
+            6,
+            4,
+            innerRows,
+            60,
+            20,
+            0,
             {{configurationTitle,
               {
                   heading(headingRow, "PLOT COLORS "),
@@ -355,12 +400,11 @@ HelpTopic colourHelp()
 
 std::vector<HelpTopic> buildTopics()
 {
-    std::vector<HelpTopic> topics{rawEditorHelp(), frequencyEditorHelp(), mainMenuHelp(), datafileManagementHelp(),
-                                  plotDescriptionHelp(), plotScaleHelp()};
+    std::vector<HelpTopic> topics{rawEditorHelp(),          frequencyEditorHelp(), mainMenuHelp(),
+                                  datafileManagementHelp(), plotDescriptionHelp(), plotScaleHelp()};
     topics.push_back(fieldHelp(101, 12, "PLOT NORMAL LINE ",
                                {"Y draws the fitted normal line of each dataset through its points,",
-                                "and its bell curve above the plot; N leaves both out. Y is the",
-                                "default.",
+                                "and its bell curve above the plot; N leaves both out. Y is the", "default.",
                                 "The figures %UNDER, %OVER, Cp and Cpk are listed only with the",
                                 "normal line on and specification limits given; otherwise each",
                                 "dataset's row shows its minimum and maximum.",
@@ -382,41 +426,39 @@ std::vector<HelpTopic> buildTopics()
                                 "places. N, the default, shows no intervals.",
                                 "Intervals need the normal line, which is turned on when it is off,",
                                 "and cannot be shown with the dataset comparison."}));
-    topics.push_back(fieldHelp(114, 4, "OUTPUT DEVICE ",
-                               {"Type the number (1 to 9) of the printer or plotter in the list below."}));
+    topics.push_back(
+        fieldHelp(114, 4, "OUTPUT DEVICE ", {"Type the number (1 to 9) of the printer or plotter in the list below."}));
     topics.push_back(fieldHelp(115, 9, "OUTPUT PORT ",
                                {"The port of the printer or plotter: LPT1, LPT2 or LPT3 (parallel)",
-                                "or COM1 or COM2 (serial). The default is LPT1.",
-                                "COM port settings are 9600,S,7,1.",
-                                "Set a serial device to 9600 baud, space parity, 7 data bits and 1",
-                                "stop bit."}));
-    topics.push_back(fieldHelp(116, 15, "C4 SIGMA CORRECTION ",
-                               {"The standard deviation of a sample tends to come out smaller than",
-                                "that of the process, the more so the smaller the sample. Y divides",
-                                "it by the factor C4 of the sample size, which removes this bias:",
-                                "C4 is 0.940 for 5 values, 0.991 for 30 and comes close to 1 for",
-                                "large samples. The corrected deviation is used for the normal",
-                                "line, the capability figures and the intervals; the statistics",
-                                "heading then reads SD/C4, and the summary under the main menu shows",
-                                "the corrected deviations too. N, the default, uses the plain sample",
-                                "standard deviation."}));
-    topics.push_back(fieldHelp(118, 17, "95% NORMALITY CONFIDENCE INTERVALS ",
-                               {"Y draws two dashed lines beside the normal line of each dataset, in",
-                                "its colour. Points of a sample from a normal distribution stay",
-                                "between them with 95% confidence, so points outside the bands show",
-                                "that the data are not normal. The bands are wide for small samples",
-                                "and close in as the sample grows. They need at least 4 values, and",
-                                "a band that would leave the plot area is not drawn. N, the default,",
-                                "draws no bands.",
-                                "Their distance from the normal line is the 5% critical value of the",
-                                "Lilliefors test for normality at the sample size of the dataset."}));
-    topics.push_back(fieldHelp(119, 12, "PLOT HISTROGRAM",
-                               {"Y draws a histogram of each plotted dataset in the band above the",
-                                "plot, in the dataset's colour, over its bell curve. Its cells have",
-                                "equal widths on the value axis, from the smallest to the largest",
-                                "value; there are more cells for larger samples, at most 20, and the",
-                                "tallest cell reaches the peak of the bell curve. N, the default,",
-                                "draws no histograms."}));
+                                "or COM1 or COM2 (serial). The default is LPT1.", "COM port settings are 9600,S,7,1.",
+                                "Set a serial device to 9600 baud, space parity, 7 data bits and 1", "stop bit."}));
+    topics.push_back(
+        fieldHelp(116, 15, "C4 SIGMA CORRECTION ",
+                  {"The standard deviation of a sample tends to come out smaller than",
+                   "that of the process, the more so the smaller the sample. Y divides",
+                   "it by the factor C4 of the sample size, which removes this bias:",
+                   "C4 is 0.940 for 5 values, 0.991 for 30 and comes close to 1 for",
+                   "large samples. The corrected deviation is used for the normal",
+                   "line, the capability figures and the intervals; the statistics",
+                   "heading then reads SD/C4, and the summary under the main menu shows",
+                   "the corrected deviations too. N, the default, uses the plain sample", "standard deviation."}));
+    topics.push_back(
+        fieldHelp(118, 17, "95% NORMALITY CONFIDENCE INTERVALS ",
+                  {"Y draws two dashed lines beside the normal line of each dataset, in",
+                   "its colour. Points of a sample from a normal distribution stay",
+                   "between them with 95% confidence, so points outside the bands show",
+                   "that the data are not normal. The bands are wide for small samples",
+                   "and close in as the sample grows. They need at least 4 values, and",
+                   "a band that would leave the plot area is not drawn. N, the default,", "draws no bands.",
+                   "Their distance from the normal line is the 5% critical value of the",
+                   "Lilliefors test for normality at the sample size of the dataset."}));
+    topics.push_back(
+        fieldHelp(119, 12, "PLOT HISTROGRAM",
+                  {"Y draws a histogram of each plotted dataset in the band above the",
+                   "plot, in the dataset's colour, over its bell curve. Its cells have",
+                   "equal widths on the value axis, from the smallest to the largest",
+                   "value; there are more cells for larger samples, at most 20, and the",
+                   "tallest cell reaches the peak of the bell curve. N, the default,", "draws no histograms."}));
     topics.push_back(fieldHelp(120, 12, "DATASET COMPARISON",
                                {"Y compares dataset #1 with dataset #2 and reports at which",
                                 "confidence level their variances differ (F test) and at which their",

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "plotmodel/PlotFields.h"
+#include "plotmodel/ScaleChecks.h"
 #include "ui/DatafileSummary.h"
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"
-#include "plotmodel/PlotFields.h"
 #include "ui/PlotScaleForm.h"
-#include "plotmodel/ScaleChecks.h"
 #include "ui/Window.h"
 
 namespace zyl {

@@ -3,12 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "ui/DatafileSummary.h"
 #include "datafile/NumberForm.h"
+#include "plotmodel/PlotFields.h"
+#include "ui/DatafileSummary.h"
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"
-#include "plotmodel/PlotFields.h"
 #include "ui/Window.h"
 
 namespace zyl {
@@ -47,8 +47,8 @@ void drawScaleForm(Machine& machine, const PlotSettingsTarget& target)
 
 void drawPreview(TextScreen& text, const ScaleSettings& settings)
 {
-    const std::vector<std::string> values = previewLabels(settings.scaleMinimum, settings.scaleMaximum,
-                                                          settings.labelFormat);
+    const std::vector<std::string> values =
+        previewLabels(settings.scaleMinimum, settings.scaleMaximum, settings.labelFormat);
     drawWindow(text, {.row = 3, .column = 58, .height = 12, .width = 18});
     text.printAt(3, 63, "[ SCALE ]");
     const int shift = 8 - static_cast<int>(settings.labelFormat.size());

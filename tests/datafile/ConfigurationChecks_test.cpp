@@ -15,19 +15,36 @@ TEST(ConfigurationChecks, AcceptedValues)
 {
     const std::optional<std::string> refused;
     const ValueCase cases[] = {
-        {cfg::normalLine, "Y", "Y"},       {cfg::normalLine, "N", "N"},     {cfg::normalLine, " ", refused},
-        {cfg::normalLine, "X", refused},   {cfg::histogram, "Y", "Y"},      {cfg::comparison, "1", refused},
-        {cfg::sigmaScale, "3", "3"},       {cfg::sigmaScale, "4", "4"},     {cfg::sigmaScale, "5", refused},
-        {cfg::confidenceIntervals, "90", "90"}, {cfg::confidenceIntervals, "95", "95"},
-        {cfg::confidenceIntervals, "NO", "N"},  {cfg::confidenceIntervals, "N ", "N"},
-        {cfg::confidenceIntervals, "99", refused}, {cfg::confidenceIntervals, "9 ", refused},
+        {cfg::normalLine, "Y", "Y"},
+        {cfg::normalLine, "N", "N"},
+        {cfg::normalLine, " ", refused},
+        {cfg::normalLine, "X", refused},
+        {cfg::histogram, "Y", "Y"},
+        {cfg::comparison, "1", refused},
+        {cfg::sigmaScale, "3", "3"},
+        {cfg::sigmaScale, "4", "4"},
+        {cfg::sigmaScale, "5", refused},
+        {cfg::confidenceIntervals, "90", "90"},
+        {cfg::confidenceIntervals, "95", "95"},
+        {cfg::confidenceIntervals, "NO", "N"},
+        {cfg::confidenceIntervals, "N ", "N"},
+        {cfg::confidenceIntervals, "99", refused},
+        {cfg::confidenceIntervals, "9 ", refused},
         {cfg::confidenceIntervals, "  ", refused},
-        {cfg::outputDevice, "1", "1"},     {cfg::outputDevice, "9", "9"},   {cfg::outputDevice, "0", refused},
-        {cfg::outputDevice, "A", refused}, {cfg::outputDevice, " ", refused},
-        {cfg::outputPort, "LPT2", "LPT2"}, {cfg::outputPort, "COM1", "COM1"}, {cfg::outputPort, "LPT4", refused},
+        {cfg::outputDevice, "1", "1"},
+        {cfg::outputDevice, "9", "9"},
+        {cfg::outputDevice, "0", refused},
+        {cfg::outputDevice, "A", refused},
+        {cfg::outputDevice, " ", refused},
+        {cfg::outputPort, "LPT2", "LPT2"},
+        {cfg::outputPort, "COM1", "COM1"},
+        {cfg::outputPort, "LPT4", refused},
         {cfg::outputPort, "    ", refused},
-        {cfg::borderColour, "0", "0"},     {cfg::fineGridColour, "6", "6"}, {cfg::dataset1Colour + 4, "7", refused},
-        {cfg::limitsColour, "A", refused}, {cfg::headingColour, " ", refused},
+        {cfg::borderColour, "0", "0"},
+        {cfg::fineGridColour, "6", "6"},
+        {cfg::dataset1Colour + 4, "7", refused},
+        {cfg::limitsColour, "A", refused},
+        {cfg::headingColour, " ", refused},
     };
     for (const auto& c : cases)
         EXPECT_EQ(acceptedConfigurationValue(c.position, c.typed), c.stored)
@@ -46,10 +63,16 @@ Configuration options(const char* normalLine, const char* intervals, const char*
 TEST(ConfigurationChecks, Conflicts)
 {
     const ConfigurationConflict intervalsWithoutLine{
-        5, {"95% confidence intervals", "are not valid without", "the normal line option!"}, cfg::normalLine, "Y",
+        5,
+        {"95% confidence intervals", "are not valid without", "the normal line option!"},
+        cfg::normalLine,
+        "Y",
         cfg::normalLine};
     const ConfigurationConflict comparisonWithoutLine{
-        5, {"Dataset comparison", "is not valid without", "the normal line option!"}, cfg::normalLine, "Y",
+        5,
+        {"Dataset comparison", "is not valid without", "the normal line option!"},
+        cfg::normalLine,
+        "Y",
         cfg::normalLine};
     const ConfigurationConflict comparisonWithIntervals{
         6,

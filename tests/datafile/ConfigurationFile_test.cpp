@@ -13,8 +13,8 @@ namespace {
 TEST(Configuration, DefaultsFillTwentyPositions)
 {
     const Configuration c = defaultConfiguration();
-    const char* expected[] = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
-                              "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N"};
+    const char* expected[] = {"Y", "3", "N", "LIN", "1",    "1", "1", "1", "2", "3",
+                              "4", "5", "6", "1",   "LPT1", "N", "6", "N", "N", "N"};
     for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(c[i], expected[i - 1]) << i;
     EXPECT_EQ(c[21], "");

@@ -13,10 +13,7 @@ namespace {
 
 using Values = std::vector<float>;
 
-Values valuesOf(const Dataset& d)
-{
-    return Values(d.values.begin() + 1, d.values.begin() + 1 + d.count);
-}
+Values valuesOf(const Dataset& d) { return Values(d.values.begin() + 1, d.values.begin() + 1 + d.count); }
 
 struct ImportCase {
     const char* name;

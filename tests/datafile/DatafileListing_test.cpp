@@ -50,8 +50,8 @@ const ListingStamp stamp{"12-22-2026", "10:00:00", "BORE.ZYL"};
 
 TEST(DatafileListing, ReadsTheStoredTextsAndOnlyTheDatasetsWithValues)
 {
-    const auto listed = readListedDatafile(storedDatafile(
-        description(), {{{"DATASET #1:", {1.5f, -2}}, {}, {"DATASET #3:", countingValues(3)}, {}, {}}}));
+    const auto listed = readListedDatafile(
+        storedDatafile(description(), {{{"DATASET #1:", {1.5f, -2}}, {}, {"DATASET #3:", countingValues(3)}, {}, {}}}));
     ASSERT_TRUE(listed);
     EXPECT_EQ(listed->description[line::title], "BORE DEPTH");
     ASSERT_EQ(listed->datasets.size(), 2u);
@@ -80,8 +80,8 @@ TEST(DatafileListing, RefusesWhatIsNoDatafileAndFailsOnAShortOne)
 
 TEST(DatafileListing, PageHeaderAtItsColumns)
 {
-    const auto listed = readListedDatafile(
-        storedDatafile(description(), {{{"DATASET #1:", countingValues(7)}, {}, {}, {}, {}}}));
+    const auto listed =
+        readListedDatafile(storedDatafile(description(), {{{"DATASET #1:", countingValues(7)}, {}, {}, {}, {}}}));
     const std::vector<std::string> h = lines(listingPageHeader(*listed, listed->datasets[0], stamp, 12));
     const std::string sep = "    +" + std::string(35, '-') + "+" + std::string(33, '-') + "+";
     const std::vector<std::string> expected = {
@@ -140,7 +140,8 @@ TEST(DatafileListing, TheSecondBlockOf250ValuesRunsFrom201To400WithValuesTo250)
     EXPECT_EQ(lines(listingRow(d, 201, 1))[0], " 201   1201      241   1241      281             321             361");
     EXPECT_EQ(lines(listingRow(d, 201, 10))[0], " 210   1210      250   1250      290             330             370");
     EXPECT_EQ(lines(listingRow(d, 201, 40))[0], " 240   1240      280             320             360             400");
-    EXPECT_EQ(lines(listingRow(d, 1, 40))[0], "  40   1040       80   1080      120   1120      160   1160      200   1200");
+    EXPECT_EQ(lines(listingRow(d, 1, 40))[0],
+              "  40   1040       80   1080      120   1120      160   1160      200   1200");
     EXPECT_EQ(listingPageLeadIn(1), "\r\n");
     EXPECT_EQ(listingPageLeadIn(2), "\r\n\f");
 }

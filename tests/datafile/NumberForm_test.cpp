@@ -5,8 +5,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "platform/Failure.h"
@@ -27,13 +27,14 @@ TEST_P(NumberFormSingleTest, WritesTheShortestFormWithABlankAfter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NumberFormSingleTest,
-                         testing::Values(SingleCase{1.5f, " 1.5 "}, SingleCase{0.25f, " .25 "}, SingleCase{-3.0f, "-3 "},
-                                         SingleCase{2.0f, " 2 "}, SingleCase{0.0f, " 0 "}, SingleCase{-0.0f, " 0 "},
-                                         SingleCase{12345678.0f, " 1.234568E+07 "}, SingleCase{1234567.0f, " 1234567 "},
-                                         SingleCase{10000000.0f, " 1E+07 "}, SingleCase{0.1f, " .1 "},
-                                         SingleCase{-0.25f, "-.25 "}, SingleCase{1e-20f, " 1E-20 "},
-                                         SingleCase{3.4e38f, " 3.4E+38 "}, SingleCase{1.0f / 3.0f, " .3333333 "},
-                                         SingleCase{0.0001f, " .0001 "}, SingleCase{1.5e-5f, " .000015 "},
+                         testing::Values(SingleCase{1.5f, " 1.5 "}, SingleCase{0.25f, " .25 "},
+                                         SingleCase{-3.0f, "-3 "}, SingleCase{2.0f, " 2 "}, SingleCase{0.0f, " 0 "},
+                                         SingleCase{-0.0f, " 0 "}, SingleCase{12345678.0f, " 1.234568E+07 "},
+                                         SingleCase{1234567.0f, " 1234567 "}, SingleCase{10000000.0f, " 1E+07 "},
+                                         SingleCase{0.1f, " .1 "}, SingleCase{-0.25f, "-.25 "},
+                                         SingleCase{1e-20f, " 1E-20 "}, SingleCase{3.4e38f, " 3.4E+38 "},
+                                         SingleCase{1.0f / 3.0f, " .3333333 "}, SingleCase{0.0001f, " .0001 "},
+                                         SingleCase{1.5e-5f, " .000015 "},
                                          SingleCase{1.0f / 30000.0f, " 3.333333E-05 "}, SingleCase{100.0f, " 100 "},
                                          SingleCase{-1.234567e-12f, "-1.234567E-12 "}));
 
@@ -108,7 +109,8 @@ TEST(NumberForm, SingleFormReadsBackOverManyValues)
             EXPECT_LE(relative, 6e-7) << text;
         }
 
-        const float seven = std::strtof((std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random))).c_str(), nullptr);
+        const float seven =
+            std::strtof((std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random))).c_str(), nullptr);
         if (seven != 0 && std::isfinite(seven)) {
             EXPECT_EQ(singleFromText(numberFormSingle(seven)), seven) << numberFormSingle(seven);
         }
@@ -145,13 +147,13 @@ TEST_P(LeadingNumberTest, ReadsTheNumberTheTextBeginsWith)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
-                         testing::Values(ReadCase{" 25 = SAMPLE SIZE", 25}, ReadCase{"25", 25}, ReadCase{" .25 ", 0.25f},
-                                         ReadCase{"-3", -3}, ReadCase{"+4.5", 4.5f}, ReadCase{"1.234568E+07", 12345680},
-                                         ReadCase{"1D3", 1000}, ReadCase{"2e-1x", 0.2f}, ReadCase{"5E", 5},
-                                         ReadCase{"7.", 7}, ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-", 0},
-                                         ReadCase{"1E-60", 0}, ReadCase{"1E3", 1000}, ReadCase{"+1e+2x", 100},
-                                         ReadCase{"-.5E-1", -0.05f}, ReadCase{"5e+", 5}, ReadCase{"1.5d2", 150},
-                                         ReadCase{"  12,5", 12}));
+                         testing::Values(ReadCase{" 25 = SAMPLE SIZE", 25}, ReadCase{"25", 25},
+                                         ReadCase{" .25 ", 0.25f}, ReadCase{"-3", -3}, ReadCase{"+4.5", 4.5f},
+                                         ReadCase{"1.234568E+07", 12345680}, ReadCase{"1D3", 1000},
+                                         ReadCase{"2e-1x", 0.2f}, ReadCase{"5E", 5}, ReadCase{"7.", 7},
+                                         ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-", 0}, ReadCase{"1E-60", 0},
+                                         ReadCase{"1E3", 1000}, ReadCase{"+1e+2x", 100}, ReadCase{"-.5E-1", -0.05f},
+                                         ReadCase{"5e+", 5}, ReadCase{"1.5d2", 150}, ReadCase{"  12,5", 12}));
 
 TEST(NumberForm, NumbersBeyondSinglePrecisionAreAnOverflow)
 {

@@ -26,7 +26,8 @@ protected:
         // C: on the test folder, A: on usb; the program starts in work.
         drives = std::make_unique<PosixFileSystem>(folder / "work",
                                                    PosixFileSystem::DriveMap{{'C', folder}, {'A', folder / "usb"}});
-        machine = std::make_unique<Machine>(Machine{m->screen, m->keyboard, m->tones, m->clock, *drives, m->ports, m->ports});
+        machine =
+            std::make_unique<Machine>(Machine{m->screen, m->keyboard, m->tones, m->clock, *drives, m->ports, m->ports});
         rebuildDatafileList(*drives, state->datafileList);
     }
     // Types the answer and returns the datafile list the change left.

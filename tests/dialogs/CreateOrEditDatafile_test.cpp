@@ -16,8 +16,8 @@ TEST(DatafileName, LettersDigitsAndTheMarksOfDosNames)
 {
     for (const char* good : {"A_1", "(X)", "Z9", "!$%&'()-", "^_{}~@`", "abc"})
         EXPECT_TRUE(isDatafileName(good)) << good;
-    for (const char* bad : {"A.B", "A*", "A B", "A\"", "#", "+", ",", "/", ":", ";", "<", "=", ">", "?", "[", "\\",
-                            "]", "|", "\x7f", "\x01", "\x82"})
+    for (const char* bad : {"A.B", "A*", "A B", "A\"", "#",  "+", ",", "/",    ":",    ";",   "<",
+                            "=",   ">",  "?",   "[",   "\\", "]", "|", "\x7f", "\x01", "\x82"})
         EXPECT_FALSE(isDatafileName(bad)) << bad;
 }
 

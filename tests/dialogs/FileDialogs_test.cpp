@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "datafile/DatafileList.h"
-#include "support/DatafileTestFolder.h"
 #include "datafile/TextLines.h"
+#include "support/DatafileTestFolder.h"
 
 namespace zyl {
 namespace {
@@ -35,7 +35,8 @@ public:
     bool shown(int row, int col, const std::string& text) const
     {
         for (const std::string& screen : screens)
-            if (screen.compare(static_cast<std::size_t>((row - 1) * (TextScreen::columns + 1) + col - 1), text.size(), text) == 0)
+            if (screen.compare(static_cast<std::size_t>((row - 1) * (TextScreen::columns + 1) + col - 1), text.size(),
+                               text) == 0)
                 return true;
         return false;
     }

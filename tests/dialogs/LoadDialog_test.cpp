@@ -4,8 +4,8 @@
 
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileList.h"
-#include "support/DatafileTestFolder.h"
 #include "platform/Failure.h"
+#include "support/DatafileTestFolder.h"
 #include "ui/FieldEditor.h"
 
 namespace zyl {
@@ -22,7 +22,8 @@ protected:
         rebuildDatafileList(m->machine.files, state->datafileList);
     }
     // Types the name and Enter, then the keys after it.
-    ChosenDatafile choose(const std::string& typed, bool allowNew = false, std::initializer_list<std::string> after = {})
+    ChosenDatafile choose(const std::string& typed, bool allowNew = false,
+                          std::initializer_list<std::string> after = {})
     {
         m->keyboard.type(typed);
         keys({key::Enter});

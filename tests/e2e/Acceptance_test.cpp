@@ -25,9 +25,9 @@ using test::expectCells;
 using test::Png;
 using test::readPng;
 using test::readText;
+using test::runHeadless;
 using test::Snapshot;
 using test::snapshot;
-using test::runHeadless;
 using test::snapshotRows;
 using test::TempDir;
 using test::writeText;
@@ -52,11 +52,10 @@ constexpr char lowerHalf = '\xDC', fullBlock = '\xDB', upperHalf = '\xDF';
 // --- Datafiles ---------------------------------------------------------------
 
 constexpr std::array<const char*, 19> labels = {
-    "PLOT TITLE:        ", "DESCRIPTION #1:    ", "DESCRIPTION #2:    ", "SCALE HEADING:     ",
-    "USER ID:           ", "LSL:               ", "USL:               ", "LEGEND #1:         ",
-    "LEGEND #2:         ", "LEGEND #3:         ", "LEGEND #4:         ", "LEGEND #5:         ",
-    "NOT USED           ", "NOT USED           ", "SCALE MIN:         ", "SCALE MAX:         ",
-    "SCALE DEC PTS:     ", "SCALE TYPE:        ", "NOT USED           "};
+    "PLOT TITLE:        ", "DESCRIPTION #1:    ", "DESCRIPTION #2:    ", "SCALE HEADING:     ", "USER ID:           ",
+    "LSL:               ", "USL:               ", "LEGEND #1:         ", "LEGEND #2:         ", "LEGEND #3:         ",
+    "LEGEND #4:         ", "LEGEND #5:         ", "NOT USED           ", "NOT USED           ", "SCALE MIN:         ",
+    "SCALE MAX:         ", "SCALE DEC PTS:     ", "SCALE TYPE:        ", "NOT USED           "};
 
 struct DatasetLines {
     std::string legend, countLine;
@@ -95,37 +94,31 @@ std::string datafileText(const std::string& title, const std::vector<DatasetLine
 
 // Numbers in exponent form, several to a line, a count line without its
 // text, large and negative values, one value, an odd frequency count.
-const std::vector<DatasetLines> expo = {
-    {"BORE", "6", {"1.5E+01,1.425E1", "1.62e+01 15.5", " 1.49E+01 ", "146E-1"}},
-    {"LOADS", " 4 = SAMPLE SIZE", {"12345.6", "23456.75", "1.5E+06", "98765.4"}},
-    {"OFFSET", " 4 = SAMPLE SIZE", {"-.25,-.5,-1.25", "-2E-1"}},
-    {"ONE", " 1 = SAMPLE SIZE", {"7.25E+02"}},
-    {"%HEIGHTS", " 5 = SAMPLE SIZE", {"10", "2", "20", "3", "30"}}};
+const std::vector<DatasetLines> expo = {{"BORE", "6", {"1.5E+01,1.425E1", "1.62e+01 15.5", " 1.49E+01 ", "146E-1"}},
+                                        {"LOADS", " 4 = SAMPLE SIZE", {"12345.6", "23456.75", "1.5E+06", "98765.4"}},
+                                        {"OFFSET", " 4 = SAMPLE SIZE", {"-.25,-.5,-1.25", "-2E-1"}},
+                                        {"ONE", " 1 = SAMPLE SIZE", {"7.25E+02"}},
+                                        {"%HEIGHTS", " 5 = SAMPLE SIZE", {"10", "2", "20", "3", "30"}}};
 
 // Counts that round half to even (2.5 to 2, 3.5 to 4), a count of 0,
 // small and negative values, frequencies that add up to a half.
-const std::vector<DatasetLines> counts = {
-    {"MICRONS", "2.5 = SAMPLE SIZE", {".004", ".006"}},
-    {"MM", "3.5", {"999.5", "1000.5", "1001.25", "2000"}},
-    {"EMPTY", "0", {}},
-    {"NEG", " 3 = SAMPLE SIZE", {"-12000", "-15000.5", "-20000"}},
-    {"%HALVES", " 4", {"1.5", ".5", "2.5", "2"}}};
+const std::vector<DatasetLines> counts = {{"MICRONS", "2.5 = SAMPLE SIZE", {".004", ".006"}},
+                                          {"MM", "3.5", {"999.5", "1000.5", "1001.25", "2000"}},
+                                          {"EMPTY", "0", {}},
+                                          {"NEG", " 3 = SAMPLE SIZE", {"-12000", "-15000.5", "-20000"}},
+                                          {"%HALVES", " 4", {"1.5", ".5", "2.5", "2"}}};
 
 // Below -999999, a value wider than its mask, frequencies in exponent form
 // on one line, counts in exponent form.
-const std::vector<DatasetLines> wide = {
-    {"MILLIONS", " 3 = SAMPLE SIZE", {"-1.5E+06", "-1.52E+06", "-1.54E+06"}},
-    {"HUGE", "1", {"1.5E+09"}},
-    {"%CLASSES", " 4 = SAMPLE SIZE", {"1.0E+01,4,1.2E+01,6"}},
-    {"HALF", "2.5E+00 = SAMPLE SIZE", {"5,7"}},
-    {"ONELINE", "3.5E0", {"1 2 3 4"}}};
+const std::vector<DatasetLines> wide = {{"MILLIONS", " 3 = SAMPLE SIZE", {"-1.5E+06", "-1.52E+06", "-1.54E+06"}},
+                                        {"HUGE", "1", {"1.5E+09"}},
+                                        {"%CLASSES", " 4 = SAMPLE SIZE", {"1.0E+01,4,1.2E+01,6"}},
+                                        {"HALF", "2.5E+00 = SAMPLE SIZE", {"5,7"}},
+                                        {"ONELINE", "3.5E0", {"1 2 3 4"}}};
 
 // The last frequency of the last dataset is missing: it reads as 0.
-const std::vector<DatasetLines> missing = {{"A", " 2", {"1", "3"}},
-                                           {"", "0", {}},
-                                           {"", "0", {}},
-                                           {"", "0", {}},
-                                           {"%LAST", " 4", {"10", "2", "20"}}};
+const std::vector<DatasetLines> missing = {
+    {"A", " 2", {"1", "3"}}, {"", "0", {}}, {"", "0", {}}, {"", "0", {}}, {"%LAST", " 4", {"10", "2", "20"}}};
 
 std::string configuration(bool c4) { return test::configurationFile({{16, c4 ? "Y" : "N"}}); }
 
@@ -147,39 +140,87 @@ struct TitlePixel {
 // a character every 22 pixels, its "a" drawn with the glyph of "{" at 153;
 // curve points (30x + 307, 175 - 175 d / 0.75) where no later curve passes.
 const std::vector<TitlePixel> titlePixels = {
-    {10, 10, Role::Desktop}, {639, 349, Role::Desktop}, {350, 240, Role::Desktop},
+    {10, 10, Role::Desktop},
+    {639, 349, Role::Desktop},
+    {350, 240, Role::Desktop},
     {306, 256, Role::Desktop},  // inside the O
     {418, 262, Role::Desktop},  // between the legs of the A
     {248, 250, Role::Desktop},  // right of the top bar of the E
     {246, 256, Role::Desktop},  // right of the shorter middle bar of the E
     {226, 250, Role::Desktop},  // in the opening of the V
     {307, 34, Role::Desktop},   // above the highest curve
-    {69, 175, Role::Desktop}, {553, 176, Role::Desktop}, {100, 174, Role::Desktop}, {100, 177, Role::Desktop},
+    {69, 175, Role::Desktop},
+    {553, 176, Role::Desktop},
+    {100, 174, Role::Desktop},
+    {100, 177, Role::Desktop},
     // Inside and beside the letters of VELMARIS, one every 22 pixels from x 65.
-    {91, 203, Role::Desktop}, {91, 209, Role::Desktop}, {97, 206, Role::Desktop},  // E
-    {114, 205, Role::Desktop},                                                      // L
-    {135, 210, Role::Desktop},                                                      // M
-    {157, 204, Role::Desktop}, {157, 211, Role::Desktop},                           // A
-    {70, 175, Role::Ink}, {70, 176, Role::Ink}, {552, 175, Role::Ink}, {552, 176, Role::Ink}, {300, 176, Role::Ink},
-    {222, 250, Role::Ink}, {223, 250, Role::Ink}, {226, 262, Role::Ink}, {227, 262, Role::Ink},
-    {238, 250, Role::Ink}, {247, 250, Role::Ink}, {245, 256, Role::Ink}, {238, 262, Role::Ink},
-    {247, 262, Role::Ink}, {366, 260, Role::Ink}, {369, 262, Role::Ink}, {305, 250, Role::Ink},
-    {303, 251, Role::Ink}, {418, 258, Role::Ink}, {414, 262, Role::Ink}, {423, 262, Role::Ink},
-    {65, 200, Role::TitleText}, {66, 200, Role::TitleText}, {65, 206, Role::TitleText},        // V
-    {66, 206, Role::TitleText}, {73, 200, Role::TitleText}, {69, 212, Role::TitleText},
-    {87, 200, Role::TitleText}, {96, 200, Role::TitleText}, {94, 206, Role::TitleText},        // E
-    {96, 212, Role::TitleText}, {88, 209, Role::TitleText},
-    {109, 205, Role::TitleText}, {118, 212, Role::TitleText},                                  // L
-    {140, 205, Role::TitleText}, {135, 204, Role::TitleText},                                  // M
-    {153, 210, Role::TitleText}, {157, 208, Role::TitleText}, {162, 205, Role::TitleText},     // A
+    {91, 203, Role::Desktop},
+    {91, 209, Role::Desktop},
+    {97, 206, Role::Desktop},   // E
+    {114, 205, Role::Desktop},  // L
+    {135, 210, Role::Desktop},  // M
+    {157, 204, Role::Desktop},
+    {157, 211, Role::Desktop},  // A
+    {70, 175, Role::Ink},
+    {70, 176, Role::Ink},
+    {552, 175, Role::Ink},
+    {552, 176, Role::Ink},
+    {300, 176, Role::Ink},
+    {222, 250, Role::Ink},
+    {223, 250, Role::Ink},
+    {226, 262, Role::Ink},
+    {227, 262, Role::Ink},
+    {238, 250, Role::Ink},
+    {247, 250, Role::Ink},
+    {245, 256, Role::Ink},
+    {238, 262, Role::Ink},
+    {247, 262, Role::Ink},
+    {366, 260, Role::Ink},
+    {369, 262, Role::Ink},
+    {305, 250, Role::Ink},
+    {303, 251, Role::Ink},
+    {418, 258, Role::Ink},
+    {414, 262, Role::Ink},
+    {423, 262, Role::Ink},
+    {65, 200, Role::TitleText},
+    {66, 200, Role::TitleText},
+    {65, 206, Role::TitleText},  // V
+    {66, 206, Role::TitleText},
+    {73, 200, Role::TitleText},
+    {69, 212, Role::TitleText},
+    {87, 200, Role::TitleText},
+    {96, 200, Role::TitleText},
+    {94, 206, Role::TitleText},  // E
+    {96, 212, Role::TitleText},
+    {88, 209, Role::TitleText},
+    {109, 205, Role::TitleText},
+    {118, 212, Role::TitleText},  // L
+    {140, 205, Role::TitleText},
+    {135, 204, Role::TitleText},  // M
+    {153, 210, Role::TitleText},
+    {157, 208, Role::TitleText},
+    {162, 205, Role::TitleText},  // A
     {157, 200, Role::TitleText},
-    {175, 210, Role::TitleText}, {181, 206, Role::TitleText}, {183, 202, Role::TitleText},     // R
-    {201, 205, Role::TitleText}, {202, 205, Role::TitleText}, {199, 212, Role::TitleText},     // I
-    {219, 212, Role::TitleText},                                                               // S
-    {307, 36, Role::Curve1}, {307, 35, Role::Curve1}, {271, 171, Role::Curve1}, {343, 171, Role::Curve1},
-    {307, 71, Role::Curve2}, {248, 170, Role::Curve2}, {366, 170, Role::Curve2},
-    {307, 99, Role::Curve3}, {199, 171, Role::Curve3}, {415, 171, Role::Curve3},
-    {307, 116, Role::Curve4}, {136, 171, Role::Curve4}, {478, 171, Role::Curve4}};
+    {175, 210, Role::TitleText},
+    {181, 206, Role::TitleText},
+    {183, 202, Role::TitleText},  // R
+    {201, 205, Role::TitleText},
+    {202, 205, Role::TitleText},
+    {199, 212, Role::TitleText},  // I
+    {219, 212, Role::TitleText},  // S
+    {307, 36, Role::Curve1},
+    {307, 35, Role::Curve1},
+    {271, 171, Role::Curve1},
+    {343, 171, Role::Curve1},
+    {307, 71, Role::Curve2},
+    {248, 170, Role::Curve2},
+    {366, 170, Role::Curve2},
+    {307, 99, Role::Curve3},
+    {199, 171, Role::Curve3},
+    {415, 171, Role::Curve3},
+    {307, 116, Role::Curve4},
+    {136, 171, Role::Curve4},
+    {478, 171, Role::Curve4}};
 
 int colourOf(Role role, bool colourDisplay)
 {
@@ -419,37 +460,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SummaryCase{"EXPO", expo, "\r\n", false, expoRows},
         SummaryCase{"EXPO", expo, "\n", false, expoRows},  // lone line feeds read the same
-        SummaryCase{"EXPO", expo, "\r\n", true,
+        SummaryCase{"EXPO",
+                    expo,
+                    "\r\n",
+                    true,
                     {"  1) BORE                   6     15.07500    0.726401   14.25000   16.20000",
                      "  2) LOADS                  4     408641.9      790807    12345.6    1500000",
                      "  3) OFFSET                 4     -0.55000    0.526168     -1.250   -0.20000",
                      "  4) ONE                    1     725.0000",
                      "  5) %HEIGHTS               5     16.00000               10.00000   20.00000"}},
-        SummaryCase{"COUNTS", counts, "\r\n", false,
+        SummaryCase{"COUNTS",
+                    counts,
+                    "\r\n",
+                    false,
                     {"  1) MICRONS                2     0.005000   0.0014142   0.004000   0.006000",
-                     "  2) MM                     4     1250.312    499.7922    999.500   2000.000",
-                     "  3)",
+                     "  2) MM                     4     1250.312    499.7922    999.500   2000.000", "  3)",
                      "  4) NEG                    3     -15666.8    4041.411   -20000.0   -12000.0",
                      "  5) %HALVES                2      2.30000                1.50000    2.50000"}},
-        SummaryCase{"COUNTS", counts, "\r\n", true,
+        SummaryCase{"COUNTS",
+                    counts,
+                    "\r\n",
+                    true,
                     {"  1) MICRONS                2     0.005000   0.0017725   0.004000   0.006000",
-                     "  2) MM                     4     1250.312    542.4754    999.500   2000.000",
-                     "  3)",
+                     "  2) MM                     4     1250.312    542.4754    999.500   2000.000", "  3)",
                      "  4) NEG                    3     -15666.8    4560.243   -20000.0   -12000.0",
                      "  5) %HALVES                2      2.30000                1.50000    2.50000"}},
-        SummaryCase{"WIDE", wide, "\r\n", false,
+        SummaryCase{"WIDE",
+                    wide,
+                    "\r\n",
+                    false,
                     {"  1) MILLIONS               3     -1520000    20000.00   -1540000   -1500000",
                      "  2) HUGE                   1    %1500000000",
                      "  3) %CLASSES              10     11.20000               10.00000   12.00000",
                      "  4) HALF                   2      6.00000      1.4142    5.00000    7.00000",
                      "  5) ONELINE                4      2.50000      1.2910    1.00000    4.00000"}},
-        SummaryCase{"WIDE", wide, "\r\n", true,
+        SummaryCase{"WIDE",
+                    wide,
+                    "\r\n",
+                    true,
                     {"  1) MILLIONS               3     -1520000    22567.58   -1540000   -1500000",
                      "  2) HUGE                   1    %1500000000",
                      "  3) %CLASSES              10     11.20000               10.00000   12.00000",
                      "  4) HALF                   2      6.00000      1.7725    5.00000    7.00000",
                      "  5) ONELINE                4      2.50000      1.4012    1.00000    4.00000"}},
-        SummaryCase{"MISSING", missing, "\r\n", false,
+        SummaryCase{"MISSING",
+                    missing,
+                    "\r\n",
+                    false,
                     {"  1) A                      2      2.00000      1.4142    1.00000    3.00000", "  2)", "  3)",
                      "  4)", "  5) %LAST                  2     10.00000               10.00000   20.00000"}}),
     [](const auto& param) {
@@ -472,8 +529,8 @@ std::string lines(const std::vector<std::string>& values, const std::string& eol
     return text;
 }
 
-const std::vector<std::string> c4Values = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
-                                           "4", "5", "6", "1", "LPT1", "Y", "6", "N", "N", "N"};
+const std::vector<std::string> c4Values = {"Y", "3", "N", "LIN", "1",    "1", "1", "1", "2", "3",
+                                           "4", "5", "6", "1",   "LPT1", "Y", "6", "N", "N", "N"};
 
 std::vector<std::string> withValue(std::vector<std::string> values, std::size_t position, const std::string& text)
 {
@@ -501,21 +558,20 @@ TEST_P(AcceptanceConfiguration, ReadAsTheFileSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, AcceptanceConfiguration,
-    ::testing::Values(
-        ConfigurationCase{"None", "", false}, ConfigurationCase{"TwentyLines", lines(c4Values), true},
-        ConfigurationCase{"LoneLineFeeds", lines(c4Values, "\n"), true},
-        ConfigurationCase{"NoLastLineEnd", lines(c4Values).substr(0, lines(c4Values).size() - 2), true},
-        ConfigurationCase{"OneLineOfCommas",
-                          "Y,3,N,LIN,1,1,1,1,2,3,4,5,6,1,LPT1,Y,6,N,N,N\r\n", true},
-        ConfigurationCase{"Quoted", lines({"\"Y\"", "\"3\"", "\"N\"", "\"LIN\"", "1", "1", "1", "1", "2", "3", "4",
-                                           "5", "6", "1", "\"LPT1\"", "\"Y\"", "6", "N", "N", "N"}),
+    ::testing::Values(ConfigurationCase{"None", "", false}, ConfigurationCase{"TwentyLines", lines(c4Values), true},
+                      ConfigurationCase{"LoneLineFeeds", lines(c4Values, "\n"), true},
+                      ConfigurationCase{"NoLastLineEnd", lines(c4Values).substr(0, lines(c4Values).size() - 2), true},
+                      ConfigurationCase{"OneLineOfCommas", "Y,3,N,LIN,1,1,1,1,2,3,4,5,6,1,LPT1,Y,6,N,N,N\r\n", true},
+                      ConfigurationCase{
+                          "Quoted", lines({"\"Y\"", "\"3\"", "\"N\"", "\"LIN\"",  "1",     "1", "1", "1", "2", "3", "4",
+                                           "5",     "6",     "1",     "\"LPT1\"", "\"Y\"", "6", "N", "N", "N"}),
                           true},
-        ConfigurationCase{"BlanksBeforeAValue", lines(withValue(c4Values, 16, "   Y")), true},
-        ConfigurationCase{"LowerCaseIsNotY", lines(withValue(c4Values, 16, "y")), false},
-        ConfigurationCase{"SixteenLines", lines(std::vector<std::string>(c4Values.begin(), c4Values.begin() + 16)),
-                          true},
-        ConfigurationCase{"EndMarkAsLine21", lines(c4Values) + "999\r\n", true},
-        ConfigurationCase{"Defaults", test::configurationFile({}), false}),
+                      ConfigurationCase{"BlanksBeforeAValue", lines(withValue(c4Values, 16, "   Y")), true},
+                      ConfigurationCase{"LowerCaseIsNotY", lines(withValue(c4Values, 16, "y")), false},
+                      ConfigurationCase{"SixteenLines",
+                                        lines(std::vector<std::string>(c4Values.begin(), c4Values.begin() + 16)), true},
+                      ConfigurationCase{"EndMarkAsLine21", lines(c4Values) + "999\r\n", true},
+                      ConfigurationCase{"Defaults", test::configurationFile({}), false}),
     [](const auto& param) { return std::string(param.param.what); });
 
 // 22 items are beyond the record: the error box at every start, because
@@ -612,10 +668,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailureCase{"CountAbove2000",
                         datafileText("X", {{"A", " 2001 = SAMPLE SIZE", std::vector<std::string>(2001, " 1 ")}}), "X",
                         "ERROR # 9 : UNEXPECTED ERROR"},
-        LoadFailureCase{"EndsBeforeTheNumbers",
-                        datafileText("X", {{"", "0", {}}, {"", "0", {}}, {"", "0", {}}, {"", "0", {}},
-                                           {"A", " 3", {" 1 ", " 2 "}}}),
-                        "X", "ERROR # 62 : INPUT PAST END OF FILE"},
+        LoadFailureCase{
+            "EndsBeforeTheNumbers",
+            datafileText("X",
+                         {{"", "0", {}}, {"", "0", {}}, {"", "0", {}}, {"", "0", {}}, {"A", " 3", {" 1 ", " 2 "}}}),
+            "X", "ERROR # 62 : INPUT PAST END OF FILE"},
         LoadFailureCase{"EndsInTheDescription", "ZYL V3.30\r\nPLOT TITLE:        X\r\n", "X",
                         "ERROR # 62 : INPUT PAST END OF FILE"},
         LoadFailureCase{"WildcardName", datafileText("X", expo), "X*", "ERROR # 64 : BAD FILENAME"}),
@@ -648,37 +705,36 @@ const std::string plotAndReturn = "4" + test::repeatKeys("{ENTER}", 16) + "Y{ENT
 // raw data sorted) comes back byte for byte after two plots.
 TEST(Acceptance, AWrittenDatafileSurvivesPlotsByteForByte)
 {
-    const std::string file =
-        "ZYL V3.30\r\n"
-        "PLOT TITLE:        ROUND TRIP      \r\n"
-        "DESCRIPTION #1:    SHIFT A                         \r\n"
-        "DESCRIPTION #2:                                    \r\n"
-        "SCALE HEADING:     BORE (MM)                         \r\n"
-        "USER ID:           QA \r\n"
-        "LSL:               14\r\n"
-        "USL:               16\r\n"
-        "LEGEND #1:         BORE            \r\n"
-        "LEGEND #2:         %CLASSES        \r\n"
-        "LEGEND #3:         OFFSET          \r\n"
-        "LEGEND #4:         ONE             \r\n"
-        "LEGEND #5:                         \r\n"
-        "NOT USED           KEEP ME\r\n"
-        "NOT USED            KEEP TOO \r\n"
-        "SCALE MIN:         12      \r\n"
-        "SCALE MAX:         18      \r\n"
-        "SCALE DEC PTS:     1\r\n"
-        "SCALE TYPE:        LIN\r\n"
-        "NOT USED           LAST ONE\r\n"
-        "DATASET #1:        BORE            \r\n"
-        " 5 = SAMPLE SIZE\r\n 14.25 \r\n 14.6 \r\n 15 \r\n 15.5 \r\n 16.2 \r\n"
-        "DATASET #2:        %CLASSES        \r\n"
-        " 6 = SAMPLE SIZE\r\n 14 \r\n 2 \r\n 15 \r\n 3 \r\n 16 \r\n 1 \r\n"
-        "DATASET #3:        OFFSET          \r\n"
-        " 3 = SAMPLE SIZE\r\n-1.25 \r\n-.5 \r\n-.25 \r\n"
-        "DATASET #4:        ONE             \r\n"
-        " 1 = SAMPLE SIZE\r\n 1.234568E+07 \r\n"
-        "DATASET #5:                        \r\n"
-        " 0 = SAMPLE SIZE\r\n";
+    const std::string file = "ZYL V3.30\r\n"
+                             "PLOT TITLE:        ROUND TRIP      \r\n"
+                             "DESCRIPTION #1:    SHIFT A                         \r\n"
+                             "DESCRIPTION #2:                                    \r\n"
+                             "SCALE HEADING:     BORE (MM)                         \r\n"
+                             "USER ID:           QA \r\n"
+                             "LSL:               14\r\n"
+                             "USL:               16\r\n"
+                             "LEGEND #1:         BORE            \r\n"
+                             "LEGEND #2:         %CLASSES        \r\n"
+                             "LEGEND #3:         OFFSET          \r\n"
+                             "LEGEND #4:         ONE             \r\n"
+                             "LEGEND #5:                         \r\n"
+                             "NOT USED           KEEP ME\r\n"
+                             "NOT USED            KEEP TOO \r\n"
+                             "SCALE MIN:         12      \r\n"
+                             "SCALE MAX:         18      \r\n"
+                             "SCALE DEC PTS:     1\r\n"
+                             "SCALE TYPE:        LIN\r\n"
+                             "NOT USED           LAST ONE\r\n"
+                             "DATASET #1:        BORE            \r\n"
+                             " 5 = SAMPLE SIZE\r\n 14.25 \r\n 14.6 \r\n 15 \r\n 15.5 \r\n 16.2 \r\n"
+                             "DATASET #2:        %CLASSES        \r\n"
+                             " 6 = SAMPLE SIZE\r\n 14 \r\n 2 \r\n 15 \r\n 3 \r\n 16 \r\n 1 \r\n"
+                             "DATASET #3:        OFFSET          \r\n"
+                             " 3 = SAMPLE SIZE\r\n-1.25 \r\n-.5 \r\n-.25 \r\n"
+                             "DATASET #4:        ONE             \r\n"
+                             " 1 = SAMPLE SIZE\r\n 1.234568E+07 \r\n"
+                             "DATASET #5:                        \r\n"
+                             " 0 = SAMPLE SIZE\r\n";
     TempDir dir;
     writeText(dir.path / "ROUND.ZYL", file);
     const auto r = runHeadless(dir.path, "x3ROUND{ENTER}" + plotAndReturn + "{SNAP menu}" + plotAndReturn);

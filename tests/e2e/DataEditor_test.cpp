@@ -34,7 +34,8 @@ std::string label(const char* text)
 TEST(DataEditor, ANewDatafileOfTwoRawDatasetsAndOneFrequencyDataset)
 {
     TempDir dir;
-    const std::string keys = openEditor("NEWFILE") + "{SNAP empty}{UP}LENGTHS{ENTER}10{ENTER}12.5{ENTER}-.5{ENTER}"
+    const std::string keys = openEditor("NEWFILE") +
+                             "{SNAP empty}{UP}LENGTHS{ENTER}10{ENTER}12.5{ENTER}-.5{ENTER}"
                              "{SNAP typed}{ALT+2}{UP}WIDTHS{ENTER}.25{ENTER}1234567{ENTER}"
                              "{ALT+3}{F5}20{ENTER}10{ENTER}{HOME}{RIGHT}3{ENTER}4{ENTER}{SNAP classes}"
                              "{HOME}{UP}{RIGHT}CLASSES{ENTER}{F5}{F10}{ESC}{SNAP menu}";
@@ -73,10 +74,10 @@ TEST(DataEditor, ANewDatafileOfTwoRawDatasetsAndOneFrequencyDataset)
     expectCells(classes, {"classes", 25, 55, "  <F5>=Return  <F1>=Help", 11, 3});
 
     std::string expected = "ZYL V3.30\r\n";
-    const char* labels[] = {"PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",
-                            "LSL:", "USL:", "LEGEND #1:", "LEGEND #2:", "LEGEND #3:", "LEGEND #4:", "LEGEND #5:",
-                            "NOT USED", "NOT USED", "SCALE MIN:", "SCALE MAX:", "SCALE DEC PTS:", "SCALE TYPE:",
-                            "NOT USED"};
+    const char* labels[] = {
+        "PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",   "LSL:",     "USL:",
+        "LEGEND #1:",  "LEGEND #2:",      "LEGEND #3:",      "LEGEND #4:",     "LEGEND #5:", "NOT USED", "NOT USED",
+        "SCALE MIN:",  "SCALE MAX:",      "SCALE DEC PTS:",  "SCALE TYPE:",    "NOT USED"};
     const char* legends[] = {"LENGTHS         ", "WIDTHS          ", "%CLASSES        ", "", ""};
     for (int i = 0; i < 19; ++i)
         expected += label(labels[i]) + (i >= 7 && i <= 11 ? legends[i - 7] : "") + "\r\n";
@@ -179,7 +180,7 @@ TEST(DataEditor, ACommaSeparatedFileImportedIntoDatasetThree)
     const auto lines = fileLines(dir.path / "OVEN.ZYL");
     EXPECT_EQ(lines[10], "LEGEND #3:         OVEN READINGS");
     EXPECT_EQ(datasetLines(lines, 3), (std::vector<std::string>{"DATASET #3:        OVEN READINGS", " 4 = SAMPLE SIZE",
-                                                                 " 12.5 ", " 13 ", " 14 ", " 3.141592 "}));
+                                                                " 12.5 ", " 13 ", " 14 ", " 3.141592 "}));
     EXPECT_EQ(datasetLines(lines, 1), (std::vector<std::string>{"DATASET #1:        ", " 0 = SAMPLE SIZE"}));
     const auto menu = snapshot(dir.path, "menu");
     EXPECT_EQ(menu.rows[21].substr(0, 31), "  3) OVEN READINGS          4  ");

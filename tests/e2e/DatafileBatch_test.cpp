@@ -74,7 +74,8 @@ TEST(DatafileBatch, TransformInPlaceWithOverwrite)
     const auto r = runZyl(dir.path, {"transform", "LOGS", "LOGS", "--formula", "4", "--overwrite"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = fileLines(dir.path / "LOGS.ZYL");
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.begin() + 25), (std::vector<std::string>{" 0 ", " 1 ", " 3 "}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.begin() + 25),
+              (std::vector<std::string>{" 0 ", " 1 ", " 3 "}));
     EXPECT_NE(r.out.find("  1)                        3      1.33333"), std::string::npos) << r.out;
 }
 
@@ -115,26 +116,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"ImportMissingSource", {"import", "none.csv", "NEW"}, "no import file none.csv in the working folder"},
         Refusal{"ImportExistingTarget", {"import", "in.csv", "old"}, "OLD.ZYL exists (--overwrite replaces it)"},
-        Refusal{"ImportTargetWithExtension", {"import", "in.csv", "NEW.DAT"},
+        Refusal{"ImportTargetWithExtension",
+                {"import", "in.csv", "NEW.DAT"},
                 "the target must be a datafile name of up to 8 characters, without extension"},
-        Refusal{"ImportTargetNoDatafileName", {"import", "in.csv", "A*B"},
+        Refusal{"ImportTargetNoDatafileName",
+                {"import", "in.csv", "A*B"},
                 "the target must be a datafile name of up to 8 characters, without extension"},
         Refusal{"ExportMissingDatafile", {"export", "NONE", "out.csv"}, "no datafile NONE.ZYL in the working folder"},
         Refusal{"ExportExistingOutput", {"export", "NEG", "in.csv"}, "in.csv exists (--overwrite replaces it)"},
         Refusal{"ExportNoDatafile", {"export", "OLD", "out.csv"}, "Datafile not in correct format"},
         Refusal{"CondenseAPattern", {"condense", "*.csv"}, "no import file *.csv in the working folder"},
         Refusal{"CondenseTooFew", {"condense", "in.csv"}, "Sample size must be greater than 50 to condense."},
-        Refusal{"CondenseExistingTarget", {"condense", "in.csv", "OLD.ZYL"}, "OLD.ZYL exists (--overwrite replaces it)"},
-        Refusal{"TransformAborted", {"transform", "NEG", "LOGS", "--formula", "2", "--m", "0.5"},
+        Refusal{
+            "CondenseExistingTarget", {"condense", "in.csv", "OLD.ZYL"}, "OLD.ZYL exists (--overwrite replaces it)"},
+        Refusal{"TransformAborted",
+                {"transform", "NEG", "LOGS", "--formula", "2", "--m", "0.5"},
                 "ERROR!: Transformation aborted. (a value has no finite single-precision result; nothing was "
                 "written)"},
         Refusal{"TransformWithoutM", {"transform", "NEG", "T", "--formula", "1", "--b", "1"}, "this formula needs --m"},
-        Refusal{"TransformExistingTarget", {"transform", "NEG", "OLD", "--formula", "3"},
+        Refusal{"TransformExistingTarget",
+                {"transform", "NEG", "OLD", "--formula", "3"},
                 "OLD.ZYL exists (--overwrite replaces it)"},
-        Refusal{"TransformToAnotherExtension", {"transform", "NEG", "T.DAT", "--formula", "3"},
+        Refusal{"TransformToAnotherExtension",
+                {"transform", "NEG", "T.DAT", "--formula", "3"},
                 "the target must be a datafile name of up to 8 characters, without extension"},
         Refusal{"TransformWithoutFormula", {"transform", "NEG", "T"}, "zyl transform needs --formula 1 to 5"},
-        Refusal{"DatasetsOutOfRange", {"import", "in.csv", "NEW", "--datasets", "6"},
+        Refusal{"DatasetsOutOfRange",
+                {"import", "in.csv", "NEW", "--datasets", "6"},
                 "--datasets must be 1 to 5, not \"6\""}),
     [](const testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
@@ -142,9 +150,9 @@ TEST(DatafileBatch, HelpListsTheVerbs)
 {
     TempDir dir;
     const auto r = runZyl(dir.path, {"--help"});
-    for (const char* verb : {"zyl import SOURCE TARGET [--legend] [--datasets N]", "zyl export NAME OUTPUT",
-                             "zyl condense SOURCE [TARGET] [--legend]",
-                             "zyl transform SOURCE TARGET --formula N [--m M] [--b B]"})
+    for (const char* verb :
+         {"zyl import SOURCE TARGET [--legend] [--datasets N]", "zyl export NAME OUTPUT",
+          "zyl condense SOURCE [TARGET] [--legend]", "zyl transform SOURCE TARGET --formula N [--m M] [--b B]"})
         EXPECT_NE(r.out.find(verb), std::string::npos) << verb;
 }
 

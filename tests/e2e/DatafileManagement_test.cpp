@@ -67,21 +67,22 @@ TEST(DatafileManagement, IntoASubdirectoryAndBackWithDotDot)
     fs::copy_file(samplesDir / "RAW.ZYL", dir.path / "RAW.ZYL");
     fs::create_directory(dir.path / "Sub");
     fs::copy_file(samplesDir / "FREQ.ZYL", dir.path / "Sub/freq.zyl");
-    const auto r = runHeadless(dir.path,
-                               "x12{SNAP asked}sub{ENTER}4{SNAP inside}{ESC}"
-                               "2..{ENTER}4{SNAP outside}{ESC}"
-                               "2b:{ENTER}{SNAP invalid}{ENTER}{SNAP again}{ESC}4{SNAP stayed}{ESC}"
-                               "2SUB{ENTER}{ESC}3freq{ENTER}{SNAP loadedFromSub}");
+    const auto r = runHeadless(dir.path, "x12{SNAP asked}sub{ENTER}4{SNAP inside}{ESC}"
+                                         "2..{ENTER}4{SNAP outside}{ESC}"
+                                         "2b:{ENTER}{SNAP invalid}{ENTER}{SNAP again}{ESC}4{SNAP stayed}{ESC}"
+                                         "2SUB{ENTER}{ESC}3freq{ENTER}{SNAP loadedFromSub}");
     EXPECT_EQ(r.status, 3) << r.err;
     const auto asked = snapshotRows(dir.path / "snaps/asked.txt");
-    EXPECT_EQ(asked[10].substr(19, 20 + dosDirectory(dir.path).size()), "Current Directory =>" + dosDirectory(dir.path));
+    EXPECT_EQ(asked[10].substr(19, 20 + dosDirectory(dir.path).size()),
+              "Current Directory =>" + dosDirectory(dir.path));
     EXPECT_EQ(pageNames(dir.path / "snaps/inside.txt"), std::vector<std::string>{"freq"});
     EXPECT_EQ(pageNames(dir.path / "snaps/outside.txt"), std::vector<std::string>{"RAW"});
     const auto invalid = snapshotRows(dir.path / "snaps/invalid.txt");
     EXPECT_EQ(invalid[13].substr(22, 34), "ERROR: INVALID DRIVE OR DIRECTORY!");
     EXPECT_EQ(invalid[14].substr(29, 26), "Press any key to continue.");
     const auto again = snapshotRows(dir.path / "snaps/again.txt");
-    EXPECT_EQ(again[10].substr(19, 20 + dosDirectory(dir.path).size()), "Current Directory =>" + dosDirectory(dir.path));
+    EXPECT_EQ(again[10].substr(19, 20 + dosDirectory(dir.path).size()),
+              "Current Directory =>" + dosDirectory(dir.path));
     EXPECT_EQ(pageNames(dir.path / "snaps/stayed.txt"), std::vector<std::string>{"RAW"});
     // The load of the main menu works in the directory the program is in.
     const auto loaded = snapshotRows(dir.path / "snaps/loadedFromSub.txt");
@@ -97,8 +98,9 @@ TEST(DatafileManagement, EveryOperationWorksInTheNewDirectory)
     const std::string raw = readText(samplesDir / "RAW.ZYL");
     // Drive A: on data: a copy is made there, loaded from there, and the
     // configuration is saved there.
-    const auto r = runHeadless(dir.path, "x12a:{ENTER}6RAW{ENTER}TWO{ENTER}{ESC}3two{ENTER}{SNAP loaded}2{F10}{SNAP menu}",
-                               {"--drive", "A=data"});
+    const auto r =
+        runHeadless(dir.path, "x12a:{ENTER}6RAW{ENTER}TWO{ENTER}{ESC}3two{ENTER}{SNAP loaded}2{F10}{SNAP menu}",
+                    {"--drive", "A=data"});
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(readText(dir.path / "data/TWO.ZYL"), raw);
     EXPECT_FALSE(fs::exists(dir.path / "TWO.ZYL"));
@@ -124,10 +126,10 @@ TEST(DatafileManagement, CopyRenameAndDeleteActOnTheDisk)
     const std::string raw = readText(samplesDir / "RAW.ZYL");
     const auto r = runHeadless(dir.path,
                                "x3raw{ENTER}1"
-                               "6LF{ENTER}COPY{ENTER}"        // copy: written again with CR LF
-                               "5COPY{ENTER}RAW{ENTER}{ENTER}MOVED{ENTER}"  // rename: RAW is taken, MOVED is free
+                               "6LF{ENTER}COPY{ENTER}"                            // copy: written again with CR LF
+                               "5COPY{ENTER}RAW{ENTER}{ENTER}MOVED{ENTER}"        // rename: RAW is taken, MOVED is free
                                "6RAW{ENTER}MOVED{ENTER}{SNAP overwrite}y{ENTER}"  // copy over MOVED
-                               "4raw{ENTER}y{ENTER}"          // delete the loaded datafile
+                               "4raw{ENTER}y{ENTER}"                              // delete the loaded datafile
                                "4{SNAP page}{ESC}{ESC}4{SNAP refused}");
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(readText(dir.path / "MOVED.ZYL"), raw);
@@ -179,9 +181,8 @@ TEST(DosShell, AFileMadeInTheShellIsInTheListAfterwards)
     setenv("SHELL", "/bin/sh", 1);
     setenv("PS1", "$ ", 1);
     unsetenv("ENV");
-    const auto r = runHeadless(dir.path,
-                               "x1d{SNAP shell}echo made > SHELL.ZYL{ENTER}{SNAP typed}EXIT{ENTER}"
-                               "{SNAP back}d exit{ENTER}4{SNAP page}");
+    const auto r = runHeadless(dir.path, "x1d{SNAP shell}echo made > SHELL.ZYL{ENTER}{SNAP typed}EXIT{ENTER}"
+                                         "{SNAP back}d exit{ENTER}4{SNAP page}");
     EXPECT_EQ(r.status, 3) << r.err;
     const auto shell = snapshotRows(dir.path / "snaps/shell.txt");
     EXPECT_EQ(shell[2].substr(25, 29), "TYPE \"EXIT\" TO RETURN TO ZYL.");

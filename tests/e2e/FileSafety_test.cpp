@@ -108,10 +108,12 @@ TEST(FileSafety, ADatafileThatIsALinkIsWrittenThroughItKeepingItsMode)
     TempDir dir;
     fs::create_directory(dir.path / "real");
     copyDatafile(dir.path / "real", "MIXED");
-    fs::permissions(dir.path / "real/MIXED.ZYL", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(dir.path / "real/MIXED.ZYL",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("real/MIXED.ZYL", dir.path / "MIXED.ZYL");
     // The plot writes the title typed into the description form.
-    const auto r = runHeadless(dir.path, "x3MIXED{ENTER}4LINKED{ENTER}" + test::repeatKeys("{ENTER}", 15) + "Y{ENTER}{ESC}");
+    const auto r =
+        runHeadless(dir.path, "x3MIXED{ENTER}4LINKED{ENTER}" + test::repeatKeys("{ENTER}", 15) + "Y{ENTER}{ESC}");
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_TRUE(fs::is_symlink(dir.path / "MIXED.ZYL"));
     EXPECT_EQ(test::fileLines(dir.path / "real/MIXED.ZYL").at(1).rfind("PLOT TITLE:        LINKED", 0), 0u);

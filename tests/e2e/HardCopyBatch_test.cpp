@@ -128,7 +128,8 @@ TEST(HardcopyBatch, TheConfiguredDeviceToTheConfiguredPortAndThePlottersStream)
     ASSERT_EQ(dotMatrix.status, 0) << dotMatrix.err;
     EXPECT_EQ(dotMatrix.out, "hard copy of MIXED.ZYL for device 4 sent to COM2 (COM2-0001.PRN)\n");
     EXPECT_EQ(renderStream(readText(dir.path / "COM2-0001.PRN"), StreamKind::oki).summary,
-              "Okidata: 80 bit images, 35920 columns in all") << "80 bands of 41 + 408 columns";
+              "Okidata: 80 bit images, 35920 columns in all")
+        << "80 bands of 41 + 408 columns";
 }
 
 TEST(HardcopyBatch, Refusals)

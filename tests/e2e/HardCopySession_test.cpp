@@ -131,7 +131,8 @@ TEST(HardCopySession, EscapeDuringTheOutputStopsItWithTheEndSequence)
     EXPECT_EQ(runHeadless(dir.path, toThePlot + "1{AHEAD}{ESC}{ESC}").status, 3);
     const std::string plot = readText(dir.path / "LPT1-0002.PRN");
     EXPECT_EQ(plot.substr(0, 12), "\x1B&l1O\x1B%0BIN;");
-    EXPECT_EQ(plot.substr(plot.size() - 7), "\x1B%0A\f\x1B" "E");
+    EXPECT_EQ(plot.substr(plot.size() - 7), "\x1B%0A\f\x1B"
+                                            "E");
     EXPECT_EQ(plot.find("SP;PA0,0;"), std::string::npos);
 }
 

@@ -31,10 +31,10 @@ struct TextAt {
 struct CallerCase {
     const char* name;
     std::string toCaller;
-    TextAt title;              // on the window's top edge, which starts at column 4
-    std::string laterTitle;    // of the pages after the first, when it differs
-    TextAt heading;            // the first heading
-    int moreRow;               // 0: one page
+    TextAt title;            // on the window's top edge, which starts at column 4
+    std::string laterTitle;  // of the pages after the first, when it differs
+    TextAt heading;          // the first heading
+    int moreRow;             // 0: one page
     int pages;
     // Fields that F1 left, shown afterwards as the field editor gives them
     // back.
@@ -84,16 +84,36 @@ INSTANTIATE_TEST_SUITE_P(
                    19,
                    2,
                    {{5, 44, "MIXED SAMPLES"}}},
-        CallerCase{"PlotScale", toDescriptionForm + repeatKeys("{ENTER}", 12),
-                   {6, 26, "[ PLOT SCALE SELECTION HELP ]"}, "", {8, 6, "GENERAL "}, 20, 3},
-        CallerCase{"ColourField", toBorderColour, {6, 20, "[ PLOT CONFIGURATION HELP ]"}, "",
-                   {8, 6, "PLOT COLORS "}, 0, 1},
-        CallerCase{"DatafileManagement", "x1", {6, 26, "[ DATAFILE MANAGEMENT MENU HELP ]"},
-                   "[ DATABASE MANAGEMENT MENU HELP ]", {8, 6, "CREATE/EDIT DATAFILE "}, 22, 4},
-        CallerCase{"RawDataEditor", toRawEditor, {5, 26, "[ CREATE/EDIT HELP SCREEN ]"}, "",
-                   {7, 10, "AVAILABLE COMMANDS:"}, 21, 2},
-        CallerCase{"FrequencyEditor", toRawEditor + "{F5}", {4, 25, "[ FREQUENCY INPUT HELP SCREEN ]"}, "",
-                   {7, 10, "AVAILABLE COMMANDS:"}, 21, 2}),
+        CallerCase{"PlotScale",
+                   toDescriptionForm + repeatKeys("{ENTER}", 12),
+                   {6, 26, "[ PLOT SCALE SELECTION HELP ]"},
+                   "",
+                   {8, 6, "GENERAL "},
+                   20,
+                   3},
+        CallerCase{
+            "ColourField", toBorderColour, {6, 20, "[ PLOT CONFIGURATION HELP ]"}, "", {8, 6, "PLOT COLORS "}, 0, 1},
+        CallerCase{"DatafileManagement",
+                   "x1",
+                   {6, 26, "[ DATAFILE MANAGEMENT MENU HELP ]"},
+                   "[ DATABASE MANAGEMENT MENU HELP ]",
+                   {8, 6, "CREATE/EDIT DATAFILE "},
+                   22,
+                   4},
+        CallerCase{"RawDataEditor",
+                   toRawEditor,
+                   {5, 26, "[ CREATE/EDIT HELP SCREEN ]"},
+                   "",
+                   {7, 10, "AVAILABLE COMMANDS:"},
+                   21,
+                   2},
+        CallerCase{"FrequencyEditor",
+                   toRawEditor + "{F5}",
+                   {4, 25, "[ FREQUENCY INPUT HELP SCREEN ]"},
+                   "",
+                   {7, 10, "AVAILABLE COMMANDS:"},
+                   21,
+                   2}),
     [](const auto& p) { return p.param.name; });
 
 // The colour page in its colours; after it the form goes on at the same
@@ -115,8 +135,8 @@ TEST(Help, ColourFieldPageAndBackToTheField)
          })
         expectCells(colours, c);
     EXPECT_EQ(test::fileLines(dir.path / "ZYL.CFG"),
-              (std::vector<std::string>{"Y", "3", "N", "LIN", "3", "1", "1", "1", "2", "3", "4", "5", "6", "1",
-                                        "LPT1", "N", "6", "N", "N", "N"}));
+              (std::vector<std::string>{"Y", "3", "N", "LIN", "3",    "1", "1", "1", "2", "3",
+                                        "4", "5", "6", "1",   "LPT1", "N", "6", "N", "N", "N"}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int parts = 10;             // test cases, run side by side by ctest
+constexpr int parts = 10;  // test cases, run side by side by ctest
 constexpr int sessionsPerPart = 20;
 constexpr int keysPerSession = 500;  // 10 x 20 x 500 = 100,000 keys
 constexpr const char* secondsPerSession = "120";
@@ -38,14 +38,13 @@ constexpr unsigned baseSeed = 20261224;
 // Keys the program answers somewhere, weighted towards the ones that move
 // between screens; "y" is rare, so that destructive answers stay rare too.
 const std::vector<std::pair<std::string, int>> keyWeights{
-    {"{ENTER}", 30}, {"{ESC}", 8},   {"{UP}", 6},     {"{DOWN}", 6},   {"{LEFT}", 3},   {"{RIGHT}", 3},
-    {"{HOME}", 2},   {"{END}", 2},   {"{PGUP}", 2},   {"{PGDN}", 3},   {"{INS}", 2},    {"{DEL}", 2},
-    {"{BKSP}", 3},   {"{TAB}", 1},   {"{F1}", 3},     {"{F5}", 2},     {"{F10}", 4},    {"{ALT+1}", 1},
-    {"{ALT+2}", 1},  {"{ALT+3}", 1}, {"{ALT+I}", 1},  {"{ALT+P}", 1},  {"{ALT+S}", 1},  {"0", 4},
-    {"1", 6},        {"2", 5},       {"3", 6},        {"4", 8},        {"5", 4},        {"6", 3},
-    {"7", 3},        {"8", 3},       {"9", 3},        {"x", 3},        {"a", 2},        {"n", 2},
-    {"r", 2},        {"w", 1},       {"y", 1},        {".", 2},        {"-", 1},        {",", 1},
-    {"*", 2},        {"%", 1},       {"{{", 1},       {" ", 2},
+    {"{ENTER}", 30}, {"{ESC}", 8},   {"{UP}", 6},   {"{DOWN}", 6},  {"{LEFT}", 3},  {"{RIGHT}", 3}, {"{HOME}", 2},
+    {"{END}", 2},    {"{PGUP}", 2},  {"{PGDN}", 3}, {"{INS}", 2},   {"{DEL}", 2},   {"{BKSP}", 3},  {"{TAB}", 1},
+    {"{F1}", 3},     {"{F5}", 2},    {"{F10}", 4},  {"{ALT+1}", 1}, {"{ALT+2}", 1}, {"{ALT+3}", 1}, {"{ALT+I}", 1},
+    {"{ALT+P}", 1},  {"{ALT+S}", 1}, {"0", 4},      {"1", 6},       {"2", 5},       {"3", 6},       {"4", 8},
+    {"5", 4},        {"6", 3},       {"7", 3},      {"8", 3},       {"9", 3},       {"x", 3},       {"a", 2},
+    {"n", 2},        {"r", 2},       {"w", 1},      {"y", 1},       {".", 2},       {"-", 1},       {",", 1},
+    {"*", 2},        {"%", 1},       {"{{", 1},     {" ", 2},
 };
 
 std::string randomScript(std::mt19937& random)
@@ -69,8 +68,8 @@ int runSession(const fs::path& dir, const std::string& script)
 {
     test::writeText(dir / ".keys", script);
     const std::string drive = "C=" + dir.string();
-    std::vector<std::string> args{"timeout", "-s", "KILL", secondsPerSession, ZYL_BINARY, "--headless",
-                                  "--keys", ".keys", "--clock", "12-22-2026 10:00:00", "--drive", drive};
+    std::vector<std::string> args{"timeout", "-s",    "KILL",    secondsPerSession,     ZYL_BINARY, "--headless",
+                                  "--keys",  ".keys", "--clock", "12-22-2026 10:00:00", "--drive",  drive};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

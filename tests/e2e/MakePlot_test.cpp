@@ -27,8 +27,8 @@ const std::string toDescriptionForm = "x3MIXED{ENTER}4";
 
 // Every field of the description form (12) and of the scale form (4) left
 // with Enter, and the scale accepted.
-const std::string throughBothForms = test::repeatKeys("{ENTER}", 12) + "{SNAP scale}" + test::repeatKeys("{ENTER}", 4) +
-                                     "{SNAP preview}Y{ENTER}";
+const std::string throughBothForms =
+    test::repeatKeys("{ENTER}", 12) + "{SNAP scale}" + test::repeatKeys("{ENTER}", 4) + "{SNAP preview}Y{ENTER}";
 
 std::string sound(const fs::path& dir) { return readText(dir / "snaps/sound.log"); }
 
@@ -104,14 +104,13 @@ TEST(MakePlot, BothFormsToThePlotAndBackToTheMenu)
 
 TEST(MakePlot, InGraphicsMode9AndOnMonochromeTheScreenIsTheBatchPlot)
 {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"EGA"},
-                                                 std::vector<std::string>{"--adapter", "mono"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"EGA"}, std::vector<std::string>{"--adapter", "mono"}}) {
         TempDir dir;
         copyDatafile(dir.path, "MIXED");
         const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{SNAP plot}{ESC}", args);
         EXPECT_EQ(r.status, 3) << r.err;
-        EXPECT_EQ(pixelsUnlikeTheBatchPlot(dir.path / "snaps/plot.png", args.size() == 1 ? "ega" : "mono", 350),
-                  0)
+        EXPECT_EQ(pixelsUnlikeTheBatchPlot(dir.path / "snaps/plot.png", args.size() == 1 ? "ega" : "mono", 350), 0)
             << args.back();
     }
 }
@@ -121,14 +120,14 @@ TEST(MakePlot, TheSecondPlotWritesTheSortedData)
 {
     TempDir dir;
     copyDatafile(dir.path, "MIXED");
-    const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{ESC}4" + throughBothForms +
-                                             "{ESC}{SNAP menu}");
+    const auto r =
+        runHeadless(dir.path, toDescriptionForm + throughBothForms + "{ESC}4" + throughBothForms + "{ESC}{SNAP menu}");
     EXPECT_EQ(r.status, 3) << r.err;
     const auto lines = test::fileLines(dir.path / "MIXED.ZYL");
     ASSERT_GE(lines.size(), 34u);
     EXPECT_EQ(lines[21], " 12 = SAMPLE SIZE");
-    const std::vector<std::string> sorted = {" 8.2 ", " 8.7 ", " 9.1 ", " 9.5 ", " 9.8 ", " 10.1 ",
-                                             " 10.4 ", " 10.6 ", " 10.9 ", " 11 ", " 11.6 ", " 12.3 "};
+    const std::vector<std::string> sorted = {" 8.2 ",  " 8.7 ",  " 9.1 ",  " 9.5 ", " 9.8 ",  " 10.1 ",
+                                             " 10.4 ", " 10.6 ", " 10.9 ", " 11 ",  " 11.6 ", " 12.3 "};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.begin() + 34), sorted);
 }
 
@@ -139,8 +138,8 @@ TEST(MakePlot, EditsLeftWithEscapeReachTheFileWithTheNextPlot)
     TempDir dir;
     copyDatafile(dir.path, "MIXED");
     const std::string before = readText(dir.path / "MIXED.ZYL");
-    const auto r = runHeadless(dir.path, toDescriptionForm + "new title{ESC}{SNAP menu}4{SNAP form}" +
-                                             throughBothForms + "{ESC}");
+    const auto r =
+        runHeadless(dir.path, toDescriptionForm + "new title{ESC}{SNAP menu}4{SNAP form}" + throughBothForms + "{ESC}");
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(snapshotRows(dir.path / "snaps/form.txt")[5].substr(43, 16), "NEW TITLEPLES   ");
     EXPECT_EQ(test::fileLines(dir.path / "MIXED.ZYL")[1], "PLOT TITLE:        NEW TITLEPLES   ");
@@ -150,8 +149,9 @@ TEST(MakePlot, OptionTwoThenEscapeRedrawsThePlotUnchanged)
 {
     TempDir dir;
     copyDatafile(dir.path, "MIXED");
-    const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{SNAP plot}2{SNAP form}{ESC}"
-                                                                                "{SNAP again}{ESC}");
+    const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms +
+                                             "{SNAP plot}2{SNAP form}{ESC}"
+                                             "{SNAP again}{ESC}");
     EXPECT_EQ(r.status, 3) << r.err;
     const auto form = snapshotRows(dir.path / "snaps/form.txt");
     EXPECT_NE(form[2].find("PLOT CONFIGURATION"), std::string::npos);
@@ -189,9 +189,10 @@ TEST(MakePlot, TheDescriptionFormRefusesEqualLimits)
     copyDatafile(dir.path, "MIXED");
     const std::string before = readText(dir.path / "MIXED.ZYL");
     // Five fields down to LSL, then LSL 5 and USL 5.
-    const auto r = runHeadless(dir.path, toDescriptionForm + test::repeatKeys("{ENTER}", 5) + "5{ENTER}5{DEL}{ENTER}"
-                                                                                    "{SNAP refused}x{SNAP again}"
-                                                                                    "{ESC}{SNAP menu}");
+    const auto r = runHeadless(dir.path, toDescriptionForm + test::repeatKeys("{ENTER}", 5) +
+                                             "5{ENTER}5{DEL}{ENTER}"
+                                             "{SNAP refused}x{SNAP again}"
+                                             "{ESC}{SNAP menu}");
     EXPECT_EQ(r.status, 3) << r.err;
     const auto box = snapshotRows(dir.path / "snaps/refused.txt");
     EXPECT_EQ(box[6].substr(50, 22), "Lower spec limit must ");
@@ -243,8 +244,7 @@ TEST(MakePlot, TheConfigurationFormSavedWithF10IsReadBack)
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(sound(dir.path), "tone 50 10\n");
     EXPECT_EQ(snapshotRows(dir.path / "snaps/refused.txt")[7].substr(39, 1), "5");
-    EXPECT_EQ(readText(dir.path / "ZYL.CFG"),
-              test::configurationFile({{2, "4"}, {16, "Y"}, {19, "Y"}}));
+    EXPECT_EQ(readText(dir.path / "ZYL.CFG"), test::configurationFile({{2, "4"}, {16, "Y"}, {19, "Y"}}));
     const auto again = snapshotRows(dir.path / "snaps/again.txt");
     EXPECT_EQ(again[6].substr(39, 1), "Y");
     EXPECT_EQ(again[7].substr(39, 1), "4");

@@ -28,8 +28,8 @@ using ConfigurationChange = std::pair<int, std::string>;
 // The 20 lines of ZYL.CFG, CRLF, from the defaults with the changes made.
 inline std::string configurationFile(const std::vector<ConfigurationChange>& changes)
 {
-    std::vector<std::string> values = {"Y", "3", "N", "LIN", "1", "1", "1", "1", "2", "3",
-                                       "4", "5", "6", "1", "LPT1", "N", "6", "N", "N", "N"};
+    std::vector<std::string> values = {"Y", "3", "N", "LIN", "1",    "1", "1", "1", "2", "3",
+                                       "4", "5", "6", "1",   "LPT1", "N", "6", "N", "N", "N"};
     for (const auto& [position, text] : changes)
         values[static_cast<std::size_t>(position - 1)] = text;
     std::string file;

@@ -22,7 +22,10 @@ const std::string toDescriptionForm = "x3MIXED{ENTER}4";
 
 std::string enters(int n) { return test::repeatKeys("{ENTER}", n); }
 
-bool onMainMenu(const fs::path& snapshot) { return snapshotRows(snapshot)[7].find("[ MAIN MENU ]") != std::string::npos; }
+bool onMainMenu(const fs::path& snapshot)
+{
+    return snapshotRows(snapshot)[7].find("[ MAIN MENU ]") != std::string::npos;
+}
 
 // The three forms whole, as the MIXED datafile and the default
 // configuration show them.
@@ -67,8 +70,7 @@ TEST_P(ScaleQuestion, PlotsAndWritesOnlyWhenAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ScaleQuestion,
-                         ::testing::Values(AnswerCase{"YesF10", "y{F10}", true},
-                                           AnswerCase{"YesDown", "Y{DOWN}", true},
+                         ::testing::Values(AnswerCase{"YesF10", "y{F10}", true}, AnswerCase{"YesDown", "Y{DOWN}", true},
                                            AnswerCase{"YesUp", "Y{UP}", false},
                                            AnswerCase{"YesEscape", "Y{ESC}", false},
                                            AnswerCase{"NoEscape", "{ESC}", false}),

@@ -89,8 +89,8 @@ TEST(RealFailures, AFolderTheUserMayNotWriteEndsInPermissionDenied)
     test::writeText(dir.path / "ZYL.CFG", test::configurationFile({}));
     const auto before = folderContents(dir.path);
     for (const std::string& keys : {plotMixed, saveConfiguration}) {
-        const int status = session(dir.path, snapDir.path, keys,
-                                   {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+        const int status =
+            session(dir.path, snapDir.path, keys, {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
         EXPECT_EQ(status, 1) << keys;
         EXPECT_EQ(errorBoxLine(snapDir.path), "ERROR # 70 : PERMISSION DENIED") << keys;
         EXPECT_EQ(folderContents(dir.path), before) << keys;

@@ -3,8 +3,8 @@
 // frequency totals no whole number can hold. Each status has one meaning:
 // 0 done, 1 an unexpected failure or no graphics, 2 refused, 3 the script
 // ran out, 4 a snapshot could not be written.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,10 +136,10 @@ std::string frequencyDatafile(const std::vector<std::string>& frequencies)
 {
     std::string text = "ZYL V3.30\r\n";
     const std::vector<std::string> description{
-        "PLOT TITLE:        TOTALS", "DESCRIPTION #1:    ", "DESCRIPTION #2:    ", "SCALE HEADING:     X",
-        "USER ID:           qa",     "LSL:               0", "USL:               10", "LEGEND #1:         %F",
-        "LEGEND #2:         raw",    "LEGEND #3:         ", "LEGEND #4:         ", "LEGEND #5:         ",
-        "NOT USED           ",       "NOT USED           ", "SCALE MIN:         0", "SCALE MAX:         10",
+        "PLOT TITLE:        TOTALS", "DESCRIPTION #1:    ",    "DESCRIPTION #2:    ",   "SCALE HEADING:     X",
+        "USER ID:           qa",     "LSL:               0",   "USL:               10", "LEGEND #1:         %F",
+        "LEGEND #2:         raw",    "LEGEND #3:         ",    "LEGEND #4:         ",   "LEGEND #5:         ",
+        "NOT USED           ",       "NOT USED           ",    "SCALE MIN:         0",  "SCALE MAX:         10",
         "SCALE DEC PTS:     1",      "SCALE TYPE:        LIN", "NOT USED           "};
     for (const std::string& line : description)
         text += line + "\r\n";

@@ -56,8 +56,9 @@ inline void expectCells(const Snapshot& s, const Cells& c)
         const auto code = static_cast<unsigned char>(c.text[i]);
         const int col = c.col + static_cast<int>(i);
         const std::set<int> found = cellColours(s.png, c.row, col);
-        const std::set<int> want = code == ' ' ? std::set<int>{c.bg} : code == 219 ? std::set<int>{c.fg}
-                                                                                   : std::set<int>{c.fg, c.bg};
+        const std::set<int> want = code == ' '   ? std::set<int>{c.bg}
+                                   : code == 219 ? std::set<int>{c.fg}
+                                                 : std::set<int>{c.fg, c.bg};
         // The cursor may underline a blank field in its foreground.
         if (code == ' ' && found.size() == 2 && found.count(c.fg) == 1 && found.count(c.bg) == 1)
             continue;

@@ -72,9 +72,9 @@ TEST(Spine, QuitAnswersThatKeepRunning)
 
 TEST(Spine, EgaGivesTheShortGraphicsMode)
 {
-    for (const std::vector<std::string>& extra : {std::vector<std::string>{" ega "},
-                                                  std::vector<std::string>{"--adapter", "ega"},
-                                                  std::vector<std::string>{"--adapter", "mono"}}) {
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{" ega "}, std::vector<std::string>{"--adapter", "ega"},
+          std::vector<std::string>{"--adapter", "mono"}}) {
         TempDir dir;
         const auto r = runHeadless(dir.path, "{SNAP title}", extra);
         EXPECT_EQ(r.status, 3);

@@ -21,7 +21,9 @@ using namespace std::string_literals;
 TEST(StreamRender, TheKindIsToldOrGivenAndAnUnreadableStreamIsRefusedWithItsOffset)
 {
     TempDir dir;
-    writeText(dir.path / "job.prn", "\x1B" "E\x1B*r0A\x1B*b1W\x80\x1B*rB\x1B" "E"s);
+    writeText(dir.path / "job.prn", "\x1B"
+                                    "E\x1B*r0A\x1B*b1W\x80\x1B*rB\x1B"
+                                    "E"s);
     const auto told = runZyl(dir.path, {"render", "job.prn", "--png", "job.png"});
     ASSERT_EQ(told.status, 0) << told.err;
     EXPECT_EQ(told.out, "PCL raster: 1 rows, 1 plane\n");
@@ -49,7 +51,8 @@ TEST(StreamRender, TheKindIsToldOrGivenAndAnUnreadableStreamIsRefusedWithItsOffs
 TEST(StreamRender, HpglDrawsTheLinesThatHp2xxDraws)
 {
     TempDir dir;
-    std::string stream = "IN;PS4;RO90;IP;IW;\r\nSC0,620,-25,1025;\r\nVS40;\r\nSP 1 ;\r\nPA0,0,PD0,1000,620,1000,620,0,0,0,PU;\r\n";
+    std::string stream =
+        "IN;PS4;RO90;IP;IW;\r\nSC0,620,-25,1025;\r\nVS40;\r\nSP 1 ;\r\nPA0,0,PD0,1000,620,1000,620,0,0,0,PU;\r\n";
     for (int k = 0; k <= 10; ++k) {
         const std::string x = std::to_string(100 + 42 * k);
         stream += "SP 2 ;PA " + x + " ,250,PD " + x + " ,800,PU;\r\n";

@@ -53,7 +53,10 @@ TEST(CellSort, SortsTwoThousandCellsInAnyOrder)
         EditorState s;
         s.cellCount = maxCells;
         for (int i = 1; i <= maxCells; ++i) {
-            const double v = pattern == 0 ? maxCells - i : pattern == 1 ? i : pattern == 2 ? i % 3 : static_cast<double>(random() % 1000);
+            const double v = pattern == 0   ? maxCells - i
+                             : pattern == 1 ? i
+                             : pattern == 2 ? i % 3
+                                            : static_cast<double>(random() % 1000);
             s.cell(i) = {std::to_string(v), v};
         }
         sortCells(s);

@@ -19,16 +19,16 @@ TEST_P(StoredNumberTextTest, ShowsSevenDigitsInPlainNotationInNineCharacters)
     EXPECT_EQ(storedNumberText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, StoredNumberTextTest,
-    testing::Values(StoredCase{0.25f, " .25"}, StoredCase{-3.0f, "-3"}, StoredCase{12345678.0f, " 12345680"},
-                    StoredCase{1.5f, " 1.5"}, StoredCase{0.0f, " 0"}, StoredCase{-0.125f, "-.125"},
-                    StoredCase{1.0f / 3.0f, " .3333333"}, StoredCase{-1.0f / 3.0f, "-.3333333"},
-                    StoredCase{-12345678.0f, "-12345680"}, StoredCase{0.001234567f, " .0012345"},
-                    // Beyond nine characters the digits before the point and the magnitude stay.
-                    StoredCase{123456789.0f, " 1.23E+08"}, StoredCase{-123456789.0f, "-1.23E+08"},
-                    StoredCase{1e-7f, " .0000001"}, StoredCase{1e-8f, " 1E-08"}, StoredCase{3.4e38f, " 3.4E+38"},
-                    StoredCase{1.2345e-6f, " 1.23E-06"}));
+INSTANTIATE_TEST_SUITE_P(Numbers, StoredNumberTextTest,
+                         testing::Values(StoredCase{0.25f, " .25"}, StoredCase{-3.0f, "-3"},
+                                         StoredCase{12345678.0f, " 12345680"}, StoredCase{1.5f, " 1.5"},
+                                         StoredCase{0.0f, " 0"}, StoredCase{-0.125f, "-.125"},
+                                         StoredCase{1.0f / 3.0f, " .3333333"}, StoredCase{-1.0f / 3.0f, "-.3333333"},
+                                         StoredCase{-12345678.0f, "-12345680"}, StoredCase{0.001234567f, " .0012345"},
+                                         // Beyond nine characters the digits before the point and the magnitude stay.
+                                         StoredCase{123456789.0f, " 1.23E+08"}, StoredCase{-123456789.0f, "-1.23E+08"},
+                                         StoredCase{1e-7f, " .0000001"}, StoredCase{1e-8f, " 1E-08"},
+                                         StoredCase{3.4e38f, " 3.4E+38"}, StoredCase{1.2345e-6f, " 1.23E-06"}));
 
 TEST(CellText, ImportedNumbersAreCutToNineCharactersKeepingTheMagnitude)
 {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/DatafileTestFolder.h"
 #include "editor/EditDatafile.h"
 #include "platform/Keys.h"
+#include "support/DatafileTestFolder.h"
 #include "support/FilledDataset.h"
 
 namespace zyl::test {

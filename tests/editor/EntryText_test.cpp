@@ -20,14 +20,15 @@ TEST_P(EntryTextTest, TakesDigitsOnePointAndALeadingMinus)
     EXPECT_EQ(entry.text(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, EntryTextTest,
-    testing::Values(EntryCase{"12.5", "12.5"}, EntryCase{"-1234567", "-1234567"}, EntryCase{"1.2.3", "1.23"},
-                    EntryCase{"5-", "5"}, EntryCase{"12345678", "1234567"}, EntryCase{"-12345678", "-1234567"},
-                    EntryCase{"1234.567", "1234.56"}, EntryCase{"1.\b.5", "1.5"}, EntryCase{"1.5\b\b.2", "1.2"},
-                    EntryCase{"\b\b7", "7"}, EntryCase{"--3", "-3"}, EntryCase{".", "."},
-                    // The limit of 8 stays after the minus is gone.
-                    EntryCase{"-\b12345678", "12345678"}));
+INSTANTIATE_TEST_SUITE_P(Keys, EntryTextTest,
+                         testing::Values(EntryCase{"12.5", "12.5"}, EntryCase{"-1234567", "-1234567"},
+                                         EntryCase{"1.2.3", "1.23"}, EntryCase{"5-", "5"},
+                                         EntryCase{"12345678", "1234567"}, EntryCase{"-12345678", "-1234567"},
+                                         EntryCase{"1234.567", "1234.56"}, EntryCase{"1.\b.5", "1.5"},
+                                         EntryCase{"1.5\b\b.2", "1.2"}, EntryCase{"\b\b7", "7"}, EntryCase{"--3", "-3"},
+                                         EntryCase{".", "."},
+                                         // The limit of 8 stays after the minus is gone.
+                                         EntryCase{"-\b12345678", "12345678"}));
 
 TEST(EntryText, OtherCharactersAreNotEntryKeysAndClearStartsAfresh)
 {

@@ -202,9 +202,7 @@ TEST_F(FrequencyScreenTest, AnOddCountLosesNoNumber)
 {
     rawDataset(1, "ODD", {10, 5, 20, 7, 30});
     press(key::F5);
-    then([&] {
-        EXPECT_EQ(classRow(8), "   3         30              ");
-    });
+    then([&] { EXPECT_EQ(classRow(8), "   3         30              "); });
     press(key::F5);
     press(key::F10);
     run();
@@ -217,9 +215,7 @@ TEST_F(FrequencyScreenTest, EscapeTwiceLeavesTheWholeEditor)
     press(key::F5);
     type("9\r");
     press(key::Escape);
-    then([&] {
-        EXPECT_EQ(at(11, 16, 45), "  Any changes you have made will be aborted! ");
-    });
+    then([&] { EXPECT_EQ(at(11, 16, 45), "  Any changes you have made will be aborted! "); });
     type("x");
     then([&] { expectColours(7, 25, 0, 7); });
     press(key::Escape);
@@ -326,10 +322,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Classes (5, empty) and (6, 7); Ins on the frequency of class 2.
         ReplicateCase{"AnEmptyFrequencyLeavesTheNextOneAlone",
                       {"5", key::Enter, "6", key::Enter, key::Up, key::Right, "7", key::Enter, key::Up},
-                      8, 39, {5, 0, 6, 7}},
+                      8,
+                      39,
+                      {5, 0, 6, 7}},
         // Class (5, 3); Ins on the frequency of the next empty class.
         ReplicateCase{"AFrequencyIsCopiedIntoANewClass",
-                      {"5", key::Enter, key::Up, key::Right, "3", key::Enter}, 8, 39, {0, 3, 5, 3}}),
+                      {"5", key::Enter, key::Up, key::Right, "3", key::Enter},
+                      8,
+                      39,
+                      {0, 3, 5, 3}}),
     [](const testing::TestParamInfo<ReplicateCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -172,17 +172,16 @@ const std::string damaged = whole.substr(0, whole.find(" 2 \r\n"));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportRefusalTest,
-    testing::Values(
-        RefusalCase{"NotEmpty", "", "", keysOf({"5\r", key::AltI}), 11, 12,
-                    "  Data cannot be imported unless the dataset is empty. "},
-        RefusalCase{"FileNotFound", "", "", keysOf({key::AltI, "NOSUCH.CSV\r\r"}), 15, 22,
-                    "File not found.  Press any key to continue."},
-        RefusalCase{"APattern", "A.CSV", "1\r\n", keysOf({key::AltI, "*.CSV\r\r"}), 15, 22,
-                    "File not found.  Press any key to continue."},
-        RefusalCase{"ANumberTooLarge", "BIG.CSV", "1\r\n2E39\r\n", keysOf({key::AltI, "BIG.CSV\rN\r"}), 15, 22,
-                    "Wrong file format.  Press any key to continue."},
-        RefusalCase{"ADamagedDatafile", "CUT.ZYL", damaged, keysOf({key::AltI, "CUT.ZYL\r1\r"}), 15, 22,
-                    "Wrong file format.  Press any key to continue."}),
+    testing::Values(RefusalCase{"NotEmpty", "", "", keysOf({"5\r", key::AltI}), 11, 12,
+                                "  Data cannot be imported unless the dataset is empty. "},
+                    RefusalCase{"FileNotFound", "", "", keysOf({key::AltI, "NOSUCH.CSV\r\r"}), 15, 22,
+                                "File not found.  Press any key to continue."},
+                    RefusalCase{"APattern", "A.CSV", "1\r\n", keysOf({key::AltI, "*.CSV\r\r"}), 15, 22,
+                                "File not found.  Press any key to continue."},
+                    RefusalCase{"ANumberTooLarge", "BIG.CSV", "1\r\n2E39\r\n", keysOf({key::AltI, "BIG.CSV\rN\r"}), 15,
+                                22, "Wrong file format.  Press any key to continue."},
+                    RefusalCase{"ADamagedDatafile", "CUT.ZYL", damaged, keysOf({key::AltI, "CUT.ZYL\r1\r"}), 15, 22,
+                                "Wrong file format.  Press any key to continue."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ImportDialogTest, EscapeOrAnEmptyNameGoesBackToThePage)

@@ -183,7 +183,10 @@ TEST_P(RawMoveTest, TheCursorStaysWithinTheCellsInUseAndTheNextEmptyCell)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RawMoveTest,
-    testing::Values(MoveCase{"RightFromNinetyFindsNoCell", {key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Right}, 12, 65},
+    testing::Values(MoveCase{"RightFromNinetyFindsNoCell",
+                             {key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Right},
+                             12,
+                             65},
                     MoveCase{"DownReachesTheNextEmptyCellOnly", {key::End, key::Down, key::Down}, 18, 65},
                     MoveCase{"RightMovesTwentyCells", {key::Right, key::Right}, 3, 33},
                     MoveCase{"LeftStopsAtTheFirstColumn", {key::Down, key::Left}, 4, 1},
@@ -311,7 +314,7 @@ TEST_F(RawScreenTest, EscapeAsksOnceAndAnyOtherKeyGoesOnWhereItWas)
     type("x");
     then([&] {
         EXPECT_EQ(at(11, 17, 15), "  29           ");  // the page again, with the dialog gone
-        expectColours(6, 1, 0, 7);                    // still cell 4
+        expectColours(6, 1, 0, 7);                     // still cell 4
     });
     type("\x1b\x1b");
     run();

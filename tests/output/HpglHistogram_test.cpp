@@ -9,7 +9,8 @@ namespace zyl {
 namespace {
 
 // Nine values 1 to 9 on a linear scale 0 to 10: four bars from x 142 to 478.
-TEST(HpglHistogramTest, OnePenMovePerBar) {
+TEST(HpglHistogramTest, OnePenMovePerBar)
+{
     test::StatisticsFixture f;
     f.raw(1, "A", {1, 2, 3, 4, 5, 6, 7, 8, 9});
     std::vector<std::string> lines;
@@ -23,7 +24,8 @@ TEST(HpglHistogramTest, OnePenMovePerBar) {
     EXPECT_EQ(lines[0].substr(0, 16), "PA 142  810 PD 1");
 }
 
-TEST(HpglHistogramTest, NumbersInTheNumberForm) {
+TEST(HpglHistogramTest, NumbersInTheNumberForm)
+{
     EXPECT_EQ(hpglHistogramBar({142.5f, 226.25f, 883.5f}),
               "PA 142.5  810 PD 142.5  883.5  226.25  883.5  226.25  810 PU;\r\n");
 }

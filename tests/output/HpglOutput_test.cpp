@@ -175,8 +175,10 @@ protected:
 TEST_F(HpglOutputTest, EachDeviceHasItsSetUpScalingAndEnd)
 {
     const std::string laserJet = plot();
-    EXPECT_TRUE(startsWith(laserJet, "\x1B&l1O\x1B%0BIN;\r\nRO90;\r\nIP;IW;\r\nSC-20,640,-65,1065;\r\nVS40;\r\nSP 1 ;\r\n"));
-    EXPECT_TRUE(endsWith(laserJet, "SP;PA0,0;\r\n\x1B%0A\f\x1B" "E"));
+    EXPECT_TRUE(
+        startsWith(laserJet, "\x1B&l1O\x1B%0BIN;\r\nRO90;\r\nIP;IW;\r\nSC-20,640,-65,1065;\r\nVS40;\r\nSP 1 ;\r\n"));
+    EXPECT_TRUE(endsWith(laserJet, "SP;PA0,0;\r\n\x1B%0A\f\x1B"
+                                   "E"));
     EXPECT_TRUE(ports.captured.jobs[0].closed);
     EXPECT_FALSE(ports.captured.jobs[0].raw);
     EXPECT_EQ(fakes.screen.text.textAt(5, 61, 12), "[ PRINTING ]");
@@ -184,7 +186,8 @@ TEST_F(HpglOutputTest, EachDeviceHasItsSetUpScalingAndEnd)
     configuration[cfg::outputDevice] = "9";
     const std::string paintJet = plot();
     EXPECT_TRUE(startsWith(paintJet, "\x1B%-1BIN;\r\nRO90;\r\nIP;IW;\r\nSC-45,685,-80,1080;\r\n"));
-    EXPECT_TRUE(endsWith(paintJet, "SP;PA0,0;\r\n\x1B" "E"));
+    EXPECT_TRUE(endsWith(paintJet, "SP;PA0,0;\r\n\x1B"
+                                   "E"));
 
     configuration[cfg::outputDevice] = "5";
     fakes.keyboard.keys = {"x", key::Enter};
@@ -206,7 +209,10 @@ TEST_F(HpglOutputTest, EscapeAtThePlottersPromptSendsNothing)
 
 TEST_F(HpglOutputTest, EscapeDuringTheOutputResetsTheDeviceAndEndsIt)
 {
-    for (const auto& [device, reset] : {std::pair{"6", "\x1B%0A\f\x1B" "E"s}, std::pair{"9", "\x1B" "E"s}}) {
+    for (const auto& [device, reset] : {std::pair{"6", "\x1B%0A\f\x1B"
+                                                       "E"s},
+                                        std::pair{"9", "\x1B"
+                                                       "E"s}}) {
         configuration[cfg::outputDevice] = device;
         fakes.keyboard.keys = {"", "a", "", key::Escape};
         const std::string stream = plot();
@@ -223,7 +229,8 @@ TEST_F(HpglOutputTest, AStatementThePortDoesNotTakeInTimeIsLostAndThePlotGoesOn)
     const std::string stream = plot();
     EXPECT_EQ(count(stream, "\r\nVS40;\r\n"), 0);
     EXPECT_NE(stream.find("SC-20,640,-65,1065;\r\nSP 1 ;"), std::string::npos);
-    EXPECT_TRUE(endsWith(stream, "SP;PA0,0;\r\n\x1B%0A\f\x1B" "E"));
+    EXPECT_TRUE(endsWith(stream, "SP;PA0,0;\r\n\x1B%0A\f\x1B"
+                                 "E"));
 
     ports.captured.jobs.clear();
     ports.code = FailureCode::DeviceFault;
@@ -248,9 +255,9 @@ TEST_F(HpglOutputTest, TheFineGridOnlyWithAColourAboveZero)
     EXPECT_EQ(count(stream, "800,PD"), 40 / 2);
     EXPECT_GT(count(stream, "SP 4 ;"), 1);
     // The pass that meets the end of the tick table has selected the pen.
-    EXPECT_NE(stream.find("PU;\r\nSP 4 ;\r\n" + hpglPen(configuration, cfg::coarseGridColour) +
-                          "\r\nPA100,250,PD520,250,"),
-              std::string::npos);
+    EXPECT_NE(
+        stream.find("PU;\r\nSP 4 ;\r\n" + hpglPen(configuration, cfg::coarseGridColour) + "\r\nPA100,250,PD520,250,"),
+        std::string::npos);
 }
 
 // The bar steps once a drawing step, whatever the step writes: once for the
@@ -276,7 +283,8 @@ TEST_F(HpglOutputTest, TheBarStepsOnceADrawingStep)
         fakes.screen.graphics.setWindow(0, 0, 1000, 1000);
         const std::string stream = plot();
         EXPECT_EQ(barSegments(), c.segments) << c.fineGrid << c.normalLine;
-        EXPECT_NE(stream.find(std::string(c.headingAt) + "\r\nLB" + c.heading + "\x03"), std::string::npos) << c.heading;
+        EXPECT_NE(stream.find(std::string(c.headingAt) + "\r\nLB" + c.heading + "\x03"), std::string::npos)
+            << c.heading;
     }
 }
 
@@ -368,7 +376,8 @@ TEST_F(HpglOutputTest, TheDrawingHasThePlotsLinesWhereTheyBelong)
         const double py = picture.row((y + 25) * plotterPageLong / 1050);
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
-                const std::uint8_t c = page.at(static_cast<int>(std::lround(px)) + dx, static_cast<int>(std::lround(py)) + dy);
+                const std::uint8_t c =
+                    page.at(static_cast<int>(std::lround(px)) + dx, static_cast<int>(std::lround(py)) + dy);
                 if (c != ink::paper)
                     return static_cast<int>(c);
             }

@@ -31,9 +31,9 @@ struct ScreenCopy : testing::Test {
         g.setPixel(0, 0, 15);
         g.setPixel(5, 3, 12);
         g.setPixel(101, 7, 7);
-        g.setPixel(200, 100, 8);   // dark grey
+        g.setPixel(200, 100, 8);  // dark grey
         g.setPixel(407, mode == 12 ? 479 : 349, 1);
-        g.setPixel(408, 50, 15);   // right of the copied part
+        g.setPixel(408, 50, 15);  // right of the copied part
     }
     std::string print(const char* device, int mode, bool raster)
     {
@@ -69,7 +69,9 @@ std::vector<std::size_t> bitImages(const std::string& s, const std::string& comm
 TEST_F(ScreenCopy, IbmGraphicsPrinterInMode12Gets60BandsOf612Columns)
 {
     const std::string s = print("1", 12, false);
-    EXPECT_EQ(s.substr(0, 5), "\x1B" "A\x08\x1B" "2");
+    EXPECT_EQ(s.substr(0, 5), "\x1B"
+                              "A\x08\x1B"
+                              "2");
     EXPECT_EQ(s.substr(5, 10 + 15), std::string(10, '\n') + std::string(15, ' '));
     const auto images = bitImages(s, "\x1BL");
     EXPECT_EQ(images.size(), 60u);
@@ -111,13 +113,16 @@ TEST_F(ScreenCopy, IbmGraphicsPrinterInMode9Gets44DoublePassBandsOf816Columns)
 TEST_F(ScreenCopy, ProprinterAndEpsonHaveTheirCommandsAndMargins)
 {
     const std::string pro = print("2", 9, false);
-    EXPECT_EQ(pro.substr(0, 2 + 4), "\n\n\x00\n\x1B" "3"s);
+    EXPECT_EQ(pro.substr(0, 2 + 4), "\n\n\x00\n\x1B"
+                                    "3"s);
     EXPECT_EQ(static_cast<std::uint8_t>(pro[6]), 23);
     EXPECT_EQ(pro.substr(7, 7 + 2), std::string(7, ' ') + "\x1BL");
     EXPECT_EQ(bitImages(pro, "\x1BL").size(), 88u);
     EXPECT_NE(pro.find("\n\r" + std::string(7, ' ') + "\x1BL"), std::string::npos);
     EXPECT_EQ(pro.find("\n\r\n"), std::string::npos) << "one line feed a pass";
-    EXPECT_EQ(pro.substr(pro.size() - 8), "\x1B" "A\x0C\x1B" "2\f\x1B@");
+    EXPECT_EQ(pro.substr(pro.size() - 8), "\x1B"
+                                          "A\x0C\x1B"
+                                          "2\f\x1B@");
     // Each pass 23/216 inch below the last, its four rows two pins (6 dots)
     // each, after two line feeds of 1/6 inch and the feed before the spacing.
     const StreamPicture page = renderStream(pro, StreamKind::escp);
@@ -135,7 +140,8 @@ TEST_F(ScreenCopy, ProprinterAndEpsonHaveTheirCommandsAndMargins)
 
     ports.jobs.clear();
     const std::string epson = print("3", 12, false);
-    EXPECT_EQ(epson.substr(0, 3), "\x1B" "A\x08");
+    EXPECT_EQ(epson.substr(0, 3), "\x1B"
+                                  "A\x08");
     const auto images = bitImages(epson, "\x1B*\x04");
     EXPECT_EQ(images.size(), 60u);
     EXPECT_EQ(images[0], 408u);
@@ -146,7 +152,8 @@ TEST_F(ScreenCopy, ProprinterAndEpsonHaveTheirCommandsAndMargins)
 TEST_F(ScreenCopy, OkidataColumnsAreEvenAndBandsOverlapByARow)
 {
     const std::string s = print("4", 12, false);
-    EXPECT_EQ(s.substr(0, 4), "\x1B" "6\r\n");
+    EXPECT_EQ(s.substr(0, 4), "\x1B"
+                              "6\r\n");
     EXPECT_EQ(s.substr(4, 9 + 5), std::string(9, '\n') + "\x1B%9\x0C\x03");
     std::size_t bands = 0;
     for (std::size_t p = 4 + 14; p + 41 + 408 + 2 <= s.size() && s.compare(p, 41, std::string(41, '\0')) == 0;
@@ -157,7 +164,8 @@ TEST_F(ScreenCopy, OkidataColumnsAreEvenAndBandsOverlapByARow)
         ASSERT_EQ(s.substr(p + 41 + 408, 2), "\x03\n");
     }
     EXPECT_EQ(bands, 80u);
-    EXPECT_EQ(s.substr(s.size() - 9), "\x03\x02\x1B" "6\x1B%9\x00\f"s);
+    EXPECT_EQ(s.substr(s.size() - 9), "\x03\x02\x1B"
+                                      "6\x1B%9\x00\f"s);
 
     const StreamPicture p = renderStream(s, StreamKind::oki);
     ASSERT_TRUE(p.image) << p.refusal->reason;
@@ -196,12 +204,14 @@ std::vector<std::string> rasterRows(const std::string& s)
 TEST_F(ScreenCopy, LaserJetRowsAre80BytesAndMode9DoublesEverySecondRow)
 {
     const std::string s = print("7", 12, true);
-    EXPECT_EQ(s.substr(0, 2 + 6 + 7 + 7), "\x1B" "E\x1B*t75R\x1B*r496S\x1B*r550T");
+    EXPECT_EQ(s.substr(0, 2 + 6 + 7 + 7), "\x1B"
+                                          "E\x1B*t75R\x1B*r496S\x1B*r550T");
     const auto rows = rasterRows(s);
     EXPECT_EQ(rows.size(), 70u + 480);
     for (const auto& row : rows)
         ASSERT_EQ(row.size(), 1u + 80);
-    EXPECT_EQ(s.substr(s.size() - 6), "\x1B*rB\x1B" "E");
+    EXPECT_EQ(s.substr(s.size() - 6), "\x1B*rB\x1B"
+                                      "E");
 
     const StreamPicture p = renderStream(s, StreamKind::pcl);
     ASSERT_TRUE(p.image) << p.refusal->reason;
@@ -223,8 +233,9 @@ TEST_F(ScreenCopy, LaserJetRowsAre80BytesAndMode9DoublesEverySecondRow)
 TEST_F(ScreenCopy, PaintJetPrintsColoursWithBlackAsPaperAndWhiteAsBlack)
 {
     const std::string s = print("8", 12, true);
-    EXPECT_NE(s.find("\x1B*t180R\x1B*r432S\x1B*r600T\x1B*t5480H\x1B*t8270V\x1B*r3U\x1B*v6W\x00\x00\x08\x08\x08\x08\x1B*r2A"s),
-              std::string::npos);
+    EXPECT_NE(
+        s.find("\x1B*t180R\x1B*r432S\x1B*r600T\x1B*t5480H\x1B*t8270V\x1B*r3U\x1B*v6W\x00\x00\x08\x08\x08\x08\x1B*r2A"s),
+        std::string::npos);
     const auto rows = rasterRows(s);
     ASSERT_EQ(rows.size(), 3u * (15 + 480));
     for (std::size_t i = 0; i < 45; ++i)
@@ -254,7 +265,8 @@ TEST_F(ScreenCopy, EscapeEndsTheRasterAndResetsThePrinter)
     fakes.keyboard.keys = {"", key::Escape};
     const std::string s = print("8", 12, true);
     EXPECT_EQ(rasterRows(s).size(), 3u * (15 + 2));
-    EXPECT_EQ(s.substr(s.size() - 6), "\x1B*rB\x1B" "E");
+    EXPECT_EQ(s.substr(s.size() - 6), "\x1B*rB\x1B"
+                                      "E");
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ TEST(HpglInterpreter, SymbolModeMarksPointsAndLineTypesDashOrDot)
 TEST(HpglInterpreter, ThePclAroundHpglDrawsNothing)
 {
     RecordingTarget t;
-    EXPECT_FALSE(interpretHpgl("\x1B&l1O\x1B%0BIN;SP1;PA0,0;PD1,1;PU;\x1B%0A\f\x1B" "E", t));
+    EXPECT_FALSE(interpretHpgl("\x1B&l1O\x1B%0BIN;SP1;PA0,0;PD1,1;PU;\x1B%0A\f\x1B"
+                               "E",
+                               t));
     EXPECT_EQ(t.drawn.size(), 1u);
 }
 
@@ -135,8 +137,8 @@ TEST(HpglInterpreter, RefusalsSayWhere)
 
 TEST(PlotterPicture, PensInkThePageAtTheirPlaces)
 {
-    const StreamPicture p = renderStream(upright + "SP3;PA100,500;PD520,500;PU;SP0;PA100,600;PD520,600;PU;",
-                                         StreamKind::hpgl);
+    const StreamPicture p =
+        renderStream(upright + "SP3;PA100,500;PD520,500;PU;SP0;PA100,600;PD520,600;PU;", StreamKind::hpgl);
     ASSERT_TRUE(p.image);
     const PageImage& image = *p.image;
     EXPECT_EQ(image.width(), 841);
@@ -170,9 +172,11 @@ TEST(PlotterPicture, FiguresFarBeyondThePageDrawOnlyWhatIsOnIt)
 
 TEST(PclPicture, OnePlaneRowsAreBlackDotsAndThreePlanesAreColours)
 {
-    const StreamPicture mono =
-        renderPcl("\x1B" "E\x1B*t75R\x1B*r496S\x1B*r0A"s + pclRow('W', "\x80\x01"s) + pclRow('W', "\x00\x00"s) +
-                  "\x1B*rB\x1B" "E");
+    const StreamPicture mono = renderPcl("\x1B"
+                                         "E\x1B*t75R\x1B*r496S\x1B*r0A"s +
+                                         pclRow('W', "\x80\x01"s) + pclRow('W', "\x00\x00"s) +
+                                         "\x1B*rB\x1B"
+                                         "E");
     ASSERT_TRUE(mono.image) << mono.refusal->reason;
     EXPECT_EQ(mono.image->width(), 496);
     EXPECT_EQ(mono.image->height(), 2);
@@ -195,8 +199,14 @@ TEST(PclPicture, OnePlaneRowsAreBlackDotsAndThreePlanesAreColours)
 TEST(PclPicture, RefusalsSayWhere)
 {
     EXPECT_EQ(renderPcl("\x1B*b5W\x01\x02"s).refusal->offset, 7u) << "where the row should go on";
-    EXPECT_EQ(renderPcl("\x1B" "E\x1B&k2G"s).refusal->offset, 2u);
-    EXPECT_EQ(renderPcl("\x1B" "Ex"s).refusal->offset, 2u);
+    EXPECT_EQ(renderPcl("\x1B"
+                        "E\x1B&k2G"s)
+                  .refusal->offset,
+              2u);
+    EXPECT_EQ(renderPcl("\x1B"
+                        "Ex"s)
+                  .refusal->offset,
+              2u);
     EXPECT_EQ(renderPcl("\x1B*r5U"s).refusal->offset, 0u);
 }
 
@@ -204,8 +214,9 @@ TEST(BitImagePicture, ColumnsArePinsFromTheTopAndLineFeedsMoveByTheSpacing)
 {
     // Dots of 1/240 inch across, 1/216 inch down: a column of ESC L is 2
     // dots wide, a pin 3 dots high.
-    const StreamPicture p =
-        renderBitImages("\x1B" "A\x08\x1B" "2\x1BL\x02\x00\x80\x01\n  \x1B*\x04\x01\x00\x80\f\x1B@"s);
+    const StreamPicture p = renderBitImages("\x1B"
+                                            "A\x08\x1B"
+                                            "2\x1BL\x02\x00\x80\x01\n  \x1B*\x04\x01\x00\x80\f\x1B@"s);
     ASSERT_TRUE(p.image) << p.refusal->reason;
     const PageImage& image = *p.image;
     EXPECT_EQ(image.at(0, 0), ink::black);
@@ -229,7 +240,8 @@ TEST(BitImagePicture, OkidataColumnsHaveTheTopPinInBitOne)
 {
     // Dots of 1/144 inch: columns and pins 2 dots; ESC 6 spaces lines by
     // 1/6 inch (24 dots), ESC % 9 12 by 12 dots.
-    const StreamPicture p = renderOkidata("\x1B" "6\r\n\x1B%9\x0C\x03\x02\x80\x03\n\x04\x03\x02\x1B%9\x00\f"s);
+    const StreamPicture p = renderOkidata("\x1B"
+                                          "6\r\n\x1B%9\x0C\x03\x02\x80\x03\n\x04\x03\x02\x1B%9\x00\f"s);
     ASSERT_TRUE(p.image) << p.refusal->reason;
     const PageImage& image = *p.image;
     EXPECT_EQ(image.at(0, 24), ink::black);
@@ -250,10 +262,19 @@ TEST(StreamKinds, ToldByTheirFirstCommands)
         {"IN;PS4;RO90;", StreamKind::hpgl},
         {"\x1B%-1BIN;RO90;", StreamKind::hpgl},
         {"\x1B&l1O\x1B%0BIN;", StreamKind::hpgl},
-        {"\x1B" "E\x1B*t75R", StreamKind::pcl},
-        {"\x1B" "A\x08\x1B" "2", StreamKind::escp},
-        {"\x00\n\x1B" "3\x17"s, StreamKind::escp},
-        {"\x1B" "6\r\n", StreamKind::oki},
+        {"\x1B"
+         "E\x1B*t75R",
+         StreamKind::pcl},
+        {"\x1B"
+         "A\x08\x1B"
+         "2",
+         StreamKind::escp},
+        {"\x00\n\x1B"
+         "3\x17"s,
+         StreamKind::escp},
+        {"\x1B"
+         "6\r\n",
+         StreamKind::oki},
         {"hello", std::nullopt},
     };
     for (const auto& c : cases)

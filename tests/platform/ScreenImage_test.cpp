@@ -19,7 +19,8 @@ namespace {
 
 int pixelAt(const PaletteImage& image, int x, int y)
 {
-    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
+    return image
+        .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
 }
 
 // Lines of the cell at (row, col) that show its foreground anywhere.

@@ -238,7 +238,7 @@ TEST_F(DrawPlotTest, AFrequencyDatasetIsPlottedClassByClass)
         const int top = py(geometry.yOf(normalQuantile(positions[i])) + 8);
         EXPECT_EQ(g().pixel(left, top + 1) & 12, 12) << values[i];
     }
-    EXPECT_NEAR(fits[1].mean, 5, 1e-4);  // single-precision sums of the fit
+    EXPECT_NEAR(fits[1].mean, 5, 1e-4);                    // single-precision sums of the fit
     EXPECT_DOUBLE_EQ(d.dataset(1).average, fits[1].mean);  // the plot's own estimate
     EXPECT_NEAR(d.dataset(1).variance, fits[1].sigma * fits[1].sigma, 1e-9);
 }

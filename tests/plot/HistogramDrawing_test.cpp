@@ -14,7 +14,8 @@ protected:
     GraphicsScreen& g = f.context.graphics();
     int colour = 0;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         f.raw(1, "A", {1, 2, 3, 4, 5, 6, 7, 8, 9});
         colour = f.context.colours.datasetColour(1);
     }
@@ -22,7 +23,8 @@ protected:
     void draw(double peakY) { f.steps.histogram(1, histogramOf(f.context, 1, peakY)); }
 };
 
-TEST_F(HistogramDrawingTest, BarsStandOnTheBandAndTheFullestReachesThePeak) {
+TEST_F(HistogramDrawingTest, BarsStandOnTheBandAndTheFullestReachesThePeak)
+{
     draw(920);
     const double fullTop = 920;
     const double top = 810 + 110.0 * 2 / 3;  // two values of the fullest three
@@ -42,7 +44,8 @@ TEST_F(HistogramDrawingTest, BarsStandOnTheBandAndTheFullestReachesThePeak) {
     EXPECT_EQ(at(184, 810), 0);
 }
 
-TEST_F(HistogramDrawingTest, NoCurvePeakDrawsNothing) {
+TEST_F(HistogramDrawingTest, NoCurvePeakDrawsNothing)
+{
     draw(0);
     EXPECT_EQ(f.litPixels(), 0);
 }

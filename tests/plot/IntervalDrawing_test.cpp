@@ -11,9 +11,11 @@ namespace {
 
 using Texts = std::vector<std::pair<int, std::string>>;
 
-Texts pairs(const std::vector<StatisticsText>& texts) {
+Texts pairs(const std::vector<StatisticsText>& texts)
+{
     Texts out;
-    for (const StatisticsText& t : texts) out.emplace_back(t.x, t.text);
+    for (const StatisticsText& t : texts)
+        out.emplace_back(t.x, t.text);
     return out;
 }
 
@@ -22,7 +24,8 @@ protected:
     test::StatisticsFixture f;
     IntervalBounds bounds;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         f.state.configuration[cfg::confidenceIntervals] = "95";
         f.raw(1, "A", {1, 2, 3, 4, 5});
         bounds.minAverage = 1.5;
@@ -40,28 +43,33 @@ protected:
         bounds.computed = true;
     }
 
-    IntervalRowTexts row(IntervalRow which) {
+    IntervalRowTexts row(IntervalRow which)
+    {
         const StatisticsRowSource source{f.state.datafile, f.state.configuration, f.context.limits,
                                          f.records.capability};
         return intervalRowTexts(source, bounds, which, intervalRowY(which, f.state.graphicsMode));
     }
 };
 
-TEST_F(IntervalRowTest, BothLimitsShowEveryBoundInTheDatasetColumns) {
+TEST_F(IntervalRowTest, BothLimitsShowEveryBoundInTheDatasetColumns)
+{
     const IntervalRowTexts min = row(IntervalRow::min);
     EXPECT_EQ(min.label.text, "MIN 95% INTERVALS:");
     EXPECT_EQ(min.label.x, 60);
     EXPECT_EQ(min.label.y, 103);
-    EXPECT_EQ(pairs(min.figures), (Texts{{230, "    1.50"}, {315, "   0.750"}, {396, "  0.00"},
-                                         {460, "  0.01"}, {529, "0.37"}, {576, "0.00"}}));
+    EXPECT_EQ(
+        pairs(min.figures),
+        (Texts{{230, "    1.50"}, {315, "   0.750"}, {396, "  0.00"}, {460, "  0.01"}, {529, "0.37"}, {576, "0.00"}}));
     const IntervalRowTexts max = row(IntervalRow::max);
     EXPECT_EQ(max.label.text, "MAX 95% INTERVALS:");
     EXPECT_EQ(max.label.y, 78);
-    EXPECT_EQ(pairs(max.figures), (Texts{{230, "   4.250"}, {315, "    4.50"}, {396, " 12.50"},
-                                         {460, "100.00"}, {529, "9.99"}, {576, "1.50"}}));
+    EXPECT_EQ(
+        pairs(max.figures),
+        (Texts{{230, "   4.250"}, {315, "    4.50"}, {396, " 12.50"}, {460, "100.00"}, {529, "9.99"}, {576, "1.50"}}));
 }
 
-TEST_F(IntervalRowTest, OnlyUslLeavesUnderAndCpEmpty) {
+TEST_F(IntervalRowTest, OnlyUslLeavesUnderAndCpEmpty)
+{
     f.state.configuration[cfg::confidenceIntervals] = "90";
     f.setLimits("NONE", 0, "10", 10);
     const IntervalRowTexts min = row(IntervalRow::min);
@@ -69,12 +77,14 @@ TEST_F(IntervalRowTest, OnlyUslLeavesUnderAndCpEmpty) {
     EXPECT_EQ(pairs(min.figures), (Texts{{230, "    1.50"}, {315, "   0.750"}, {460, "  0.01"}, {576, "0.00"}}));
 }
 
-TEST_F(IntervalRowTest, NormalLineOffShowsAverageAndDeviationOnly) {
+TEST_F(IntervalRowTest, NormalLineOffShowsAverageAndDeviationOnly)
+{
     f.state.configuration[cfg::normalLine] = "N";
     EXPECT_EQ(pairs(row(IntervalRow::max).figures), (Texts{{230, "   4.250"}, {315, "    4.50"}}));
 }
 
-TEST_F(IntervalRowTest, LogScaleShowsAverageInDataUnitsAndNoDeviation) {
+TEST_F(IntervalRowTest, LogScaleShowsAverageInDataUnitsAndNoDeviation)
+{
     f.state.datafile.text(line::scaleType) = "LOG";
     f.state.scaleSettings.scaleMinimum = 1;
     f.setLimits("NONE", 0, "NONE", 0);
@@ -82,19 +92,22 @@ TEST_F(IntervalRowTest, LogScaleShowsAverageInDataUnitsAndNoDeviation) {
     EXPECT_EQ(pairs(row(IntervalRow::min).figures), (Texts{{230, "     2.0"}}));
 }
 
-TEST_F(IntervalRowTest, BoundsNotComputedInThisPlotShowTheLabelOnly) {
+TEST_F(IntervalRowTest, BoundsNotComputedInThisPlotShowTheLabelOnly)
+{
     bounds.computed = false;
     const IntervalRowTexts min = row(IntervalRow::min);
     EXPECT_EQ(min.label.text, "MIN 95% INTERVALS:");
     EXPECT_TRUE(min.figures.empty());
 }
 
-TEST_F(IntervalRowTest, GraphicsModeNineMovesTheRows) {
+TEST_F(IntervalRowTest, GraphicsModeNineMovesTheRows)
+{
     EXPECT_EQ(intervalRowY(IntervalRow::min, 9), 101);
     EXPECT_EQ(intervalRowY(IntervalRow::max, 9), 75);
 }
 
-TEST_F(IntervalRowTest, RowsShownOnlyWithIntervalsAndTwoStoredNumbers) {
+TEST_F(IntervalRowTest, RowsShownOnlyWithIntervalsAndTwoStoredNumbers)
+{
     EXPECT_TRUE(intervalRowsShown(f.state.datafile, f.state.configuration));
     f.state.configuration[cfg::confidenceIntervals] = "N";
     EXPECT_FALSE(intervalRowsShown(f.state.datafile, f.state.configuration));
@@ -103,9 +116,11 @@ TEST_F(IntervalRowTest, RowsShownOnlyWithIntervalsAndTwoStoredNumbers) {
     EXPECT_FALSE(intervalRowsShown(f.state.datafile, f.state.configuration));
 }
 
-TEST_F(IntervalRowTest, DrawnRowsTakeLabelInHeadingsAndBoundsInDatasetColour) {
+TEST_F(IntervalRowTest, DrawnRowsTakeLabelInHeadingsAndBoundsInDatasetColour)
+{
     f.records.intervals = bounds;
-    for (const IntervalRowTexts& row : intervalRowsOf(f.context)) f.steps.intervalRow(row);
+    for (const IntervalRowTexts& row : intervalRowsOf(f.context))
+        f.steps.intervalRow(row);
     ASSERT_EQ(f.texts.size(), 14u);
     EXPECT_EQ(f.texts[0].text, "MIN 95% INTERVALS:");
     EXPECT_EQ(f.texts[7].text, "MAX 95% INTERVALS:");
@@ -119,12 +134,12 @@ TEST_F(IntervalRowTest, DrawnRowsTakeLabelInHeadingsAndBoundsInDatasetColour) {
     bool datasetColourSeen = false;
     for (int dx = 0; dx < 5; ++dx)
         for (int dy = 0; dy < 7; ++dy)
-            datasetColourSeen |= g.pixel(averageX + dx, g.toPixelY(103) + dy) ==
-                                 f.context.colours.datasetColour(1);
+            datasetColourSeen |= g.pixel(averageX + dx, g.toPixelY(103) + dy) == f.context.colours.datasetColour(1);
     EXPECT_TRUE(datasetColourSeen);
 }
 
-TEST(IntervalLinesTest, SegmentsAreDrawnInDatasetOneColour) {
+TEST(IntervalLinesTest, SegmentsAreDrawnInDatasetOneColour)
+{
     test::StatisticsFixture f;
     IntervalBounds& b = f.records.intervals;
     b.minAverage = 4;
@@ -137,8 +152,7 @@ TEST(IntervalLinesTest, SegmentsAreDrawnInDatasetOneColour) {
     // Segment 1 runs from (xOf(4 + 1.5), 800) to (xOf(4), 525).
     const double x = f.context.geometry.xOf(4);
     EXPECT_EQ(g.pixel(g.toPixelX(x), g.toPixelY(525)), f.context.colours.datasetColour(1));
-    EXPECT_EQ(g.pixel(g.toPixelX(f.context.geometry.xOf(5.5)), g.toPixelY(800)),
-              f.context.colours.datasetColour(1));
+    EXPECT_EQ(g.pixel(g.toPixelX(f.context.geometry.xOf(5.5)), g.toPixelY(800)), f.context.colours.datasetColour(1));
 
     // Nothing while the record holds no bounds of this plot.
     test::StatisticsFixture empty;

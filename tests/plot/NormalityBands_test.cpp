@@ -7,7 +7,8 @@
 namespace zyl {
 namespace {
 
-NormalFit line(double mean, double sigma) {
+NormalFit line(double mean, double sigma)
+{
     NormalFit fit;
     fit.mean = mean;
     fit.sigma = sigma;
@@ -25,7 +26,8 @@ protected:
     const double d = 0.376;
 };
 
-TEST_F(NormalityBandTest, BandsAreTheLineMovedAlongTheProbabilityAxis) {
+TEST_F(NormalityBandTest, BandsAreTheLineMovedAlongTheProbabilityAxis)
+{
     const auto upper = normalityBand(line(5, 1), d, f.context.geometry);
     ASSERT_TRUE(upper);
     EXPECT_NEAR(upper->x1, 100 + (5 - 3.376) * 42, 1e-9);
@@ -39,14 +41,16 @@ TEST_F(NormalityBandTest, BandsAreTheLineMovedAlongTheProbabilityAxis) {
     EXPECT_NEAR(lower->x2, 100 + (5 + 3.376) * 42, 1e-9);
 }
 
-TEST_F(NormalityBandTest, BandCutAtTheLeftEdge) {
+TEST_F(NormalityBandTest, BandCutAtTheLeftEdge)
+{
     const auto band = normalityBand(line(1, 1), d, f.context.geometry);
     ASSERT_TRUE(band);
     EXPECT_DOUBLE_EQ(band->x1, 100);
     EXPECT_NEAR(band->y1, 250 + (3 + d - 1) * 550 / 6, 1e-9);
 }
 
-TEST_F(NormalityBandTest, BandLeavingThePlotIsNotDrawnAtAll) {
+TEST_F(NormalityBandTest, BandLeavingThePlotIsNotDrawnAtAll)
+{
     // A line that starts just left of the scale maximum: the lower band
     // would start right of the plot, the upper one stays inside.
     const NormalFit fit = line(12.8, 1);
@@ -57,10 +61,12 @@ TEST_F(NormalityBandTest, BandLeavingThePlotIsNotDrawnAtAll) {
     EXPECT_NEAR(upper->y2, 250 + (3 + d + (10 - 12.8)) * 550 / 6, 1e-9);
 }
 
-TEST_F(NormalityBandTest, DrawnDashedForFourValuesNotForThree) {
+TEST_F(NormalityBandTest, DrawnDashedForFourValuesNotForThree)
+{
     f.raw(1, "A", {4, 5, 5, 6});
     f.context.fit(1) = line(5, 1);
-    for (const PlotSegment& band : normalityBandsOf(f.context, 1)) f.steps.normalityBand(1, band);
+    for (const PlotSegment& band : normalityBandsOf(f.context, 1))
+        f.steps.normalityBand(1, band);
     GraphicsScreen& g = f.context.graphics();
     // Along the upper band, at x 100 .. 520, some pixels are lit and some
     // not: four on, four off.
@@ -72,7 +78,8 @@ TEST_F(NormalityBandTest, DrawnDashedForFourValuesNotForThree) {
     for (int i = 0; i <= 40; ++i) {
         const int px = px1 + (px2 - px1) * i / 40, py = py1 + (py2 - py1) * i / 40;
         bool on = false;
-        for (int dx = -1; dx <= 1; ++dx) on |= g.pixel(px + dx, py) == f.context.colours.datasetColour(1);
+        for (int dx = -1; dx <= 1; ++dx)
+            on |= g.pixel(px + dx, py) == f.context.colours.datasetColour(1);
         (on ? lit : dark) += 1;
     }
     EXPECT_GT(lit, 5);
@@ -81,7 +88,8 @@ TEST_F(NormalityBandTest, DrawnDashedForFourValuesNotForThree) {
     test::StatisticsFixture three;
     three.raw(1, "A", {4, 5, 6});
     three.context.fit(1) = line(5, 1);
-    for (const PlotSegment& drawn : normalityBandsOf(three.context, 1)) three.steps.normalityBand(1, drawn);
+    for (const PlotSegment& drawn : normalityBandsOf(three.context, 1))
+        three.steps.normalityBand(1, drawn);
     EXPECT_EQ(three.litPixels(), 0);
 }
 

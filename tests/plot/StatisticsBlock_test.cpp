@@ -18,9 +18,11 @@ struct Column {
 
 std::ostream& operator<<(std::ostream& out, const Column& c) { return out << c.x << ":\"" << c.text << '"'; }
 
-std::vector<Column> columns(const std::vector<StatisticsText>& texts) {
+std::vector<Column> columns(const std::vector<StatisticsText>& texts)
+{
     std::vector<Column> out;
-    for (const StatisticsText& t : texts) out.push_back({t.x, t.text});
+    for (const StatisticsText& t : texts)
+        out.push_back({t.x, t.text});
     return out;
 }
 
@@ -28,7 +30,8 @@ class StatisticsRowTest : public ::testing::Test {
 protected:
     test::StatisticsFixture f;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         f.raw(1, "STEEL", {1, 2, 3, 4, 5});
         CapabilityFigures& figures = f.records.capability;
         figures.percentUnder = 2.3f;
@@ -37,7 +40,8 @@ protected:
         figures.cpkOf(1) = 9.99f;
     }
 
-    std::vector<Column> row(int k) {
+    std::vector<Column> row(int k)
+    {
         prepareStatisticsRow(f.state.datafile.dataset(k), f.state.datafile.isFrequency(k), f.state.c4Correction);
         const StatisticsRowSource source{f.state.datafile, f.state.configuration, f.context.limits,
                                          f.records.capability};
@@ -45,23 +49,30 @@ protected:
     }
 };
 
-TEST_F(StatisticsRowTest, BothLimitsShowAllFourCapabilityColumns) {
+TEST_F(StatisticsRowTest, BothLimitsShowAllFourCapabilityColumns)
+{
     const std::vector<Column> expected = {{25, "STEEL"},   {165, "     5"}, {230, "     3.0"}, {315, "   1.581"},
                                           {396, "  2.30"}, {460, "  0.10"}, {529, "1.05"},     {576, "9.99"}};
     EXPECT_EQ(row(1), expected);
 }
 
-TEST_F(StatisticsRowTest, OneSidedLimitsLeaveTheirColumnsAndCpEmpty) {
+TEST_F(StatisticsRowTest, OneSidedLimitsLeaveTheirColumnsAndCpEmpty)
+{
     f.setLimits("NONE", 0, "10", 10);
-    EXPECT_EQ(row(1), (std::vector<Column>{{25, "STEEL"}, {165, "     5"}, {230, "     3.0"}, {315, "   1.581"},
-                                           {460, "  0.10"}, {576, "9.99"}}));
+    EXPECT_EQ(
+        row(1),
+        (std::vector<Column>{
+            {25, "STEEL"}, {165, "     5"}, {230, "     3.0"}, {315, "   1.581"}, {460, "  0.10"}, {576, "9.99"}}));
     f.setLimits("0.5", 0.5f, "NONE", 0);
-    EXPECT_EQ(row(1), (std::vector<Column>{{25, "STEEL"}, {165, "     5"}, {230, "     3.0"}, {315, "   1.581"},
-                                           {396, "  2.30"}, {576, "9.99"}}));
+    EXPECT_EQ(
+        row(1),
+        (std::vector<Column>{
+            {25, "STEEL"}, {165, "     5"}, {230, "     3.0"}, {315, "   1.581"}, {396, "  2.30"}, {576, "9.99"}}));
 }
 
-TEST_F(StatisticsRowTest, MinimumAndMaximumWithoutCapabilityColumns) {
-    const std::vector<Column> minMax = {{25, "STEEL"},    {165, "     5"},   {230, "     3.0"},
+TEST_F(StatisticsRowTest, MinimumAndMaximumWithoutCapabilityColumns)
+{
+    const std::vector<Column> minMax = {{25, "STEEL"},     {165, "     5"},   {230, "     3.0"},
                                         {315, "   1.581"}, {430, "     1.0"}, {528, "     5.0"}};
     // Both limits "NONE": the values are 0, so there are no limits.
     f.setLimits("NONE", 0, "NONE", 0);
@@ -75,14 +86,16 @@ TEST_F(StatisticsRowTest, MinimumAndMaximumWithoutCapabilityColumns) {
     EXPECT_EQ(row(1), minMax);
 }
 
-TEST_F(StatisticsRowTest, OneValueShowsLegendSizeAndAverageOnly) {
+TEST_F(StatisticsRowTest, OneValueShowsLegendSizeAndAverageOnly)
+{
     f.raw(2, "SINGLE", {7.25f});
     EXPECT_EQ(row(2), (std::vector<Column>{{25, "SINGLE"}, {165, "     1"}, {230, "   7.250"}}));
     f.state.datafile.dataset(3).count = 0;
     EXPECT_TRUE(row(3).empty());
 }
 
-TEST_F(StatisticsRowTest, FrequencyLegendIsCutToFourteenCharactersAfterItsPercent) {
+TEST_F(StatisticsRowTest, FrequencyLegendIsCutToFourteenCharactersAfterItsPercent)
+{
     f.frequency(2, "%ABCDEFGHIJKLMNOPQRS", {{10, 20}, {20, 50}, {30, 60}});
     const std::vector<Column> r = row(2);
     ASSERT_GE(r.size(), 2u);
@@ -90,22 +103,25 @@ TEST_F(StatisticsRowTest, FrequencyLegendIsCutToFourteenCharactersAfterItsPercen
     EXPECT_EQ(r[1], (Column{165, "   130"}));
 }
 
-TEST_F(StatisticsRowTest, NonLinearScaleHasNoDeviationColumn) {
+TEST_F(StatisticsRowTest, NonLinearScaleHasNoDeviationColumn)
+{
     f.state.datafile.text(line::scaleType) = "LOG";
     f.state.scaleSettings.scaleMinimum = 1;
     f.setLimits("NONE", 0, "NONE", 0);
     // The average stays the arithmetic average of the raw values.
-    EXPECT_EQ(row(1), (std::vector<Column>{{25, "STEEL"}, {165, "     5"}, {230, "     3.0"},
-                                           {430, "     1.0"}, {528, "     5.0"}}));
+    EXPECT_EQ(row(1), (std::vector<Column>{
+                          {25, "STEEL"}, {165, "     5"}, {230, "     3.0"}, {430, "     1.0"}, {528, "     5.0"}}));
 }
 
-TEST_F(StatisticsRowTest, SizeColumnOfTwentyFiveValues) {
+TEST_F(StatisticsRowTest, SizeColumnOfTwentyFiveValues)
+{
     Dataset& d = f.raw(1, "MANY", {1, 2, 3, 4, 5});
     d.count = 25;
     EXPECT_EQ(row(1).at(1), (Column{165, "    25"}));
 }
 
-TEST(PrepareStatisticsRowTest, RestoresLoadedMaximumAndRecomputesDeviation) {
+TEST(PrepareStatisticsRowTest, RestoresLoadedMaximumAndRecomputesDeviation)
+{
     test::StatisticsFixture f;
     Dataset& d = f.raw(1, "STEEL", {1, 2, 3, 4, 5});
     d.maximum = 99;
@@ -117,7 +133,8 @@ TEST(PrepareStatisticsRowTest, RestoresLoadedMaximumAndRecomputesDeviation) {
     EXPECT_NEAR(d.standardDeviation, 1.682088, 1e-6);
 }
 
-TEST(PrepareStatisticsRowTest, FrequencyDeviationComesFromThePlotsVariance) {
+TEST(PrepareStatisticsRowTest, FrequencyDeviationComesFromThePlotsVariance)
+{
     test::StatisticsFixture f;
     Dataset& d = f.frequency(2, "%F", {{10, 2}, {20, 2}});
     d.variance = 25;  // the plot's estimate, (1 / slope) squared
@@ -127,7 +144,8 @@ TEST(PrepareStatisticsRowTest, FrequencyDeviationComesFromThePlotsVariance) {
     EXPECT_NEAR(d.standardDeviation, 5 / 0.9213178, 1e-5);
 }
 
-TEST(PrepareStatisticsRowTest, EqualValuesGiveDeviationZeroNotAFailedNumber) {
+TEST(PrepareStatisticsRowTest, EqualValuesGiveDeviationZeroNotAFailedNumber)
+{
     test::StatisticsFixture f;
     Dataset& d = f.raw(1, "EQUAL", {0.1f, 0.1f, 0.1f});
     d.variance = -1e-18;  // what rounding can leave of sum of squares / n - average squared
@@ -136,26 +154,29 @@ TEST(PrepareStatisticsRowTest, EqualValuesGiveDeviationZeroNotAFailedNumber) {
     EXPECT_EQ(formatDeviation(d.standardDeviation), "      .0");
 }
 
-TEST(StatisticsHeadingTest, ColumnHeadingByOptions) {
+TEST(StatisticsHeadingTest, ColumnHeadingByOptions)
+{
     EXPECT_EQ(statisticsColumnHeading(false, true), "N      AVG       SD   %UND   %OVR   CP  CPK");
     EXPECT_EQ(statisticsColumnHeading(true, true), "N      AVG    SD/C4   %UND   %OVR   CP  CPK");
     EXPECT_EQ(statisticsColumnHeading(false, false), "N      AVG       SD         MIN       MAX");
 }
 
-TEST(StatisticsHeadingTest, DrawnAndCollectedInHeadingsColour) {
+TEST(StatisticsHeadingTest, DrawnAndCollectedInHeadingsColour)
+{
     test::StatisticsFixture f;
     f.setLimits("NONE", 0, "NONE", 0);
     f.steps.statisticsHeading(statisticsHeadingOf(f.context));
     ASSERT_EQ(f.texts.size(), 2u);
-    EXPECT_EQ(columns(f.texts), (std::vector<Column>{{10, "FILE: DEMO.ZYL"},
-                                                     {205, "N      AVG       SD         MIN       MAX"}}));
+    EXPECT_EQ(columns(f.texts),
+              (std::vector<Column>{{10, "FILE: DEMO.ZYL"}, {205, "N      AVG       SD         MIN       MAX"}}));
     EXPECT_EQ(f.texts[0].y, 152);
     // The F of "FILE" starts at the text's position in the Headings colour.
     GraphicsScreen& g = f.context.graphics();
     EXPECT_EQ(g.pixel(g.toPixelX(10), g.toPixelY(152) + 1), f.context.colours.headings);
 }
 
-TEST(DrawStatisticsRowTest, DrawsAtTheRowHeightOfTheGraphicsMode) {
+TEST(DrawStatisticsRowTest, DrawsAtTheRowHeightOfTheGraphicsMode)
+{
     test::StatisticsFixture f;
     f.state.graphicsMode = 9;
     f.setUp();
@@ -167,7 +188,8 @@ TEST(DrawStatisticsRowTest, DrawsAtTheRowHeightOfTheGraphicsMode) {
     EXPECT_GT(f.litPixels(), 0);
 }
 
-TEST(DrawStatisticsRowTest, DatasetOneEndsWithTheIntervalRows) {
+TEST(DrawStatisticsRowTest, DatasetOneEndsWithTheIntervalRows)
+{
     test::StatisticsFixture f;
     f.state.configuration[cfg::confidenceIntervals] = "95";
     f.raw(1, "A", {1, 2, 3, 4, 5});

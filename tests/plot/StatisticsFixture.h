@@ -27,9 +27,11 @@ struct StatisticsFixture {
     PlotContext context{t.machine, glyphs, plotInputOf(state), records, &texts};
     ScreenPlotSteps steps{context};
 
-    StatisticsFixture() {
+    StatisticsFixture()
+    {
         Configuration& c = state.configuration;
-        for (int i = 1; i <= cfg::slots; ++i) c[i] = "N";
+        for (int i = 1; i <= cfg::slots; ++i)
+            c[i] = "N";
         c[cfg::normalLine] = "Y";
         c[cfg::sigmaScale] = "3";
         // Palette entries: border 15, headings 12, grids 11 and 14, limits
@@ -40,7 +42,8 @@ struct StatisticsFixture {
         c[cfg::limitsColour] = "4";
         c[cfg::dataset1Colour] = "3";
         c[cfg::dataset1Colour + 1] = "4";
-        for (int i = cfg::dataset1Colour + 2; i <= cfg::dataset1Colour + 4; ++i) c[i] = "5";
+        for (int i = cfg::dataset1Colour + 2; i <= cfg::dataset1Colour + 4; ++i)
+            c[i] = "5";
         c[cfg::fineGridColour] = "6";
         state.currentDatafileName = "DEMO.ZYL";
         Datafile& d = state.datafile;
@@ -57,7 +60,8 @@ struct StatisticsFixture {
 
     // Geometry, colours, limits and row heights as the plot sets them before
     // drawing; again after the test changed the state.
-    void setUp() {
+    void setUp()
+    {
         context.input.graphicsMode = state.graphicsMode;
         context.input.colourDisplay = state.colourDisplay;
         context.input.c4Correction = state.c4Correction;
@@ -71,7 +75,8 @@ struct StatisticsFixture {
             context.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, state.graphicsMode);
     }
 
-    void setLimits(const std::string& lsl, float lslValue, const std::string& usl, float uslValue) {
+    void setLimits(const std::string& lsl, float lslValue, const std::string& usl, float uslValue)
+    {
         state.datafile.text(line::lsl) = lsl;
         state.datafile.text(line::usl) = usl;
         state.scaleSettings.lslValue = lslValue;
@@ -79,7 +84,8 @@ struct StatisticsFixture {
         setUp();
     }
 
-    Dataset& raw(int k, const std::string& legend, std::initializer_list<float> values) {
+    Dataset& raw(int k, const std::string& legend, std::initializer_list<float> values)
+    {
         Datafile& d = state.datafile;
         d.text(k + 7) = legend;
         Dataset& dataset = d.dataset(k);
@@ -90,7 +96,8 @@ struct StatisticsFixture {
     }
 
     // Classes as (mid-point, frequency) pairs; the legend begins with "%".
-    Dataset& frequency(int k, const std::string& legend, std::initializer_list<std::pair<float, float>> classes) {
+    Dataset& frequency(int k, const std::string& legend, std::initializer_list<std::pair<float, float>> classes)
+    {
         Datafile& d = state.datafile;
         d.text(k + 7) = legend;
         Dataset& dataset = d.dataset(k);
@@ -100,17 +107,21 @@ struct StatisticsFixture {
     }
 
     // The texts collected at height y, in drawing order.
-    std::vector<StatisticsText> textsAt(int y) const {
+    std::vector<StatisticsText> textsAt(int y) const
+    {
         std::vector<StatisticsText> row;
         for (const StatisticsText& text : texts)
-            if (text.y == y) row.push_back(text);
+            if (text.y == y)
+                row.push_back(text);
         return row;
     }
 
     // Pixels of the screen that are not black.
-    int litPixels() const {
+    int litPixels() const
+    {
         int lit = 0;
-        for (std::uint8_t p : t.screen.graphics.pixels()) lit += p != 0;
+        for (std::uint8_t p : t.screen.graphics.pixels())
+            lit += p != 0;
         return lit;
     }
 };

@@ -66,9 +66,8 @@ TEST_F(VectorFontTest, EveryGlyphButThreeEndsWhereItStarted)
 TEST_F(VectorFontTest, GlyphIndexFollowsTheFourRules)
 {
     const std::pair<int, int> cases[] = {
-        {0, 32},   {30, 32},  {31, 0},   {32, 1},   {33, 2},   {48, 17},  {65, 34},
-        {90, 59},  {95, 64},  {96, 64},  {97, 65},  {99, 67},  {100, 68}, {121, 89},
-        {122, 64}, {123, 65}, {124, 66}, {125, 67}, {126, 94}, {255, 223},
+        {0, 32},  {30, 32}, {31, 0},   {32, 1},   {33, 2},   {48, 17},  {65, 34},  {90, 59},  {95, 64},  {96, 64},
+        {97, 65}, {99, 67}, {100, 68}, {121, 89}, {122, 64}, {123, 65}, {124, 66}, {125, 67}, {126, 94}, {255, 223},
     };
     for (const auto& [code, index] : cases)
         EXPECT_EQ(glyphIndex(code), index) << "code " << code;

@@ -107,9 +107,8 @@ TEST(PlotGeometry, AxisTexts)
         const char* right;
     };
     const Case cases[] = {
-        {.01, "   .01", " 99.99"}, {.05, "   .05", " 99.95"}, {.2, "    .2", " 99.8"},
-        {2, "     2", " 98"},      {50, "    50", " 50"},     {99.5, "  99.5", " .5"},
-        {99.8, "  99.8", " .2"},   {99.99, " 99.99", " .01"},
+        {.01, "   .01", " 99.99"}, {.05, "   .05", " 99.95"}, {.2, "    .2", " 99.8"}, {2, "     2", " 98"},
+        {50, "    50", " 50"},     {99.5, "  99.5", " .5"},   {99.8, "  99.8", " .2"}, {99.99, " 99.99", " .01"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(probabilityLabel(c.percent), c.left) << c.percent;
@@ -131,10 +130,9 @@ std::vector<std::string> leftLabels(int s, int mode)
 
 TEST(PlotGeometry, ProbabilityLabelsOfTheSigmaScales)
 {
-    const std::vector<std::string> three = {"    .2", "    .5", "     1", "     2", "     5", "    10",
-                                            "    20", "    30", "    40", "    50", "    60", "    70",
-                                            "    80", "    90", "    95", "    98", "    99", "  99.5",
-                                            "  99.8"};
+    const std::vector<std::string> three = {"    .2", "    .5", "     1", "     2", "     5", "    10", "    20",
+                                            "    30", "    40", "    50", "    60", "    70", "    80", "    90",
+                                            "    95", "    98", "    99", "  99.5", "  99.8"};
     EXPECT_EQ(leftLabels(3, 12), three);
     EXPECT_EQ(leftLabels(3, 9), three);
 

@@ -89,10 +89,10 @@ TEST_F(PlotPassesTest, TwoPassesOverEveryDatasetInOrder)
     for (int k = 3; k <= datasetCount; ++k)
         datafile.dataset(k).count = 0;
     RecordedSteps steps;
-    EXPECT_EQ(walk(steps), (std::vector<std::string>{"points 1 5", "line 1", "band 1", "band 1", "points 2 5",
-                                                      "line 2", "band 2", "band 2", "heading FILE: DEMO",
-                                                      "curve 1 51", "histogram 1", "row 1 S1", "curve 2 51",
-                                                      "histogram 2", "row 2 S2"}));
+    EXPECT_EQ(walk(steps),
+              (std::vector<std::string>{"points 1 5", "line 1", "band 1", "band 1", "points 2 5", "line 2", "band 2",
+                                        "band 2", "heading FILE: DEMO", "curve 1 51", "histogram 1", "row 1 S1",
+                                        "curve 2 51", "histogram 2", "row 2 S2"}));
     EXPECT_TRUE(finished);
 }
 
@@ -104,10 +104,10 @@ TEST_F(PlotPassesTest, IntervalsGiveDatasetsTwoAndThreeTheirRows)
     // The first pass: points and line of datasets 1, 4 and 5.
     ASSERT_EQ(walked.size(), 16u);
     const std::vector<std::string> secondPass(walked.begin() + 6, walked.end());
-    EXPECT_EQ(secondPass, (std::vector<std::string>{"heading FILE: DEMO", "curve 1 51", "intervals 4", "row 1 S1",
-                                                     "interval row MIN 95% INTERVALS:",
-                                                     "interval row MAX 95% INTERVALS:", "curve 4 51", "row 4 S4",
-                                                     "curve 5 51", "row 5 S5"}));
+    EXPECT_EQ(secondPass,
+              (std::vector<std::string>{"heading FILE: DEMO", "curve 1 51", "intervals 4", "row 1 S1",
+                                        "interval row MIN 95% INTERVALS:", "interval row MAX 95% INTERVALS:",
+                                        "curve 4 51", "row 4 S4", "curve 5 51", "row 5 S5"}));
     EXPECT_TRUE(records.intervals.computed);
 }
 

@@ -74,9 +74,8 @@ struct DigitsCase {
 TEST(ScaleChecks, IntegerDigitsOfTheLargerMagnitude)
 {
     const DigitsCase cases[] = {
-        {0, 100, 3},       {0, 0.5f, 1},       {0, 99.9f, 2},      {0, 9999999, 7}, {0, 12345678, 7},
-        {-1000, 5, 4},     {-5, 5, 1},         {-99.5f, 10, 2},    {0, 1, 1},       {0, 10, 2},
-        {0, 3e38f, 7},     {-0.25f, 0.75f, 1},
+        {0, 100, 3}, {0, 0.5f, 1},    {0, 99.9f, 2}, {0, 9999999, 7}, {0, 12345678, 7}, {-1000, 5, 4},
+        {-5, 5, 1},  {-99.5f, 10, 2}, {0, 1, 1},     {0, 10, 2},      {0, 3e38f, 7},    {-0.25f, 0.75f, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(integerDigits(c.minimum, c.maximum), c.digits) << c.minimum << " .. " << c.maximum;
@@ -111,14 +110,12 @@ struct FormatCase {
 TEST(ScaleChecks, LabelFormats)
 {
     const FormatCase cases[] = {
-        {0, 100, 2, "###0.00"},   // m = 2, n = 1
-        {0, 100, 0, "###0"},
-        {0, 0.5f, 3, "##0.000"},  // floor gives 0 for both: 1
-        {0, 3, 0, "##0"},         // log10 3 rounds to 0, the minimum gives 1
-        {0, 50, 1, "###0.0"},     // log10 50 = 1.7 rounds to 2
-        {-1000, 10, 1, "####0.0"},
-        {-0.5f, 0.5f, 2, "##0.00"},  // floor(-0.5) = -1: exponent 0, the maximum gives 1
-        {10, 20, 0, "##0"},        // log10 20 = 1.3 rounds to 1
+        {0, 100, 2, "###0.00"},                                 // m = 2, n = 1
+        {0, 100, 0, "###0"},       {0, 0.5f, 3, "##0.000"},     // floor gives 0 for both: 1
+        {0, 3, 0, "##0"},                                       // log10 3 rounds to 0, the minimum gives 1
+        {0, 50, 1, "###0.0"},                                   // log10 50 = 1.7 rounds to 2
+        {-1000, 10, 1, "####0.0"}, {-0.5f, 0.5f, 2, "##0.00"},  // floor(-0.5) = -1: exponent 0, the maximum gives 1
+        {10, 20, 0, "##0"},                                     // log10 20 = 1.3 rounds to 1
         {0, 1000, 0, "####0"},
     };
     for (const auto& c : cases)
@@ -189,25 +186,24 @@ TEST_P(ScaleTypeCases, FirstFailingCheck)
 
 const float empty = 1e35f;
 const SpecLimits noLimits{"", "", 0, 0, false};
-const SpecLimits upperOnly{"", "10", 0, 10, true};     // LSL blank: its value 0 counts
+const SpecLimits upperOnly{"", "10", 0, 10, true};  // LSL blank: its value 0 counts
 const SpecLimits noneLower{"NONE", "10", 0, 10, true};
 const SpecLimits negativeUpper{"NONE", "-1", 0, -1, true};
 INSTANTIATE_TEST_SUITE_P(
     Table, ScaleTypeCases,
-    ::testing::Values(
-        TypeCase{"LinNeverRefused", "LIN", -5, -3, upperOnly, "", 0, false},
-        TypeCase{"SqrNegativeData", "SQR", 0, -1, noLimits, "Cannot select 'SQR' or", 6, false},
-        TypeCase{"LogNegativeDataFirstBox", "LOG", -1, -1, upperOnly, "Cannot select 'SQR' or", 6, false},
-        TypeCase{"LogZeroData", "LOG", 1, 0, noLimits, "Cannot select 'LOG'", 6, false},
-        TypeCase{"SqrZeroDataPasses", "SQR", 0, 0, noLimits, "", 0, false},
-        TypeCase{"LogMinimumZero", "LOG", 0, 5, noLimits, "Min must be greater than", 6, false},
-        TypeCase{"SqrMinimumNegative", "SQR", -0.5f, 5, noLimits, "Min must be greater than", 6, false},
-        TypeCase{"LogEmptyDatasetsPass", "LOG", 1, empty, noLimits, "", 0, false},
-        TypeCase{"LogLowerLimitBlank", "LOG", 1, 5, upperOnly, "Lower spec limit must ", 7, true},
-        TypeCase{"LogLowerLimitNone", "LOG", 1, 5, noneLower, "", 0, false},
-        TypeCase{"SqrLowerLimitZeroPasses", "SQR", 0, 5, upperOnly, "", 0, false},
-        TypeCase{"SqrNegativeUpper", "SQR", 0, 5, negativeUpper, "Upper spec limit must ", 7, true},
-        TypeCase{"NoLimitsGivenPass", "LOG", 1, 5, noLimits, "", 0, false}),
+    ::testing::Values(TypeCase{"LinNeverRefused", "LIN", -5, -3, upperOnly, "", 0, false},
+                      TypeCase{"SqrNegativeData", "SQR", 0, -1, noLimits, "Cannot select 'SQR' or", 6, false},
+                      TypeCase{"LogNegativeDataFirstBox", "LOG", -1, -1, upperOnly, "Cannot select 'SQR' or", 6, false},
+                      TypeCase{"LogZeroData", "LOG", 1, 0, noLimits, "Cannot select 'LOG'", 6, false},
+                      TypeCase{"SqrZeroDataPasses", "SQR", 0, 0, noLimits, "", 0, false},
+                      TypeCase{"LogMinimumZero", "LOG", 0, 5, noLimits, "Min must be greater than", 6, false},
+                      TypeCase{"SqrMinimumNegative", "SQR", -0.5f, 5, noLimits, "Min must be greater than", 6, false},
+                      TypeCase{"LogEmptyDatasetsPass", "LOG", 1, empty, noLimits, "", 0, false},
+                      TypeCase{"LogLowerLimitBlank", "LOG", 1, 5, upperOnly, "Lower spec limit must ", 7, true},
+                      TypeCase{"LogLowerLimitNone", "LOG", 1, 5, noneLower, "", 0, false},
+                      TypeCase{"SqrLowerLimitZeroPasses", "SQR", 0, 5, upperOnly, "", 0, false},
+                      TypeCase{"SqrNegativeUpper", "SQR", 0, 5, negativeUpper, "Upper spec limit must ", 7, true},
+                      TypeCase{"NoLimitsGivenPass", "LOG", 1, 5, noLimits, "", 0, false}),
     [](const auto& p) { return p.param.name; });
 
 TEST(ScaleChecks, LimitBoxesShareTheirLastFourLines)

@@ -5,7 +5,8 @@
 namespace zyl {
 namespace {
 
-TEST(StatisticsLinesTest, RowsFromTheTopDownTextsByXJoinedByTab) {
+TEST(StatisticsLinesTest, RowsFromTheTopDownTextsByXJoinedByTab)
+{
     // Drawing order of a plot: the row symbols come with the first pass,
     // before the heading; a row's texts need not come in order of x.
     const std::vector<StatisticsText> texts = {
@@ -23,15 +24,14 @@ TEST(StatisticsLinesTest, RowsFromTheTopDownTextsByXJoinedByTab) {
                                         "*\tSTEEL\t     5\t     3.0", "O\tIRON"}));
 }
 
-TEST(StatisticsLinesTest, IntervalAndComparisonRowsKeepTheirPlaces) {
+TEST(StatisticsLinesTest, IntervalAndComparisonRowsKeepTheirPlaces)
+{
     const std::vector<StatisticsText> texts = {
-        {10, 152, "FILE: X.ZYL"}, {10, 128, "*"},         {60, 103, "MIN 95% INTERVALS:"},
-        {230, 103, "    1.50"},   {60, 78, "MAX 95% INTERVALS:"}, {10, 53, "X"},
-        {60, 28, "COMPARISON"},
+        {10, 152, "FILE: X.ZYL"},       {10, 128, "*"}, {60, 103, "MIN 95% INTERVALS:"}, {230, 103, "    1.50"},
+        {60, 78, "MAX 95% INTERVALS:"}, {10, 53, "X"},  {60, 28, "COMPARISON"},
     };
-    EXPECT_EQ(statisticsLines(texts),
-              (std::vector<std::string>{"FILE: X.ZYL", "*", "MIN 95% INTERVALS:\t    1.50", "MAX 95% INTERVALS:",
-                                        "X", "COMPARISON"}));
+    EXPECT_EQ(statisticsLines(texts), (std::vector<std::string>{"FILE: X.ZYL", "*", "MIN 95% INTERVALS:\t    1.50",
+                                                                "MAX 95% INTERVALS:", "X", "COMPARISON"}));
 }
 
 TEST(StatisticsLinesTest, NothingCollectedGivesNoLines) { EXPECT_TRUE(statisticsLines({}).empty()); }

@@ -42,7 +42,8 @@ TEST(CommandLine, PdfAndSvgOfPlotAndRenderOnTheirPaper)
 
 TEST(CommandLine, PortTargetsByNameTheLastOneWinning)
 {
-    const auto cl = parseCommandLine({"--port", "lpt1=/dev/usb/lp0", "--port", "COM1=|cat >x=y", "--port", "LPT1=out.prn"});
+    const auto cl =
+        parseCommandLine({"--port", "lpt1=/dev/usb/lp0", "--port", "COM1=|cat >x=y", "--port", "LPT1=out.prn"});
     EXPECT_EQ(cl.portTargets.at("LPT1"), "out.prn");
     EXPECT_EQ(cl.portTargets.at("COM1"), "|cat >x=y");
 }
@@ -58,8 +59,8 @@ TEST(CommandLine, DatafileVerbs)
     EXPECT_EQ(condense.mode, CommandLine::Mode::Condense);
     EXPECT_EQ(condense.batchFiles, std::vector<std::string>{"big.csv"});
     EXPECT_EQ(condense.datasets, 5);
-    const auto transform = parseCommandLine({"transform", "A", "B", "--formula", "1", "--m", "-2", "--b", "1e3",
-                                             "--overwrite"});
+    const auto transform =
+        parseCommandLine({"transform", "A", "B", "--formula", "1", "--m", "-2", "--b", "1e3", "--overwrite"});
     EXPECT_EQ(transform.mode, CommandLine::Mode::Transform);
     EXPECT_EQ(transform.formula, 1);
     EXPECT_EQ(*transform.m, "-2");
@@ -76,16 +77,34 @@ TEST(CommandLine, DrivesAreMappedInOrder)
 
 TEST(CommandLine, RefusalsAreOneLine)
 {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"}, {"--headless"}, {"--adapter", "cga"}, {"--keys"}, {"plot"}, {"--png", "x.png"},
-        {"--keys", "k"}, {"--port", "LPT4=x"}, {"--port", "LPT1"}, {"--port"},
+    const std::vector<std::vector<std::string>> bad = {{"--frobnicate"},
+                                                       {"--headless"},
+                                                       {"--adapter", "cga"},
+                                                       {"--keys"},
+                                                       {"plot"},
+                                                       {"--png", "x.png"},
+                                                       {"--keys", "k"},
+                                                       {"--port", "LPT4=x"},
+                                                       {"--port", "LPT1"},
+                                                       {"--port"},
 
-        {"import", "a.csv"}, {"export", "A", "B", "C"}, {"condense"}, {"transform", "A", "B"},
-        {"transform", "A", "B", "--formula", "6"}, {"import", "a", "b", "--datasets", "0"}, {"--legend"},
-        {"--overwrite", "--headless", "--keys", "k"},
-        {"--drive"}, {"--drive", "1=/x"}, {"--drive", "AB=/x"}, {"--drive", "A="}, {"--drive", "A"},
-        {"render", "job.prn"}, {"listing", "RAW", "--pdf", "r.pdf"}, {"--svg", "r.svg"},
-        {"plot", "RAW", "--paper", "a3"}};
+                                                       {"import", "a.csv"},
+                                                       {"export", "A", "B", "C"},
+                                                       {"condense"},
+                                                       {"transform", "A", "B"},
+                                                       {"transform", "A", "B", "--formula", "6"},
+                                                       {"import", "a", "b", "--datasets", "0"},
+                                                       {"--legend"},
+                                                       {"--overwrite", "--headless", "--keys", "k"},
+                                                       {"--drive"},
+                                                       {"--drive", "1=/x"},
+                                                       {"--drive", "AB=/x"},
+                                                       {"--drive", "A="},
+                                                       {"--drive", "A"},
+                                                       {"render", "job.prn"},
+                                                       {"listing", "RAW", "--pdf", "r.pdf"},
+                                                       {"--svg", "r.svg"},
+                                                       {"plot", "RAW", "--paper", "a3"}};
     for (const auto& args : bad) {
         try {
             parseCommandLine(args);

@@ -10,19 +10,30 @@ namespace {
 
 TEST(ErrorBox, FailureLines)
 {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {53, "ERROR # 53 : FILE NOT FOUND"},          {27, "ERROR # 27 : OUT OF PAPER"},
-        {5, "ERROR # 5 : UNEXPECTED ERROR"},          {62, "ERROR # 62 : INPUT PAST END OF FILE"},
-        {75, "ERROR # 75 : PATH/FILE ACCESS ERROR"},  {7, "ERROR # 7 : OUT OF MEMORY"},
-        {11, "ERROR # 11 : DIVISION BY ZERO"},        {14, "ERROR # 14 : OUT OF STRING SPACE"},
-        {24, "ERROR # 24 : DEVICE TIMEOUT"},          {25, "ERROR # 25 : DEVICE FAULT"},
-        {52, "ERROR # 52 : BAD FILENAME OR NUMBER"},  {54, "ERROR # 54 : BAD FILE MODE"},
-        {55, "ERROR # 55 : FILE ALREADY OPEN"},       {57, "ERROR # 57 : DEVICE I/O ERROR"},
-        {61, "ERROR # 61 : DISK FULL"},               {64, "ERROR # 64 : BAD FILENAME"},
-        {68, "ERROR # 68 : DEVICE UNAVAILABLE"},      {69, "ERROR # 69 : COMM BUFFER OVERFLOW"},
-        {70, "ERROR # 70 : PERMISSION DENIED"},       {71, "ERROR # 71 : DISK NOT READY"},
-        {72, "ERROR # 72 : DISK-MEDIA ERROR"},        {76, "ERROR # 76 : PATH NOT FOUND"},
-        {81, "ERROR # 81 : INVALID NAME"},            {9, "ERROR # 9 : UNEXPECTED ERROR"}};
+    const std::vector<std::pair<int, std::string>> cases = {{53, "ERROR # 53 : FILE NOT FOUND"},
+                                                            {27, "ERROR # 27 : OUT OF PAPER"},
+                                                            {5, "ERROR # 5 : UNEXPECTED ERROR"},
+                                                            {62, "ERROR # 62 : INPUT PAST END OF FILE"},
+                                                            {75, "ERROR # 75 : PATH/FILE ACCESS ERROR"},
+                                                            {7, "ERROR # 7 : OUT OF MEMORY"},
+                                                            {11, "ERROR # 11 : DIVISION BY ZERO"},
+                                                            {14, "ERROR # 14 : OUT OF STRING SPACE"},
+                                                            {24, "ERROR # 24 : DEVICE TIMEOUT"},
+                                                            {25, "ERROR # 25 : DEVICE FAULT"},
+                                                            {52, "ERROR # 52 : BAD FILENAME OR NUMBER"},
+                                                            {54, "ERROR # 54 : BAD FILE MODE"},
+                                                            {55, "ERROR # 55 : FILE ALREADY OPEN"},
+                                                            {57, "ERROR # 57 : DEVICE I/O ERROR"},
+                                                            {61, "ERROR # 61 : DISK FULL"},
+                                                            {64, "ERROR # 64 : BAD FILENAME"},
+                                                            {68, "ERROR # 68 : DEVICE UNAVAILABLE"},
+                                                            {69, "ERROR # 69 : COMM BUFFER OVERFLOW"},
+                                                            {70, "ERROR # 70 : PERMISSION DENIED"},
+                                                            {71, "ERROR # 71 : DISK NOT READY"},
+                                                            {72, "ERROR # 72 : DISK-MEDIA ERROR"},
+                                                            {76, "ERROR # 76 : PATH NOT FOUND"},
+                                                            {81, "ERROR # 81 : INVALID NAME"},
+                                                            {9, "ERROR # 9 : UNEXPECTED ERROR"}};
     for (const auto& [code, line] : cases)
         EXPECT_EQ(failureLine(code), line);
 }

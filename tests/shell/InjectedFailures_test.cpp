@@ -60,7 +60,8 @@ struct Folder {
         for (const auto& sample : fs::directory_iterator(samplesDir))
             if (sample.path().extension() == ".ZYL")
                 fs::copy_file(sample.path(), dir.path / sample.path().filename());
-        test::writeText(dir.path / "ZYL.CFG", "Y\r\n3\r\nN\r\nLIN\r\n1\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\nLPT1\r\nN\r\n6\r\nN\r\nN\r\nN\r\n");
+        test::writeText(dir.path / "ZYL.CFG", "Y\r\n3\r\nN\r\nLIN\r\n1\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\n"
+                                              "LPT1\r\nN\r\n6\r\nN\r\nN\r\nN\r\n");
         test::writeText(dir.path / "IN.CSV", "1,2\r\n3,4\r\n5,6\r\n7.5,8\r\n");
         std::string many;
         for (int i = 0; i < 100; ++i)
@@ -192,9 +193,8 @@ TEST_P(InjectedFailures, EndInTheErrorBoxWithEveryFileAsItWas)
             Injection injection(p.what, n, code);
             const Outcome o = run(injection);
             ASSERT_TRUE(injection.schedule().failed()) << n;
-            const std::string where = "operation " + std::to_string(n) + " (" +
-                                      injection.schedule().failedOperation() + ") failing with " +
-                                      std::to_string(code);
+            const std::string where = "operation " + std::to_string(n) + " (" + injection.schedule().failedOperation() +
+                                      ") failing with " + std::to_string(code);
             EXPECT_EQ(folderContents(injection.folder.dir.path), injection.schedule().atFailure()) << where;
             if (p.keys.empty()) {
                 EXPECT_EQ(o.status, 1) << where;

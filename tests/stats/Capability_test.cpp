@@ -17,7 +17,8 @@ PlotLimits upperOnly(float upper) { return {false, true, 0, upper, true}; }
 NormalFit line(double mean, double sigma) { return {mean, sigma, mean - 3 * sigma, mean + 3 * sigma, true}; }
 
 // A record whose figures all hold a marker, so that an untouched field shows.
-CapabilityFigures marked() {
+CapabilityFigures marked()
+{
     CapabilityFigures f;
     f.percentUnder = f.percentOver = -1;
     f.cp.fill(-1);
@@ -25,13 +26,15 @@ CapabilityFigures marked() {
     return f;
 }
 
-TEST(LimitsFlag, FalseOnlyWhenBothValuesAreZero) {
+TEST(LimitsFlag, FalseOnlyWhenBothValuesAreZero)
+{
     EXPECT_FALSE(limitsFlag(0, 0));
     EXPECT_TRUE(limitsFlag(0, 10));
     EXPECT_TRUE(limitsFlag(-1, 0));
 }
 
-TEST(PlotLimits, OnlyTheTextNoneMarksAMissingLimit) {
+TEST(PlotLimits, OnlyTheTextNoneMarksAMissingLimit)
+{
     Datafile datafile;
     datafile.text(line::scaleType) = "LIN";
     ScaleSettings scale;
@@ -66,7 +69,8 @@ TEST(PlotLimits, OnlyTheTextNoneMarksAMissingLimit) {
     EXPECT_NEAR(s.upper, 4.6051702, 1e-6);
 }
 
-TEST(ZeroDeviationFigures, ByThePositionOfTheMean) {
+TEST(ZeroDeviationFigures, ByThePositionOfTheMean)
+{
     struct Case {
         const char* what;
         PlotLimits limits;
@@ -93,16 +97,18 @@ TEST(ZeroDeviationFigures, ByThePositionOfTheMean) {
     }
 }
 
-TEST(CapabilityFigures, TwoSidedLimits) {
+TEST(CapabilityFigures, TwoSidedLimits)
+{
     CapabilityFigures f = marked();
     capabilityFigures(line(4.7600000381, 0.4505553178), both(4, 6), true, 1, f);
     EXPECT_NEAR(f.cpOf(1), 0.7398278, 1e-6);
-    EXPECT_NEAR(f.cpkOf(1), 0.5622691, 1e-6);  // the LSL is nearer
+    EXPECT_NEAR(f.cpkOf(1), 0.5622691, 1e-6);      // the LSL is nearer
     EXPECT_NEAR(f.percentUnder, 4.5791626, 1e-4);  // true normal: 4.5820
     EXPECT_NEAR(f.percentOver, 0.2978325, 1e-4);   // true normal: 0.2960
 }
 
-TEST(CapabilityFigures, OneSidedLimitsLeaveCpAlone) {
+TEST(CapabilityFigures, OneSidedLimitsLeaveCpAlone)
+{
     CapabilityFigures f = marked();
     f.cpOf(2) = 1.23f;  // from an earlier dataset or plot
     capabilityFigures(line(4.7600000381, 0.4505553178), upperOnly(6), true, 2, f);
@@ -120,7 +126,8 @@ TEST(CapabilityFigures, OneSidedLimitsLeaveCpAlone) {
     EXPECT_EQ(f.percentOver, -1);
 }
 
-TEST(CapabilityFigures, ClampsAndTails) {
+TEST(CapabilityFigures, ClampsAndTails)
+{
     struct Case {
         const char* what;
         NormalFit fit;
@@ -145,7 +152,8 @@ TEST(CapabilityFigures, ClampsAndTails) {
     }
 }
 
-TEST(CapabilityFigures, NothingWithoutLineLimitsOrSpread) {
+TEST(CapabilityFigures, NothingWithoutLineLimitsOrSpread)
+{
     const NormalFit fit = line(4.76, 0.45);
     PlotLimits noLimits = both(0, 0);
     noLimits.limitsFlag = false;

@@ -14,7 +14,8 @@ namespace {
 
 NormalFit line(double mean, double sigma) { return {mean, sigma, mean - 3 * sigma, mean + 3 * sigma, true}; }
 
-IntervalInputs inputs(float n, NormalFit fit, PlotLimits limits, int confidence = 95) {
+IntervalInputs inputs(float n, NormalFit fit, PlotLimits limits, int confidence = 95)
+{
     IntervalInputs in;
     in.confidence = confidence;
     in.sampleSize = n;
@@ -28,7 +29,8 @@ PlotLimits both(float lower, float upper) { return {true, true, lower, upper, tr
 
 // Bounds as computeIntervalBounds leaves them: averages and deviations, no
 // figures yet.
-IntervalBounds computedBounds(double minAverage, double maxAverage, double minSigma, double maxSigma) {
+IntervalBounds computedBounds(double minAverage, double maxAverage, double minSigma, double maxSigma)
+{
     IntervalBounds b;
     b.minAverage = minAverage;
     b.maxAverage = maxAverage;
@@ -41,7 +43,8 @@ IntervalBounds computedBounds(double minAverage, double maxAverage, double minSi
 // The raw sample 4.1, 5.3, 4.8, 5.0, 4.6: mean 4.76, s 0.4505553.
 const NormalFit fiveValues = line(4.7600000381, 0.4505553178);
 
-TEST(IntervalBounds, FiveRawValuesAt95) {
+TEST(IntervalBounds, FiveRawValuesAt95)
+{
     IntervalBounds b;
     EXPECT_TRUE(computeIntervals(inputs(5, fiveValues, both(4, 6)), CapabilityFigures{}, b));
     EXPECT_TRUE(b.computed);
@@ -61,7 +64,8 @@ TEST(IntervalBounds, FiveRawValuesAt95) {
     EXPECT_NEAR(b.maxCpk, 1.2346482, 1e-5);  // the bounds enclose the middle 5
 }
 
-TEST(IntervalBounds, DegreesOfFreedomPickTheTables) {
+TEST(IntervalBounds, DegreesOfFreedomPickTheTables)
+{
     struct Case {
         const char* what;
         float n;
@@ -91,7 +95,8 @@ TEST(IntervalBounds, DegreesOfFreedomPickTheTables) {
     }
 }
 
-TEST(IntervalBounds, FrequencyDatasetUsesTheTotalFrequency) {
+TEST(IntervalBounds, FrequencyDatasetUsesTheTotalFrequency)
+{
     // Classes (10, 5), (20, 10), (30, 5): fitted mean 20.0000099, sigma 8.7066403.
     IntervalBounds b;
     ASSERT_TRUE(computeIntervalBounds(20, line(20.0000099, 8.7066403), 95, b));
@@ -101,7 +106,8 @@ TEST(IntervalBounds, FrequencyDatasetUsesTheTotalFrequency) {
     EXPECT_NEAR(b.maxSigma, 12.7141858, 1e-5);
 }
 
-TEST(IntervalBounds, TooSmallASampleComputesNothing) {
+TEST(IntervalBounds, TooSmallASampleComputesNothing)
+{
     for (float n : {1.0f, 0.5f, 1.4f}) {
         SCOPED_TRACE(n);
         IntervalBounds b;
@@ -115,7 +121,8 @@ TEST(IntervalBounds, TooSmallASampleComputesNothing) {
     }
 }
 
-TEST(IntervalBounds, ZeroDeviationCopiesTheDatasetFigures) {
+TEST(IntervalBounds, ZeroDeviationCopiesTheDatasetFigures)
+{
     CapabilityFigures figures;
     figures.percentUnder = 100;
     figures.percentOver = 0;
@@ -137,7 +144,8 @@ TEST(IntervalBounds, ZeroDeviationCopiesTheDatasetFigures) {
     EXPECT_TRUE(intervalSegments(b, 3, 0, 10).empty());
 }
 
-TEST(IntervalFigures, OneSidedLimits) {
+TEST(IntervalFigures, OneSidedLimits)
+{
     IntervalBounds b = computedBounds(4, 6, 0.5, 1);
     b.minCp = b.maxCp = 1.25f;  // not computed with one limit
 
@@ -145,8 +153,8 @@ TEST(IntervalFigures, OneSidedLimits) {
     computeIntervalFigures(in, b);
     EXPECT_NEAR(b.minCpk, (9 - 6) / 3.0, 1e-6);
     EXPECT_NEAR(b.maxCpk, (9 - 4) / 1.5, 1e-6);
-    EXPECT_NEAR(b.minOver, 0, 1e-6);                          // (9 - 4) / 0.5 = 10 sigma
-    EXPECT_NEAR(b.maxOver, 0.1359940, 1e-4);                  // 3 sigma above 6
+    EXPECT_NEAR(b.minOver, 0, 1e-6);          // (9 - 4) / 0.5 = 10 sigma
+    EXPECT_NEAR(b.maxOver, 0.1359940, 1e-4);  // 3 sigma above 6
     EXPECT_EQ(b.minCp, 1.25f);
 
     in = inputs(10, line(5, 0.7), {true, false, 3, 0, true});
@@ -154,16 +162,17 @@ TEST(IntervalFigures, OneSidedLimits) {
     EXPECT_NEAR(b.minCpk, (4 - 3) / 3.0, 1e-6);
     EXPECT_NEAR(b.maxCpk, (6 - 3) / 1.5, 1e-6);
     EXPECT_NEAR(b.maxUnder, 15.8142090, 1e-4);  // 1 sigma below 4 with the wide spread
-    EXPECT_NEAR(b.minUnder, 0, 1e-6);        // 6 sigma below 6 with the narrow one
+    EXPECT_NEAR(b.minUnder, 0, 1e-6);           // 6 sigma below 6 with the narrow one
     EXPECT_EQ(b.minCp, 1.25f);
 }
 
-TEST(IntervalFigures, ClampsAndConditions) {
+TEST(IntervalFigures, ClampsAndConditions)
+{
     IntervalBounds b = computedBounds(4.9, 7, 0.01, 0.5);
     computeIntervalFigures(inputs(10, line(5, 0.1), both(4, 6)), b);
-    EXPECT_EQ(b.maxCp, 9.99f);       // 2 / 0.06
-    EXPECT_EQ(b.maxCpk, 9.99f);      // the middle lies inside the bounds
-    EXPECT_EQ(b.minCpk, 0);          // 7 is beyond the USL: negative
+    EXPECT_EQ(b.maxCp, 9.99f);   // 2 / 0.06
+    EXPECT_EQ(b.maxCpk, 9.99f);  // the middle lies inside the bounds
+    EXPECT_EQ(b.minCpk, 0);      // 7 is beyond the USL: negative
     EXPECT_NEAR(b.minCp, 2 / 3.0, 1e-6);
 
     IntervalBounds untouched = b;
@@ -178,7 +187,8 @@ TEST(IntervalFigures, ClampsAndConditions) {
     EXPECT_EQ(untouched.minCpk, 0.5f);
 }
 
-TEST(IntervalSegments, FourSegmentsInsideThePlot) {
+TEST(IntervalSegments, FourSegmentsInsideThePlot)
+{
     const IntervalBounds b = computedBounds(4, 6, 0.5, 1);
     // Scale 0 to 10: x = 100 + 42 v; sigma scale 3.
     const std::vector<IntervalSegment> s = intervalSegments(b, 3, 0, 10);
@@ -194,7 +204,8 @@ TEST(IntervalSegments, FourSegmentsInsideThePlot) {
     }
 }
 
-TEST(IntervalSegments, CutAtThePlotEdges) {
+TEST(IntervalSegments, CutAtThePlotEdges)
+{
     IntervalBounds b;
     b.minSigma = 1;
     b.maxSigma = 1;

@@ -14,7 +14,8 @@
 namespace zyl {
 namespace {
 
-Dataset rawDataset(std::initializer_list<float> values) {
+Dataset rawDataset(std::initializer_list<float> values)
+{
     Dataset d;
     for (float v : values) {
         d.value(++d.count) = v;
@@ -24,7 +25,8 @@ Dataset rawDataset(std::initializer_list<float> values) {
     return d;
 }
 
-Dataset frequencyDataset(std::initializer_list<std::pair<float, float>> classes) {
+Dataset frequencyDataset(std::initializer_list<std::pair<float, float>> classes)
+{
     Dataset d;
     for (auto [mid, frequency] : classes) {
         d.value(++d.count) = mid;
@@ -36,30 +38,27 @@ Dataset frequencyDataset(std::initializer_list<std::pair<float, float>> classes)
     return d;
 }
 
-ValueAxis linearAxis(float scaleMin, float scaleMax) {
-    return {420 / (scaleMax - scaleMin), scaleMin, "LIN"};
-}
+ValueAxis linearAxis(float scaleMin, float scaleMax) { return {420 / (scaleMax - scaleMin), scaleMin, "LIN"}; }
 
-float sumOfCounts(const HistogramCells& h) {
-    return std::accumulate(h.counts.begin() + 1, h.counts.end(), 0.0f);
-}
+float sumOfCounts(const HistogramCells& h) { return std::accumulate(h.counts.begin() + 1, h.counts.end(), 0.0f); }
 
-TEST(HistogramCellCount, ByCount) {
+TEST(HistogramCellCount, ByCount)
+{
     struct Case {
         int count, cells;
     };
-    const Case cases[] = {{0, 0},    {1, 0},     {3, 0},     {4, 2},     {8, 2},    {9, 4},
-                          {15, 4},   {16, 5},    {24, 5},    {25, 6},    {35, 6},   {36, 8},
-                          {48, 8},   {49, 10},   {63, 10},   {64, 11},   {80, 11},  {81, 12},
-                          {99, 12},  {100, 14},  {120, 14},  {121, 16},  {143, 16}, {144, 17},
-                          {168, 17}, {169, 18},  {195, 18},  {196, 20},  {2000, 20}};
+    const Case cases[] = {{0, 0},    {1, 0},    {3, 0},    {4, 2},    {8, 2},    {9, 4},    {15, 4},   {16, 5},
+                          {24, 5},   {25, 6},   {35, 6},   {36, 8},   {48, 8},   {49, 10},  {63, 10},  {64, 11},
+                          {80, 11},  {81, 12},  {99, 12},  {100, 14}, {120, 14}, {121, 16}, {143, 16}, {144, 17},
+                          {168, 17}, {169, 18}, {195, 18}, {196, 20}, {2000, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         EXPECT_EQ(histogramCellCount(c.count), c.cells);
     }
 }
 
-TEST(CountHistogram, NineRawValuesWithTheMaximumInTheLastCell) {
+TEST(CountHistogram, NineRawValuesWithTheMaximumInTheLastCell)
+{
     const Dataset d = rawDataset({1, 2, 3, 4, 5, 6, 7, 8, 9});
     const HistogramCells h = countHistogram(d, false, linearAxis(0, 10));
     ASSERT_EQ(h.cells, 4);
@@ -75,11 +74,12 @@ TEST(CountHistogram, NineRawValuesWithTheMaximumInTheLastCell) {
     EXPECT_EQ(h.maxCount, 3);
 }
 
-TEST(CountHistogram, TwelveClassesWeighByFrequency) {
+TEST(CountHistogram, TwelveClassesWeighByFrequency)
+{
     // count 24: 5 cells over mid-points 1 to 12 on a scale 0 to 13, each
     // 2.2 wide: edges 1, 3.2, 5.4, 7.6, 9.8, 12.
-    const Dataset d = frequencyDataset({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6},
-                                        {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}});
+    const Dataset d = frequencyDataset(
+        {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}});
     const HistogramCells h = countHistogram(d, true, linearAxis(0, 13));
     ASSERT_EQ(h.cells, 5);
     const float expected[] = {0, 6, 9, 13, 17, 33};
@@ -90,7 +90,8 @@ TEST(CountHistogram, TwelveClassesWeighByFrequency) {
     EXPECT_EQ(h.maxCount, 33);
 }
 
-TEST(CountHistogram, LogScaleCellsAreEqualOnThePlot) {
+TEST(CountHistogram, LogScaleCellsAreEqualOnThePlot)
+{
     // Values 1 .. 1000 on a log scale 1 to 1000: cells of equal width in
     // logarithms, edges 1, 10^0.75, 10^1.5, 10^2.25, 1000.
     const Dataset d = rawDataset({1, 2, 5, 6, 20, 40, 100, 170, 200, 1000});
@@ -103,14 +104,16 @@ TEST(CountHistogram, LogScaleCellsAreEqualOnThePlot) {
     EXPECT_EQ(h.counts[4], 2);  // 200 and the maximum 1000
 }
 
-TEST(CountHistogram, FewerThanFourNumbersGiveNoHistogram) {
+TEST(CountHistogram, FewerThanFourNumbersGiveNoHistogram)
+{
     const Dataset d = rawDataset({1, 2, 3});
     const HistogramCells h = countHistogram(d, false, linearAxis(0, 10));
     EXPECT_EQ(h.cells, 0);
     EXPECT_TRUE(histogramBars(h, 920).empty());
 }
 
-TEST(CountHistogram, CountingStopsAtTheLastCell) {
+TEST(CountHistogram, CountingStopsAtTheLastCell)
+{
     // Mid-points out of order: 9, the maximum, moves the count to the last
     // cell, where the smaller mid-points after it are counted too. Nothing
     // is lost and nothing lands past the last cell.
@@ -130,7 +133,8 @@ TEST(CountHistogram, CountingStopsAtTheLastCell) {
     EXPECT_EQ(sumOfCounts(s), 5);
 }
 
-TEST(HistogramBars, TallestCellReachesThePeak) {
+TEST(HistogramBars, TallestCellReachesThePeak)
+{
     const Dataset d = rawDataset({1, 2, 3, 4, 5, 6, 7, 8, 9});
     const HistogramCells h = countHistogram(d, false, linearAxis(0, 10));
     const std::vector<HistogramBar> bars = histogramBars(h, 920);
@@ -153,7 +157,8 @@ TEST(HistogramBars, TallestCellReachesThePeak) {
     EXPECT_TRUE(histogramBars(h, 0).empty());
 }
 
-TEST(HistogramBars, CellsLeftOfThePlotAreCountedButNotDrawn) {
+TEST(HistogramBars, CellsLeftOfThePlotAreCountedButNotDrawn)
+{
     // Scale 3 to 10: x = 100 + 60 (v - 3); the minimum 1 lies at x -20.
     const Dataset d = rawDataset({1, 2, 3, 4, 5, 6, 7, 8, 9});
     const HistogramCells h = countHistogram(d, false, linearAxis(3, 10));

@@ -11,7 +11,8 @@
 namespace zyl {
 namespace {
 
-TEST(NormalQuantile, BlomPositionsOfFourValues) {
+TEST(NormalQuantile, BlomPositionsOfFourValues)
+{
     const double expected[] = {-1.0470589873, -0.2970434200, 0.2970434200, 1.0470589873};
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
@@ -20,7 +21,8 @@ TEST(NormalQuantile, BlomPositionsOfFourValues) {
     }
 }
 
-TEST(NormalQuantile, MatchesTheApproximationAndTheTrueQuantile) {
+TEST(NormalQuantile, MatchesTheApproximationAndTheTrueQuantile)
+{
     struct Case {
         double p;
         double approximation;  // 26.2.22 with single-precision coefficients
@@ -38,19 +40,22 @@ TEST(NormalQuantile, MatchesTheApproximationAndTheTrueQuantile) {
     }
 }
 
-TEST(NormalQuantile, HalfIsATinyNegativeNumber) {
+TEST(NormalQuantile, HalfIsATinyNegativeNumber)
+{
     const double z = normalQuantile(0.5);
     EXPECT_LT(z, 0);
     EXPECT_NEAR(z, -3.4789e-6, 1e-9);
 }
 
-TEST(NormalQuantile, ZeroAndOneFail) {
+TEST(NormalQuantile, ZeroAndOneFail)
+{
     EXPECT_EQ(normalQuantile(0), quantileFailure);
     EXPECT_EQ(normalQuantile(1), quantileFailure);
     EXPECT_EQ(normalQuantile(std::nan("")), quantileFailure);
 }
 
-TEST(NormalProbability, KnownValues) {
+TEST(NormalProbability, KnownValues)
+{
     struct Case {
         double z;
         double phi;  // true Phi(z)
@@ -67,7 +72,8 @@ TEST(NormalProbability, KnownValues) {
     EXPECT_EQ(normalProbability(0), 0.5);  // the first mid already fits
 }
 
-TEST(NormalProbability, EndsNearFourWhereTheToleranceCannotBeMet) {
+TEST(NormalProbability, EndsNearFourWhereTheToleranceCannotBeMet)
+{
     // Near z = 4 two neighbouring single-precision bounds both miss by more
     // than 0.0001; the result is the last mid tried.
     const double p = normalProbability(3.9805);
@@ -77,17 +83,17 @@ TEST(NormalProbability, EndsNearFourWhereTheToleranceCannotBeMet) {
     EXPECT_NEAR(normalProbability(-4), 3.2037497e-05, 1e-10);
 }
 
-TEST(TQuantile, TableAndLargeSample) {
+TEST(TQuantile, TableAndLargeSample)
+{
     struct Case {
         int f;
         int confidence;
         float expected;
     };
     const Case cases[] = {
-        {0, 95, 0},          {-3, 90, 0},        {1, 95, 12.706f},   {1, 90, 6.314f},
-        {4, 95, 2.776f},     {19, 90, 1.729f},   {29, 95, 2.045f},   {29, 90, 1.699f},
-        {30, 95, 1.96f},     {30, 90, 1.645f},   {31, 95, 1.96f},    {31, 90, 1.645f},
-        {1000, 95, 1.96f},   {10, 99, 2.228f},  // any level but 90 is 95
+        {0, 95, 0},       {-3, 90, 0},      {1, 95, 12.706f},  {1, 90, 6.314f},  {4, 95, 2.776f},
+        {19, 90, 1.729f}, {29, 95, 2.045f}, {29, 90, 1.699f},  {30, 95, 1.96f},  {30, 90, 1.645f},
+        {31, 95, 1.96f},  {31, 90, 1.645f}, {1000, 95, 1.96f}, {10, 99, 2.228f},  // any level but 90 is 95
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.f << " at " << c.confidence);
@@ -95,7 +101,8 @@ TEST(TQuantile, TableAndLargeSample) {
     }
 }
 
-TEST(ChiSquareBounds, TableUpToThirtyThenWilsonHilferty) {
+TEST(ChiSquareBounds, TableUpToThirtyThenWilsonHilferty)
+{
     struct Case {
         int f;
         int confidence;
@@ -129,13 +136,14 @@ TEST(ChiSquareBounds, TableUpToThirtyThenWilsonHilferty) {
     EXPECT_EQ(none.upper, 0);
 }
 
-TEST(NormalityBandHalfWidth, BySampleSize) {
+TEST(NormalityBandHalfWidth, BySampleSize)
+{
     struct Case {
         float n;
         double expected;
     };
-    const Case cases[] = {{3, -1},           {3.9f, -1},         {4, 0.3764424},
-                          {10, 0.2589233},   {30, 0.1618164},    {31, 0.8860 / std::sqrt(31.0)},
+    const Case cases[] = {{3, -1},         {3.9f, -1},      {4, 0.3764424},
+                          {10, 0.2589233}, {30, 0.1618164}, {31, 0.8860 / std::sqrt(31.0)},
                           {100, 0.0886}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -143,14 +151,16 @@ TEST(NormalityBandHalfWidth, BySampleSize) {
     }
 }
 
-TEST(CurveHeight, RootOfSigmaNotSigmaSquared) {
+TEST(CurveHeight, RootOfSigmaNotSigmaSquared)
+{
     // Peak: 1 / sqrt(2 pi sigma); one sigma out: exp(-0.5) times that.
     EXPECT_NEAR(curveHeight(5, 5, 2), 1 / std::sqrt(6.2831853 * 2), 1e-7);
     EXPECT_NEAR(curveHeight(7, 5, 2), std::exp(-0.5) / std::sqrt(6.2831853 * 2), 1e-7);
     EXPECT_NEAR(curveHeight(3, 5, 2), curveHeight(7, 5, 2), 1e-9);
 }
 
-TEST(PercentBeyond, ExactlyZeroOrHundredBeyondFour) {
+TEST(PercentBeyond, ExactlyZeroOrHundredBeyondFour)
+{
     EXPECT_EQ(percentBelow(-4.5), 0);
     EXPECT_EQ(percentBelow(4.01), 100);
     EXPECT_EQ(percentAbove(4.5), 0);

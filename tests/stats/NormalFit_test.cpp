@@ -19,12 +19,15 @@ protected:
 
     FitTest() { datafile.text(line::scaleType) = "LIN"; }
 
-    void setRaw(int k, std::initializer_list<float> values) {
+    void setRaw(int k, std::initializer_list<float> values)
+    {
         Dataset& d = datafile.dataset(k);
         d.count = 0;
-        for (float v : values) d.value(++d.count) = v;
+        for (float v : values)
+            d.value(++d.count) = v;
     }
-    void setClasses(int k, std::initializer_list<std::pair<float, float>> classes) {
+    void setClasses(int k, std::initializer_list<std::pair<float, float>> classes)
+    {
         datafile.text(k + 7) = "%CLASSES";
         Dataset& d = datafile.dataset(k);
         d.count = 0;
@@ -37,7 +40,8 @@ protected:
     }
 };
 
-TEST_F(FitTest, RawPointsAreSortedInPlaceWithBlomQuantiles) {
+TEST_F(FitTest, RawPointsAreSortedInPlaceWithBlomQuantiles)
+{
     setRaw(1, {3, 1, 4, 2});
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
     ASSERT_EQ(points.size(), 4u);
@@ -49,7 +53,8 @@ TEST_F(FitTest, RawPointsAreSortedInPlaceWithBlomQuantiles) {
     }
 }
 
-TEST_F(FitTest, OneRawValueGivesOnePointAndNoLine) {
+TEST_F(FitTest, OneRawValueGivesOnePointAndNoLine)
+{
     setRaw(1, {7});
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
     ASSERT_EQ(points.size(), 1u);
@@ -61,7 +66,8 @@ TEST_F(FitTest, OneRawValueGivesOnePointAndNoLine) {
     EXPECT_EQ(fit.lowEnd, 0);
 }
 
-TEST_F(FitTest, RawFitIsMeanAndSampleDeviation) {
+TEST_F(FitTest, RawFitIsMeanAndSampleDeviation)
+{
     setRaw(1, {4.1f, 5.3f, 4.8f, 5.0f, 4.6f});
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
     const NormalFit fit = fitDataset(datafile, 1, points, false, 3);
@@ -76,7 +82,8 @@ TEST_F(FitTest, RawFitIsMeanAndSampleDeviation) {
     EXPECT_NEAR(corrected.highEnd, corrected.mean + 4 * corrected.sigma, 1e-12);
 }
 
-TEST_F(FitTest, EqualRawValuesGiveSigmaZeroNotNaN) {
+TEST_F(FitTest, EqualRawValuesGiveSigmaZeroNotNaN)
+{
     setRaw(1, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
     const NormalFit fit = fitDataset(datafile, 1, plotPoints(datafile, 1), false, 3);
     ASSERT_TRUE(fit.fitted);
@@ -84,7 +91,8 @@ TEST_F(FitTest, EqualRawValuesGiveSigmaZeroNotNaN) {
     EXPECT_NEAR(fit.mean, 0.1f, 1e-9);
 }
 
-TEST_F(FitTest, FrequencyPositionsAreMiddlesOfCumulativeSteps) {
+TEST_F(FitTest, FrequencyPositionsAreMiddlesOfCumulativeSteps)
+{
     setClasses(2, {{10, 5}, {20, 10}, {30, 5}});
     const std::vector<PlotPoint> points = plotPoints(datafile, 2);
     ASSERT_EQ(points.size(), 3u);
@@ -95,7 +103,8 @@ TEST_F(FitTest, FrequencyPositionsAreMiddlesOfCumulativeSteps) {
     }
 }
 
-TEST_F(FitTest, FrequencyFitWritesThePlotEstimatesIntoTheDataset) {
+TEST_F(FitTest, FrequencyFitWritesThePlotEstimatesIntoTheDataset)
+{
     setClasses(2, {{10, 5}, {20, 10}, {30, 5}});
     const NormalFit fit = fitDataset(datafile, 2, plotPoints(datafile, 2), false, 3);
     ASSERT_TRUE(fit.fitted);
@@ -107,7 +116,8 @@ TEST_F(FitTest, FrequencyFitWritesThePlotEstimatesIntoTheDataset) {
     EXPECT_NEAR(datafile.dataset(2).average, 20.0000099, 1e-5);
 }
 
-TEST_F(FitTest, LeadingEmptyClassIsLeftOut) {
+TEST_F(FitTest, LeadingEmptyClassIsLeftOut)
+{
     setClasses(2, {{5, 0}, {10, 5}, {20, 10}, {30, 5}, {40, 0}});
     const std::vector<PlotPoint> points = plotPoints(datafile, 2);
     ASSERT_EQ(points.size(), 3u);  // p = 0 and p = 1 give no point
@@ -117,7 +127,8 @@ TEST_F(FitTest, LeadingEmptyClassIsLeftOut) {
     EXPECT_NEAR(fit.sigma, 8.7066403, 1e-5);  // as without the empty classes
 }
 
-TEST_F(FitTest, FrequencyFitOnLogScale) {
+TEST_F(FitTest, FrequencyFitOnLogScale)
+{
     datafile.text(line::scaleType) = "LOG";
     setClasses(3, {{10, 5}, {20, 10}, {30, 5}});
     const NormalFit fit = fitDataset(datafile, 3, plotPoints(datafile, 3), false, 3);
@@ -127,18 +138,20 @@ TEST_F(FitTest, FrequencyFitOnLogScale) {
     EXPECT_NEAR(fit.lowEnd, 1.4322605, 1e-5);
     EXPECT_NEAR(fit.highEnd, 4.3674171, 1e-5);
     EXPECT_NEAR(datafile.dataset(3).average, std::exp(fit.mean), 1e-9);  // data units
-    EXPECT_NEAR(datafile.dataset(3).variance, 0.2393096, 1e-5);           // plot units
+    EXPECT_NEAR(datafile.dataset(3).variance, 0.2393096, 1e-5);          // plot units
 }
 
-TEST_F(FitTest, FrequencyFitWithC4UsesTheRoundedTotal) {
+TEST_F(FitTest, FrequencyFitWithC4UsesTheRoundedTotal)
+{
     setClasses(1, {{10, 2.5f}, {20, 5}, {30, 2.5f}});  // F = 10
     const NormalFit plain = fitDataset(datafile, 1, plotPoints(datafile, 1), false, 3);
     const NormalFit corrected = fitDataset(datafile, 1, plotPoints(datafile, 1), true, 3);
     EXPECT_NEAR(corrected.sigma, plain.sigma / 0.9726593, 1e-5);  // c4(10)
-    EXPECT_NEAR(corrected.mean, plain.mean, 1e-12);  // the centre is taken from the slope
+    EXPECT_NEAR(corrected.mean, plain.mean, 1e-12);               // the centre is taken from the slope
 }
 
-TEST_F(FitTest, FrequencyDatasetsWithoutASlopeAreNotFitted) {
+TEST_F(FitTest, FrequencyDatasetsWithoutASlopeAreNotFitted)
+{
     struct Case {
         const char* what;
         std::initializer_list<std::pair<float, float>> classes;
@@ -162,7 +175,8 @@ TEST_F(FitTest, FrequencyDatasetsWithoutASlopeAreNotFitted) {
     }
 }
 
-TEST(LineOutsideScale, AndThePeakHeight) {
+TEST(LineOutsideScale, AndThePeakHeight)
+{
     NormalFit fit{5, 1, 2, 8, true};
     EXPECT_FALSE(lineOutsideScale(fit, 0, 10));
     EXPECT_FALSE(lineOutsideScale(fit, 8, 10));  // touching counts as inside

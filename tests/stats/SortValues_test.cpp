@@ -38,13 +38,26 @@ void expectSorts(std::vector<float> values)
 TEST(SortValues, AscendingAndTheSameValues)
 {
     const float big = std::numeric_limits<float>::max(), tiny = std::numeric_limits<float>::denorm_min();
-    const std::vector<float> awkward{3.5f, -2.25f, 0.0f, -0.0f, 1e-30f, -1e-30f, big, -big, tiny, -tiny,
-                                     std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                                     7.0f, 7.0f, -7.0f, 25.001f};
+    const std::vector<float> awkward{3.5f,
+                                     -2.25f,
+                                     0.0f,
+                                     -0.0f,
+                                     1e-30f,
+                                     -1e-30f,
+                                     big,
+                                     -big,
+                                     tiny,
+                                     -tiny,
+                                     std::numeric_limits<float>::infinity(),
+                                     -std::numeric_limits<float>::infinity(),
+                                     7.0f,
+                                     7.0f,
+                                     -7.0f,
+                                     25.001f};
     std::mt19937 random(7);
     std::normal_distribution<float> measured(10.0f, 3.0f);
-    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{16}, std::size_t{255},
-                                std::size_t{256}, std::size_t{2000}}) {
+    for (const std::size_t n :
+         {std::size_t{0}, std::size_t{1}, std::size_t{16}, std::size_t{255}, std::size_t{256}, std::size_t{2000}}) {
         std::vector<float> values;
         for (std::size_t i = 0; i < n; ++i)
             values.push_back(i % 5 == 0 ? awkward[i / 5 % awkward.size()] : measured(random));

@@ -1,5 +1,5 @@
-#include "stats/SummaryStatistics.h"
 #include "datafile/DatasetSums.h"
+#include "stats/SummaryStatistics.h"
 
 #include <gtest/gtest.h>
 
@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, C4FactorTest,
                          testing::Values(C4Case{-3, 0}, C4Case{0, 0}, C4Case{1, 0}, C4Case{2, 0.7978846f},
                                          C4Case{3, 0.8862270f}, C4Case{4, 0.9213178f}, C4Case{5, 0.9399856f},
                                          C4Case{6, 0.9515328f}, C4Case{499, 0.9994981f}, C4Case{500, 0.9994991f},
-                                         C4Case{750, 0.99962445f}, C4Case{1000, 0.9997498f},
-                                         C4Case{1001, 0.99975f}, C4Case{2000, 0.9998749f}, C4Case{2001, 0.9998749f},
-                                         C4Case{5000, 0.99995f}, C4Case{5001, 1}, C4Case{32767, 1}));
+                                         C4Case{750, 0.99962445f}, C4Case{1000, 0.9997498f}, C4Case{1001, 0.99975f},
+                                         C4Case{2000, 0.9998749f}, C4Case{2001, 0.9998749f}, C4Case{5000, 0.99995f},
+                                         C4Case{5001, 1}, C4Case{32767, 1}));
 
 TEST(C4Factor, IsStoredAtSinglePrecisionAndRisesTowardsOne)
 {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/ProgramState.h"
 #include "platform/Keys.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "shell/ProgramState.h"
 #include "support/TempDir.h"
 #include "support/TestMachine.h"
 
@@ -67,13 +67,12 @@ protected:
 inline std::string datafileText(const std::string& title,
                                 const std::vector<std::pair<std::string, std::string>>& datasets)
 {
-    static const char* labels[] = {"PLOT TITLE:        ", "DESCRIPTION #1:    ", "DESCRIPTION #2:    ",
-                                   "SCALE HEADING:     ", "USER ID:           ", "LSL:               ",
-                                   "USL:               ", "LEGEND #1:         ", "LEGEND #2:         ",
-                                   "LEGEND #3:         ", "LEGEND #4:         ", "LEGEND #5:         ",
-                                   "NOT USED           ", "NOT USED           ", "SCALE MIN:         ",
-                                   "SCALE MAX:         ", "SCALE DEC PTS:     ", "SCALE TYPE:        ",
-                                   "NOT USED           "};
+    static const char* labels[] = {
+        "PLOT TITLE:        ", "DESCRIPTION #1:    ", "DESCRIPTION #2:    ", "SCALE HEADING:     ",
+        "USER ID:           ", "LSL:               ", "USL:               ", "LEGEND #1:         ",
+        "LEGEND #2:         ", "LEGEND #3:         ", "LEGEND #4:         ", "LEGEND #5:         ",
+        "NOT USED           ", "NOT USED           ", "SCALE MIN:         ", "SCALE MAX:         ",
+        "SCALE DEC PTS:     ", "SCALE TYPE:        ", "NOT USED           "};
     std::string text = "ZYL V3.30\r\n";
     for (int i = 1; i <= 19; ++i) {
         std::string value = i == 1 ? title : "";

@@ -43,7 +43,8 @@ inline std::map<std::string, std::string> folderContents(const std::filesystem::
 class FailureSchedule {
 public:
     FailureSchedule(int failAt, int code, std::filesystem::path folder)
-        : failAt_(failAt), code_(code), folder_(std::move(folder)) {}
+        : failAt_(failAt), code_(code), folder_(std::move(folder))
+    {}
     void step(const char* what)
     {
         if (++count_ != failAt_)
@@ -115,7 +116,8 @@ private:
     class Reader : public FileReader {
     public:
         Reader(std::unique_ptr<FileReader> inner, FailureSchedule& schedule)
-            : inner_(std::move(inner)), schedule_(schedule) {}
+            : inner_(std::move(inner)), schedule_(schedule)
+        {}
         std::size_t read(char* buffer, std::size_t size) override
         {
             schedule_.step("read");
@@ -146,7 +148,8 @@ private:
     class Port : public OutputPort {
     public:
         Port(std::unique_ptr<OutputPort> inner, FailureSchedule& schedule)
-            : inner_(std::move(inner)), schedule_(schedule) {}
+            : inner_(std::move(inner)), schedule_(schedule)
+        {}
         void write(std::string_view bytes) override
         {
             schedule_.step("port write");

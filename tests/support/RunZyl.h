@@ -30,10 +30,7 @@ inline std::string readText(const fs::path& p)
     return s.str();
 }
 
-inline void writeText(const fs::path& p, const std::string& text)
-{
-    std::ofstream(p, std::ios::binary) << text;
-}
+inline void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 // The lines of a text file without their line ends (CRLF or LF).
 inline std::vector<std::string> fileLines(const fs::path& file)
@@ -114,7 +111,7 @@ inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& arg
 inline RunResult runHeadless(const fs::path& dir, const std::string& keys, std::vector<std::string> extra = {})
 {
     writeText(dir / ".keys", keys);
-    std::vector<std::string> args = {"--headless", "--keys", ".keys", "--snap-dir", "snaps", "--clock",
+    std::vector<std::string> args = {"--headless",         "--keys", ".keys", "--snap-dir", "snaps", "--clock",
                                      "12-22-2026 10:00:00"};
     args.insert(args.end(), extra.begin(), extra.end());
     RunResult r = runZyl(dir, args);

@@ -165,8 +165,9 @@ TEST_F(ConfigurationFields, F10SavesEveryPositionAndTheC4Flag)
     keys({"n", key::Down, key::Down, "y", key::Down, key::Down, "9", key::Down, "com2", key::Down, "0", key::F10});
     EXPECT_EQ(run(), "F10");
     EXPECT_FALSE(state.c4Correction);
-    EXPECT_EQ(t.drive.written["ZYL.CFG"],
-              "Y\r\n3\r\nN\r\nLOG\r\n0\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n9\r\nCOM2\r\nN\r\n6\r\nN\r\nY\r\nN\r\n");
+    EXPECT_EQ(
+        t.drive.written["ZYL.CFG"],
+        "Y\r\n3\r\nN\r\nLOG\r\n0\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n9\r\nCOM2\r\nN\r\n6\r\nN\r\nY\r\nN\r\n");
     EXPECT_EQ(state.configuration[cfg::outputPort], "COM2");
     EXPECT_EQ(state.configuration[cfg::histogram], "Y");
     EXPECT_EQ(state.configuration[cfg::borderColour], "0");

@@ -29,7 +29,6 @@ protected:
     std::string run() { return plotConfigurationForm(t.machine, state.configuration, state.c4Correction); }
     // The form waits for a key after the script is used up.
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
-
 };
 
 TEST_F(ConfigurationFormTest, Layout)
@@ -89,8 +88,9 @@ TEST_F(ConfigurationFormTest, F10SavesTheWorkingCopy)
     EXPECT_EQ(state.configuration[cfg::outputPort], "LPT2");
     EXPECT_TRUE(state.c4Correction);
     ASSERT_EQ(t.drive.written.count("ZYL.CFG"), 1u);
-    EXPECT_EQ(t.drive.written["ZYL.CFG"],
-              "Y\r\n3\r\nN\r\nLIN\r\n1\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\nLPT2\r\nY\r\n6\r\nN\r\nN\r\nN\r\n");
+    EXPECT_EQ(
+        t.drive.written["ZYL.CFG"],
+        "Y\r\n3\r\nN\r\nLIN\r\n1\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\nLPT2\r\nY\r\n6\r\nN\r\nN\r\nN\r\n");
 }
 
 TEST_F(ConfigurationFormTest, NoForIntervalsIsStoredAsN)
@@ -121,14 +121,12 @@ TEST_P(RefusedValues, BeepAndEditTheSameFieldAgain)
     expectCursor(c.row, c.col);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, RefusedValues,
-                         ::testing::Values(RefusedCase{"ColourSeven", 9, "7", 6, 72},
-                                           RefusedCase{"ColourLetter", 18, "A", 15, 72},
-                                           RefusedCase{"DeviceZero", 7, "0", 18, 63},
-                                           RefusedCase{"EmptyNormalLine", 0, " ", 6, 40},
-                                           RefusedCase{"SigmaFive", 1, "5", 7, 40},
-                                           RefusedCase{"PortLpt4", 8, "lpt4", 19, 63}),
-                         [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RefusedValues,
+    ::testing::Values(RefusedCase{"ColourSeven", 9, "7", 6, 72}, RefusedCase{"ColourLetter", 18, "A", 15, 72},
+                      RefusedCase{"DeviceZero", 7, "0", 18, 63}, RefusedCase{"EmptyNormalLine", 0, " ", 6, 40},
+                      RefusedCase{"SigmaFive", 1, "5", 7, 40}, RefusedCase{"PortLpt4", 8, "lpt4", 19, 63}),
+    [](const auto& p) { return p.param.name; });
 
 TEST_F(ConfigurationFormTest, RefusedValueHoldsEvenEscape)
 {
@@ -187,7 +185,7 @@ TEST_F(ConfigurationFormTest, ComparisonWithIntervalsTurnsThemOff)
     EXPECT_EQ(at(9, 50, 7), "option.");
     EXPECT_EQ(at(11, 51, 25), "Press any key to continue");
     EXPECT_EQ(static_cast<int>(screen.cell(12, 48).code), 200);  // height 6
-    EXPECT_TRUE(t.drive.written.empty());  // F10 is not acted on
+    EXPECT_TRUE(t.drive.written.empty());                        // F10 is not acted on
 }
 
 TEST_F(ConfigurationFormTest, AfterTheComparisonBoxTheCursorIsOnTheIntervals)
@@ -220,7 +218,7 @@ TEST_F(ConfigurationFormTest, TheFieldsFormOneCycle)
 
 TEST_F(ConfigurationFormTest, HelpResumesAtTheSameField)
 {
-    downs(8);  // the port
+    downs(8);                      // the port
     keys({key::F1, key::Escape});  // Escape leaves the help
     runUntilWaiting();
     expectCursor(19, 63);

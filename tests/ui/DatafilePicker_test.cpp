@@ -37,7 +37,8 @@ protected:
     // unless it is Up or Escape.
     NameAnswer ask(const std::vector<std::string>& names, int& position)
     {
-        return askDatafileName(m.machine, names, position, [](TextScreen& t) { t.printAt(17, 23, "PROMPT"); }, 17, 54);
+        return askDatafileName(
+            m.machine, names, position, [](TextScreen& t) { t.printAt(17, 23, "PROMPT"); }, 17, 54);
     }
     void press(std::initializer_list<std::string> list)
     {

@@ -14,8 +14,11 @@ class DatafileSummaryTest : public test::DatafileTestFolder {
 protected:
     void load()
     {
-        put("MIXED.ZYL", datafileText("MIXED", {{"RAW", "1 2 3 4 5"}, {"%CLASSES", "10 2 20 2"}, {"ONE", "7.5"},
-                                                 {"", ""}, {"NEGATIVE", "-12345.5 -0.5 2000000"}}));
+        put("MIXED.ZYL", datafileText("MIXED", {{"RAW", "1 2 3 4 5"},
+                                                {"%CLASSES", "10 2 20 2"},
+                                                {"ONE", "7.5"},
+                                                {"", ""},
+                                                {"NEGATIVE", "-12345.5 -0.5 2000000"}}));
         ASSERT_FALSE(readDatafile(m->machine, *state, "MIXED", false));
         m->screen.text.setColour(7, 3);
         m->screen.text.clear();
@@ -34,7 +37,7 @@ TEST_F(DatafileSummaryTest, ShowsEveryDatasetThroughTheMasks)
     EXPECT_EQ(at(23), "  5) NEGATIVE               3     662551.3     1158281   -12345.5    2000000    ");
     EXPECT_EQ(m->screen.text.cell(18, 13).fg, 15);  // the name
     EXPECT_EQ(m->screen.text.cell(18, 28).fg, 1);
-    EXPECT_EQ(m->screen.text.cell(19, 3).fg, 15);   // the dataset number
+    EXPECT_EQ(m->screen.text.cell(19, 3).fg, 15);  // the dataset number
     EXPECT_EQ(m->screen.text.cell(19, 6).fg, 0);
     EXPECT_EQ(m->screen.text.cell(19, 6).bg, 3);
 }

@@ -38,10 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, FieldEditorCases,
     ::testing::Values(
         EditCase{"EnterIsDown", "ab", 4, {E}, "AB  ", "DOWN"},
-        EditCase{"DownIsDown", "", 3, {key::Down}, "   ", "DOWN"},
-        EditCase{"UpF1F10", "x", 1, {key::Up}, "X", "UP"},
-        EditCase{"F1", "x", 1, {key::F1}, "X", "F1"},
-        EditCase{"F10", "x", 1, {key::F10}, "X", "F10"},
+        EditCase{"DownIsDown", "", 3, {key::Down}, "   ", "DOWN"}, EditCase{"UpF1F10", "x", 1, {key::Up}, "X", "UP"},
+        EditCase{"F1", "x", 1, {key::F1}, "X", "F1"}, EditCase{"F10", "x", 1, {key::F10}, "X", "F10"},
         EditCase{"EscKeepsEditsUpperCased", "abc", 3, {"z", key::Escape}, "ZBC", "ESC"},
         EditCase{"LongTextCutAtOnce", "ABCDEFGH", 5, {key::Escape}, "ABCDE", "ESC"},
         EditCase{"OverwriteLastColumnRepeats", "", 3, {"a", "b", "c", "d", "e", E}, "ABE", "DOWN"},
@@ -53,8 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LeftStopsAtStart", "AB", 2, {key::Left, "X", E}, "XB", "DOWN"},
         EditCase{"RightStopsAtEnd", "", 2, {key::Right, key::Right, key::Right, "Q", E}, " Q", "DOWN"},
         EditCase{"TildeNeverTyped", "", 2, {"~", "a", E}, "A ", "DOWN"},
-        EditCase{"IgnoredKeys", "", 2,
-                 {key::Tab, key::PgUp, key::PgDn, key::F5, std::string(1, '\x80'), "b", E}, "B ", "DOWN"},
+        EditCase{"IgnoredKeys",
+                 "",
+                 2,
+                 {key::Tab, key::PgUp, key::PgDn, key::F5, std::string(1, '\x80'), "b", E},
+                 "B ",
+                 "DOWN"},
         EditCase{"InsThenInsIsOverwrite", "AB", 2, {key::Ins, key::Ins, "X", E}, "XB", "DOWN"}),
     [](const auto& p) { return p.param.name; });
 

@@ -17,18 +17,12 @@ struct FieldCase {
 };
 
 const FieldCase fields[] = {
-    {5, 16, "   Plot title. . . . . . . . . . . . . . ? "},
-    {6, 32, "   Plot description  . . . . . . . . . . ? "},
-    {7, 32, "                                           "},
-    {8, 34, "   Scale heading . . . . . . . . . . . . ? "},
-    {9, 3, "   User identification . . . . . . . . . ? "},
-    {10, 7, "   Lower specification limit . . . . . . ? "},
-    {11, 7, "   Upper specification limit . . . . . . ? "},
-    {12, 16, "   Legend for datafile #1. . . . . . . . ? "},
-    {13, 16, "   Legend for datafile #2. . . . . . . . ? "},
-    {14, 16, "   Legend for datafile #3. . . . . . . . ? "},
-    {15, 16, "   Legend for datafile #4. . . . . . . . ? "},
-    {16, 16, "   Legend for datafile #5. . . . . . . . ? "},
+    {5, 16, "   Plot title. . . . . . . . . . . . . . ? "},  {6, 32, "   Plot description  . . . . . . . . . . ? "},
+    {7, 32, "                                           "},  {8, 34, "   Scale heading . . . . . . . . . . . . ? "},
+    {9, 3, "   User identification . . . . . . . . . ? "},   {10, 7, "   Lower specification limit . . . . . . ? "},
+    {11, 7, "   Upper specification limit . . . . . . ? "},  {12, 16, "   Legend for datafile #1. . . . . . . . ? "},
+    {13, 16, "   Legend for datafile #2. . . . . . . . ? "}, {14, 16, "   Legend for datafile #3. . . . . . . . ? "},
+    {15, 16, "   Legend for datafile #4. . . . . . . . ? "}, {16, 16, "   Legend for datafile #5. . . . . . . . ? "},
 };
 
 // Down to field i, then End: the cursor stands on the field's last column,

@@ -19,8 +19,8 @@ struct Head {
 
 // A column of pins: bit `topBit` is the top pin, each pin `pinRows`
 // dots below the one above, one column `columnDots` wide.
-void printColumn(PageImage& page, const Head& head, std::uint8_t bits, int pins, int firstBit, int bitStep,
-                 int pinRows, int columnDots)
+void printColumn(PageImage& page, const Head& head, std::uint8_t bits, int pins, int firstBit, int bitStep, int pinRows,
+                 int columnDots)
 {
     for (int k = 0; k < pins; ++k) {
         if (!(bits & (1 << (firstBit + bitStep * k))))
@@ -115,8 +115,8 @@ StreamPicture renderBitImages(std::string_view bytes)
                 const auto count = reader.take(2, "the column count of a bit image");
                 if (!count)
                     break;
-                const std::size_t n = static_cast<std::uint8_t>((*count)[0]) +
-                                      256u * static_cast<std::uint8_t>((*count)[1]);
+                const std::size_t n =
+                    static_cast<std::uint8_t>((*count)[0]) + 256u * static_cast<std::uint8_t>((*count)[1]);
                 const auto data = reader.take(n, "a bit image");
                 if (!data)
                     break;

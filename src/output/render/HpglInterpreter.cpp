@@ -22,7 +22,8 @@ class Interpreter {
 public:
     Interpreter(std::string_view stream, PlotterTarget& target, Paper paper)
         : reader_(stream), target_(target), pageLong_(paper.height * plotterUnitsPerMillimetre),
-          pageShort_(paper.width * plotterUnitsPerMillimetre) {}
+          pageShort_(paper.width * plotterUnitsPerMillimetre)
+    {}
 
     std::optional<StreamRefusal> run()
     {
@@ -51,9 +52,10 @@ private:
         const auto command = readPclEscape(reader_);
         if (!command)
             return;
-        const bool known = (command->parameterized == 0 && command->terminator == 'E') ||
-                           (command->parameterized == '%' && (command->terminator == 'A' || command->terminator == 'B')) ||
-                           (command->parameterized == '&' && command->group == 'l' && command->terminator == 'O');
+        const bool known =
+            (command->parameterized == 0 && command->terminator == 'E') ||
+            (command->parameterized == '%' && (command->terminator == 'A' || command->terminator == 'B')) ||
+            (command->parameterized == '&' && command->group == 'l' && command->terminator == 'O');
         if (!known)
             reader_.refuse(at, "a PCL sequence that has no place in an HP-GL stream");
     }
@@ -69,8 +71,8 @@ private:
                 return values;
             const std::size_t at = reader_.offset();
             std::string text;
-            while (!reader_.atEnd() && (std::isdigit(reader_.peek()) || reader_.peek() == '.' || reader_.peek() == '-' ||
-                                        reader_.peek() == '+'))
+            while (!reader_.atEnd() && (std::isdigit(reader_.peek()) || reader_.peek() == '.' ||
+                                        reader_.peek() == '-' || reader_.peek() == '+'))
                 text += static_cast<char>(*reader_.next(""));
             char* end = nullptr;
             const double value = text.empty() ? 0 : std::strtod(text.c_str(), &end);

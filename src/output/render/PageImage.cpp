@@ -33,7 +33,8 @@ std::uint8_t PageImage::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height)
         return ink::paper;
-    return image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)];
+    return image_
+        .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)];
 }
 
 void PageImage::line(double x1, double y1, double x2, double y2, std::uint8_t colour, double dash, double gap)

@@ -8,10 +8,10 @@
 namespace zyl {
 
 struct PclCommand {
-    std::size_t offset = 0;   // of the ESC
-    char parameterized = 0;   // '*', '&', '%' ...; 0 for a two-character sequence
-    char group = 0;           // 'r', 'b', 't', 'v', 'l' ...
-    char terminator = 0;      // upper case: 'S', 'T', 'W', 'E' ...
+    std::size_t offset = 0;  // of the ESC
+    char parameterized = 0;  // '*', '&', '%' ...; 0 for a two-character sequence
+    char group = 0;          // 'r', 'b', 't', 'v', 'l' ...
+    char terminator = 0;     // upper case: 'S', 'T', 'W', 'E' ...
     long value = 0;
 };
 

@@ -38,7 +38,8 @@ struct PclState {
                 if (byte < data.size() && (static_cast<std::uint8_t>(data[byte]) & (0x80 >> (dot % 8))))
                     index |= 1 << plane;
             }
-            row[dot] = planes == 1 ? (index ? ink::black : ink::paper) : planeColours[static_cast<std::size_t>(index & 7)];
+            row[dot] =
+                planes == 1 ? (index ? ink::black : ink::paper) : planeColours[static_cast<std::size_t>(index & 7)];
         }
         widest = std::max(widest, row.size());
         mostPlanes = std::max(mostPlanes, planes);

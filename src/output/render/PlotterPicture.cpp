@@ -25,10 +25,7 @@ void PlotterPicture::line(PlotterPoint from, PlotterPoint to, int pen, const Plo
                  type.dash * pictureDotsPerPlotterUnit, type.gap * pictureDotsPerPlotterUnit);
 }
 
-void PlotterPicture::dot(PlotterPoint at, int pen)
-{
-    image_->dotNear(column(at.x), row(at.y), penInk(pen));
-}
+void PlotterPicture::dot(PlotterPoint at, int pen) { image_->dotNear(column(at.x), row(at.y), penInk(pen)); }
 
 void PlotterPicture::character(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
 {

@@ -52,11 +52,18 @@ std::optional<StreamKind> guessStreamKind(std::string_view bytes)
     // to it (ESC %-1B, ESC &l1O ESC %0B).
     if (bytes.substr(0, 32).find("IN;") != std::string_view::npos)
         return StreamKind::hpgl;
-    if (startsWith(bytes, "\x1B" "E"))
+    if (startsWith(bytes, "\x1B"
+                          "E"))
         return StreamKind::pcl;
-    if (startsWith(bytes, "\x1B" "6"))
+    if (startsWith(bytes, "\x1B"
+                          "6"))
         return StreamKind::oki;
-    if (startsWith(bytes, "\x1B" "A") || startsWith(bytes, "\x1B" "L") || startsWith(bytes, "\x1B" "*") ||
+    if (startsWith(bytes, "\x1B"
+                          "A") ||
+        startsWith(bytes, "\x1B"
+                          "L") ||
+        startsWith(bytes, "\x1B"
+                          "*") ||
         startsWith(bytes, std::string_view("\0\n", 2)) || startsWith(bytes, "\n"))
         return StreamKind::escp;
     return std::nullopt;

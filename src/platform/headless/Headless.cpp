@@ -27,10 +27,11 @@ std::int64_t parseClock(const std::string& s)
     std::tm tm{};
     int mon = 0, day = 0, year = 0, h = 0, m = 0, sec = 0;
     char tail = 0;
-    const auto refuse = [&] { return std::invalid_argument("--clock must be \"MM-DD-YYYY HH:MM:SS\", not \"" + s + "\""); };
-    if (std::sscanf(s.c_str(), "%2d-%2d-%4d %2d:%2d:%2d%c", &mon, &day, &year, &h, &m, &sec, &tail) != 6 ||
-        mon < 1 || mon > 12 || day < 1 || day > 31 || h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59 ||
-        year < 1980)
+    const auto refuse = [&] {
+        return std::invalid_argument("--clock must be \"MM-DD-YYYY HH:MM:SS\", not \"" + s + "\"");
+    };
+    if (std::sscanf(s.c_str(), "%2d-%2d-%4d %2d:%2d:%2d%c", &mon, &day, &year, &h, &m, &sec, &tail) != 6 || mon < 1 ||
+        mon > 12 || day < 1 || day > 31 || h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59 || year < 1980)
         throw refuse();
     tm.tm_year = year - 1900;
     tm.tm_mon = mon - 1;
@@ -116,8 +117,7 @@ void writeSnapshot(const Screen& screen, const std::string& dir, const std::stri
 
 ScriptKeyboard::ScriptKeyboard(std::vector<ScriptStep> steps, const Screen& screen, std::string snapDir)
     : steps_(std::move(steps)), screen_(screen), snapDir_(std::move(snapDir))
-{
-}
+{}
 
 std::string ScriptKeyboard::poll()
 {

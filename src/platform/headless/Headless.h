@@ -29,7 +29,11 @@ public:
     std::string date() override;
     std::string time() override;
     double seconds() override { return elapsed_; }
-    void sleep(double s) override { if (s > 0) elapsed_ += s; }
+    void sleep(double s) override
+    {
+        if (s > 0)
+            elapsed_ += s;
+    }
 
 private:
     std::int64_t startEpoch_ = 0;  // seconds since 1970, local calendar

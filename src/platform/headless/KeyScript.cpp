@@ -11,13 +11,12 @@ namespace {
 const std::map<std::string, std::string>& specialKeys()
 {
     static const std::map<std::string, std::string> keys = [] {
-        std::map<std::string, std::string> m{
-            {"ENTER", key::Enter}, {"ESC", key::Escape}, {"BKSP", key::Backspace},
-            {"TAB", key::Tab},     {"UP", key::Up},      {"DOWN", key::Down},
-            {"LEFT", key::Left},   {"RIGHT", key::Right}, {"HOME", key::Home},
-            {"END", key::End},     {"PGUP", key::PgUp},  {"PGDN", key::PgDn},
-            {"INS", key::Ins},     {"DEL", key::Del},    {"ALT+I", key::AltI},
-            {"ALT+P", key::AltP},  {"ALT+S", key::AltS}};
+        std::map<std::string, std::string> m{{"ENTER", key::Enter}, {"ESC", key::Escape},  {"BKSP", key::Backspace},
+                                             {"TAB", key::Tab},     {"UP", key::Up},       {"DOWN", key::Down},
+                                             {"LEFT", key::Left},   {"RIGHT", key::Right}, {"HOME", key::Home},
+                                             {"END", key::End},     {"PGUP", key::PgUp},   {"PGDN", key::PgDn},
+                                             {"INS", key::Ins},     {"DEL", key::Del},     {"ALT+I", key::AltI},
+                                             {"ALT+P", key::AltP},  {"ALT+S", key::AltS}};
         for (int i = 1; i <= 10; ++i)
             m["F" + std::to_string(i)] = key::extended(58 + i);
         for (int i = 1; i <= 5; ++i)

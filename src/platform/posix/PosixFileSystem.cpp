@@ -28,7 +28,8 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 bool sameIgnoringCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool hasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
@@ -348,7 +349,8 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to)
 {
     const fs::path source = resolve(from);
     const fs::path target = resolve(to);
-    struct stat s {}, t {};
+    struct stat s {
+    }, t{};
     if (::lstat(source.c_str(), &s) != 0)
         failWithErrno(errno);
     // A different file under the new name is never overwritten; the same

@@ -28,8 +28,7 @@ namespace {
 int portFailureCode(int err, bool device)
 {
     switch (err) {
-    case ENOENT:
-        return device ? FailureCode::DeviceUnavailable : FailureCode::PathNotFound;
+    case ENOENT: return device ? FailureCode::DeviceUnavailable : FailureCode::PathNotFound;
     case ENOTDIR: return FailureCode::PathNotFound;
     case ENXIO:
     case ENODEV:
@@ -166,7 +165,8 @@ private:
 class CommandPort : public DescriptorPort {
 public:
     CommandPort(int fd, pid_t child, std::string what, double timeoutSeconds)
-        : DescriptorPort(fd, std::move(what), true, true, timeoutSeconds), child_(child) {}
+        : DescriptorPort(fd, std::move(what), true, true, timeoutSeconds), child_(child)
+    {}
     ~CommandPort() override
     {
         // A job ended by a failure: the command and whatever it started are
@@ -250,8 +250,7 @@ bool setUpSerialLine(int fd, const std::string& what)
     if (tcsetattr(fd, TCSANOW, &t) != 0)
         fail(errno, true, what);
     termios got{};
-    if (tcgetattr(fd, &got) == 0 && (got.c_cflag & CMSPAR) && (got.c_cflag & PARENB) &&
-        (got.c_cflag & CSIZE) == CS7)
+    if (tcgetattr(fd, &got) == 0 && (got.c_cflag & CMSPAR) && (got.c_cflag & PARENB) && (got.c_cflag & CSIZE) == CS7)
         return true;
     t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CMSPAR);
     t.c_cflag |= CS8;
@@ -317,7 +316,8 @@ public:
     DocumentPort(std::string port, std::filesystem::path target, VectorFormat format, JobRenderer& renderer,
                  std::filesystem::path workingFolder)
         : port_(std::move(port)), target_(std::move(target)), format_(format), renderer_(renderer),
-          workingFolder_(std::move(workingFolder)) {}
+          workingFolder_(std::move(workingFolder))
+    {}
 
     void write(std::string_view bytes) override { job_ += bytes; }
 
@@ -372,7 +372,8 @@ PortTargets portTargetsFromEnvironment()
 PosixOutputPorts::PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder, double timeoutSeconds,
                                    JobRenderer* renderer)
     : targets_(std::move(targets)), workingFolder_(std::move(workingFolder)), timeoutSeconds_(timeoutSeconds),
-      renderer_(renderer) {}
+      renderer_(renderer)
+{}
 
 std::unique_ptr<OutputPort> PosixOutputPorts::open(const std::string& name, bool)
 {

@@ -34,7 +34,8 @@ inline constexpr double portTimeoutSeconds = 65;
 
 class PosixOutputPorts : public OutputPorts {
 public:
-    explicit PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder = std::filesystem::current_path(),
+    explicit PosixOutputPorts(PortTargets targets,
+                              std::filesystem::path workingFolder = std::filesystem::current_path(),
                               double timeoutSeconds = portTimeoutSeconds, JobRenderer* renderer = nullptr);
     // Both modes pass every byte as written: the program writes its own line
     // ends, and the bit images of the screen copies hold every byte value.

@@ -128,8 +128,7 @@ class Session {
 public:
     Session(int master, pid_t child, TextScreen& text)
         : master_(master), child_(child), terminal_(text, [this](std::string_view b) { writeAll(master_, b); })
-    {
-    }
+    {}
 
     // Reads what the shell wrote within timeout; false once it has gone.
     // A job the shell left running in the background may hold the terminal
@@ -263,8 +262,7 @@ void PtyCommandProcessor::runInteractive(TextScreen& screen, Keyboard& keyboard)
     ::fcntl(master, F_SETFD, FD_CLOEXEC);
     Session session(master, child, screen);
     if (err != 0)
-        throw Failure(err == ENOENT ? FailureCode::FileNotFound : failureCodeForErrno(err),
-                      "cannot start " + shell);
+        throw Failure(err == ENOENT ? FailureCode::FileNotFound : failureCodeForErrno(err), "cannot start " + shell);
     if (pacing_ == Pacing::Live)
         runLive(session, keyboard);
     else

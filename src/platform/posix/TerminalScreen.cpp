@@ -106,9 +106,14 @@ struct TerminalCallbacks {
 };
 
 namespace {
-const VTermScreenCallbacks screenCallbacks = {
-    &TerminalCallbacks::damage, nullptr, &TerminalCallbacks::moveCursor, &TerminalCallbacks::setTermProp,
-    nullptr, nullptr, nullptr, nullptr};
+const VTermScreenCallbacks screenCallbacks = {&TerminalCallbacks::damage,
+                                              nullptr,
+                                              &TerminalCallbacks::moveCursor,
+                                              &TerminalCallbacks::setTermProp,
+                                              nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              nullptr};
 }  // namespace
 
 TerminalScreen::TerminalScreen(TextScreen& text, std::function<void(std::string_view)> send)

@@ -9,7 +9,10 @@ namespace zyl {
 
 class UnavailableDevices : public OutputPorts, public CommandProcessor {
 public:
-    std::unique_ptr<OutputPort> open(const std::string&, bool) override { throw Failure(FailureCode::DeviceUnavailable); }
+    std::unique_ptr<OutputPort> open(const std::string&, bool) override
+    {
+        throw Failure(FailureCode::DeviceUnavailable);
+    }
     void runInteractive(TextScreen&, Keyboard&) override { throw Failure(FailureCode::DeviceUnavailable); }
 };
 

@@ -173,17 +173,14 @@ void SdlFrontEnd::pumpEvents()
 void SdlFrontEnd::handle(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:
-        endProgram();
+    case SDL_QUIT: endProgram();
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             endProgram();
         windowChanged_ = true;
         break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        windowChanged_ = true;
-        break;
+    case SDL_RENDER_DEVICE_RESET: windowChanged_ = true; break;
     case SDL_KEYDOWN: {
         if (event.key.keysym.sym == SDLK_F11 && !(event.key.keysym.mod & (KMOD_ALT | KMOD_CTRL))) {
             view_->toggleFullscreen();
@@ -207,8 +204,7 @@ void SdlFrontEnd::handle(const SDL_Event& event)
             if (keys_.size() < keyBufferSize)
                 keys_.emplace_back(1, c);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -51,7 +51,8 @@ bool SdlView::prepareTextures(int width, int height, const SDL_Rect& target)
     }
     const int wantWidth = width * std::max(1, (target.w + width - 1) / width);
     const int wantHeight = height * std::max(1, (target.h + height - 1) / height);
-    if (SDL_RenderTargetSupported(renderer_) && (!scaled_ || scaledWidth_ != wantWidth || scaledHeight_ != wantHeight)) {
+    if (SDL_RenderTargetSupported(renderer_) &&
+        (!scaled_ || scaledWidth_ != wantWidth || scaledHeight_ != wantHeight)) {
         if (scaled_)
             SDL_DestroyTexture(scaled_);
         scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, wantWidth, wantHeight);
@@ -75,7 +76,8 @@ void SdlView::upload(const PaletteImage& image)
         colours[i] = std::uint32_t{egaPalette[i].r} << 16 | std::uint32_t{egaPalette[i].g} << 8 | egaPalette[i].b;
     const std::uint8_t* from = image.pixels.data();
     for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(memory) +
+                                                     static_cast<std::ptrdiff_t>(y) * pitch);
         for (int x = 0; x < image.width; ++x)
             row[x] = colours[*from++ & 15];
     }

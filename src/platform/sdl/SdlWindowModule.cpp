@@ -62,8 +62,9 @@ void giveReason(const std::string& reason, char* whyNot, std::size_t whyNotSize)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) ZylWindow* zyl_open_window(
-    int version, zyl::Screen* screen, const ZylWindowCalls** calls, char* whyNot, std::size_t whyNotSize) noexcept
+extern "C" __attribute__((visibility("default"))) ZylWindow* zyl_open_window(int version, zyl::Screen* screen,
+                                                                             const ZylWindowCalls** calls, char* whyNot,
+                                                                             std::size_t whyNotSize) noexcept
 try {
     if (version != zyl::windowModuleVersion) {
         giveReason("its module " + std::string(zyl::windowModuleFile) + " belongs to another build", whyNot,

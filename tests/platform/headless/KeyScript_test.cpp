@@ -15,9 +15,8 @@ TEST(KeyScript, CharactersSpecialKeysAndDirectives)
 {
     const auto steps = parseKeyScript("a{{\r\n{F10}{ALT+3}{SNAP menu}{ESC}{AHEAD}x{AHEAD}{ENTER}");
     const std::vector<std::pair<Kind, std::string>> expected = {
-        {Kind::Key, "a"},           {Kind::Key, "{"},          {Kind::Key, key::F10},
-        {Kind::Key, key::alt(3)},   {Kind::Snap, "menu"},      {Kind::Key, key::Escape},
-        {Kind::Ahead, "x"},         {Kind::Ahead, key::Enter}};
+        {Kind::Key, "a"},     {Kind::Key, "{"},         {Kind::Key, key::F10}, {Kind::Key, key::alt(3)},
+        {Kind::Snap, "menu"}, {Kind::Key, key::Escape}, {Kind::Ahead, "x"},    {Kind::Ahead, key::Enter}};
     ASSERT_EQ(steps.size(), expected.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].kind, expected[i].first) << i;
@@ -37,7 +36,8 @@ TEST(KeyScript, AllNamedKeysAreKnown)
 
 TEST(KeyScript, BadScriptsNameTheProblem)
 {
-    for (const std::string& bad : std::vector<std::string>{"{NOPE}", "{F1", "{SNAP ../x}", "{SNAP a/b}", "a{AHEAD}", std::string("{SNAP a\0b}", 10)})
+    for (const std::string& bad : std::vector<std::string>{"{NOPE}", "{F1", "{SNAP ../x}", "{SNAP a/b}", "a{AHEAD}",
+                                                           std::string("{SNAP a\0b}", 10)})
         EXPECT_THROW(parseKeyScript(bad), std::invalid_argument) << bad;
 }
 

@@ -78,7 +78,8 @@ TEST(PosixPorts, APipedJobReachesTheCommandAndItsFailureIsADeviceFault)
 {
     TempDir dir;
     const fs::path out = dir.path / "piped";
-    PosixOutputPorts ports({{"LPT1", "|cat > '" + out.string() + "'"}, {"LPT2", "|cat >/dev/null; exit 3"},
+    PosixOutputPorts ports({{"LPT1", "|cat > '" + out.string() + "'"},
+                            {"LPT2", "|cat >/dev/null; exit 3"},
                             {"LPT3", "|exec 0<&-; sleep 1"}},
                            dir.path);
     auto good = ports.open("LPT1", true);
@@ -174,8 +175,8 @@ TEST(PosixPorts, ATerminalAsCom1IsSetTo9600Baud7DataBitsSpaceParity1StopBitAndRt
     EXPECT_TRUE(t.c_cflag & CRTSCTS);
     EXPECT_TRUE(t.c_cflag & CLOCAL);
     EXPECT_FALSE(t.c_oflag & OPOST) << "line ends go as the program writes them";
-    const bool spaceParity = (t.c_cflag & CSIZE) == CS7 && (t.c_cflag & PARENB) && (t.c_cflag & CMSPAR) &&
-                             !(t.c_cflag & PARODD);
+    const bool spaceParity =
+        (t.c_cflag & CSIZE) == CS7 && (t.c_cflag & PARENB) && (t.c_cflag & CMSPAR) && !(t.c_cflag & PARODD);
     const bool sameOnTheWire = (t.c_cflag & CSIZE) == CS8 && !(t.c_cflag & PARENB);
     EXPECT_TRUE(spaceParity || sameOnTheWire);
 

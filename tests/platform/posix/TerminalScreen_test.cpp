@@ -15,7 +15,10 @@ protected:
     std::string sent;
     std::unique_ptr<TerminalScreen> terminal;
 
-    void start() { terminal = std::make_unique<TerminalScreen>(text, [this](std::string_view b) { sent += b; }); }
+    void start()
+    {
+        terminal = std::make_unique<TerminalScreen>(text, [this](std::string_view b) { sent += b; });
+    }
     void show(std::string_view bytes)
     {
         terminal->write(bytes);
@@ -53,9 +56,14 @@ TEST_F(TerminalScreenTest, ColoursAndCharactersAreThePcs)
         bool blink;
     };
     const Case cases[] = {
-        {"", 7, 0, false},           {"\x1b[31m", 4, 0, false},   {"\x1b[34;43m", 1, 6, false},
-        {"\x1b[1;32m", 10, 0, false}, {"\x1b[96m", 11, 0, false}, {"\x1b[7m", 0, 7, false},
-        {"\x1b[5m", 7, 0, true},      {"\x1b[38;2;255;255;85m", 14, 0, false},
+        {"", 7, 0, false},
+        {"\x1b[31m", 4, 0, false},
+        {"\x1b[34;43m", 1, 6, false},
+        {"\x1b[1;32m", 10, 0, false},
+        {"\x1b[96m", 11, 0, false},
+        {"\x1b[7m", 0, 7, false},
+        {"\x1b[5m", 7, 0, true},
+        {"\x1b[38;2;255;255;85m", 14, 0, false},
     };
     int row = 1;
     for (const Case& c : cases) {

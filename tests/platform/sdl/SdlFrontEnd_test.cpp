@@ -43,7 +43,8 @@ private:
 
 TEST(SdlFrontEnd, NoDisplayMeansNoWindowAndAReason)
 {
-    const ScopedEnv noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr), noChoice("SDL_VIDEODRIVER", nullptr);
+    const ScopedEnv noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr),
+        noChoice("SDL_VIDEODRIVER", nullptr);
     Screen screen;
     std::string whyNot;
     auto window = openSdlFrontEnd(screen, whyNot);

@@ -79,7 +79,10 @@ TEST(SdlKeys, TypedTextBecomesCp437Characters)
     EXPECT_EQ(keysForSdlText("\xE2\x82\xAC"), "") << "euro sign: not in code page 437";
     EXPECT_EQ(keysForSdlText("\xE2\x97\x98"), "") << "inverse bullet would read as Backspace (8)";
     EXPECT_EQ(keysForSdlText("\xE2\x8C\x82"), "") << "house (127)";
-    EXPECT_EQ(keysForSdlText("1\xC3\xA4" "2"), "1\x84" "2");
+    EXPECT_EQ(keysForSdlText("1\xC3\xA4"
+                             "2"),
+              "1\x84"
+              "2");
 }
 
 }  // namespace
