@@ -3,6 +3,7 @@
 #include "datafile/FormatField.h"
 #include "datafile/NumberMasks.h"
 #include "editor/CellText.h"
+#include "ui/DatafileSummary.h"
 
 namespace zyl {
 
@@ -27,10 +28,10 @@ std::string figure(std::string_view picture, double v, bool shortOverflow)
     return padLeft("%" + exponent, picture.size());
 }
 
-std::string line(int n, double average, double standardDeviation, bool shortOverflow)
+std::string figuresText(int n, double average, double standardDeviation, bool shortOverflow)
 {
     return formatField("####", n) + "    " + figure(averagePicture(average), average, shortOverflow) + "   " +
-           figure(deviationPicture(standardDeviation), standardDeviation, shortOverflow);
+           figure(summaryDeviationMask(standardDeviation), standardDeviation, shortOverflow);
 }
 }  // namespace
 
@@ -57,31 +58,16 @@ std::string_view averagePicture(double v)
     return " ##.#####";
 }
 
-std::string_view deviationPicture(double v)
-{
-    if (v > 99999)
-        return "#########";
-    if (v > 9999)
-        return "######.##";
-    if (v > 999)
-        return "#####.###";
-    if (v >= 1)
-        return "####.####";
-    if (v >= hundredth)
-        return "##.######";
-    return "#.#######";
-}
-
 // A figure that does not fit is written in full after "%" as long as the
 // line still ends before the key hint. A longer line would cover the hint
 // and, past the last column of row 25, scroll the whole screen; its
 // overflowing figures are then written short.
 std::string statisticsLine(int n, double average, double standardDeviation)
 {
-    std::string full = line(n, average, standardDeviation, false);
+    std::string full = figuresText(n, average, standardDeviation, false);
     if (full.size() <= lineWidth)
         return full;
-    return line(n, average, standardDeviation, true);
+    return figuresText(n, average, standardDeviation, true);
 }
 
 }  // namespace zyl

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/DatafileSummary.h"
+
 namespace zyl {
 namespace {
 
@@ -17,7 +19,7 @@ TEST_P(PicturesTest, TheLastRuleThatAppliesChoosesThePicture)
 {
     EXPECT_EQ(averagePicture(GetParam().v), GetParam().average) << GetParam().v;
     if (GetParam().deviation[0] != '\0') {
-        EXPECT_EQ(deviationPicture(GetParam().v), GetParam().deviation) << GetParam().v;
+        EXPECT_EQ(summaryDeviationMask(GetParam().v), GetParam().deviation) << GetParam().v;
     }
 }
 
