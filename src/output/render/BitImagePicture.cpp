@@ -42,10 +42,20 @@ void printCharacter(PageImage& page, Head& head, std::uint8_t code, int cellWidt
     head.x += cellWidth;
 }
 
-std::string bandSummary(const char* kind, int images, std::size_t columns)
+// The page the bit images printed, or the refusal that stopped the reader.
+StreamPicture bandPicture(const StreamReader& reader, const char* kind, int images, std::size_t columns,
+                          PageImage& page, int across, int down)
 {
-    return std::string(kind) + ": " + std::to_string(images) + " bit images, " + std::to_string(columns) +
-           " columns in all";
+    StreamPicture picture;
+    picture.refusal = reader.refusal();
+    if (!picture.refusal) {
+        picture.summary = std::string(kind) + ": " + std::to_string(images) + " bit images, " +
+                          std::to_string(columns) + " columns in all";
+        picture.image = std::move(page);
+        picture.dotsPerInchAcross = across;
+        picture.dotsPerInchDown = down;
+    }
+    return picture;
 }
 
 }  // namespace
@@ -133,15 +143,7 @@ StreamPicture renderBitImages(std::string_view bytes)
             reader.refuse(at, "a control byte the screen copies do not write");
         }
     }
-    StreamPicture picture;
-    picture.refusal = reader.refusal();
-    if (!picture.refusal) {
-        picture.summary = bandSummary("ESC/P", images, columns);
-        picture.image = std::move(page);
-        picture.dotsPerInchAcross = across;
-        picture.dotsPerInchDown = down;
-    }
-    return picture;
+    return bandPicture(reader, "ESC/P", images, columns, page, across, down);
 }
 
 // Dots of 1/144 inch both ways: the graphics columns of 1/72 inch, the
@@ -220,14 +222,7 @@ StreamPicture renderOkidata(std::string_view bytes)
             reader.refuse(at, "a control byte the Okidata copy does not write");
         }
     }
-    StreamPicture picture;
-    picture.refusal = reader.refusal();
-    if (!picture.refusal) {
-        picture.summary = bandSummary("Okidata", images, columns);
-        picture.image = std::move(page);
-        picture.dotsPerInchAcross = picture.dotsPerInchDown = dots;
-    }
-    return picture;
+    return bandPicture(reader, "Okidata", images, columns, page, dots, dots);
 }
 
 }  // namespace zyl
