@@ -32,6 +32,19 @@ struct PagePen {
     double dash = 0, gap = 0;
 };
 
+// The lines of a character of the document's own font, as a pen draws
+// them: runs of connected points in units of the character's cell, x from
+// 0 at its left edge to 1 at its right, y from 0 on the baseline up to 1
+// at its top. A run of one point, or of equal points, is a dot.
+using CharacterLines = std::vector<std::vector<PagePoint>>;
+
+// A character of the document's font on the page: the left end of its
+// cell's baseline, in points.
+struct PlacedCharacter {
+    PagePoint at;
+    std::uint8_t code = 0;
+};
+
 class VectorDocument {
 public:
     virtual ~VectorDocument() = default;
@@ -39,6 +52,15 @@ public:
     virtual void page(double width, double height) = 0;
     // A line through the points; two equal points draw a dot.
     virtual void polyline(const std::vector<PagePoint>& points, const PagePen& pen) = 0;
+    // Gives character `code` of the document's font its lines; each code is
+    // given once, before it is first drawn.
+    virtual void defineCharacter(std::uint8_t code, const CharacterLines& lines) = 0;
+    // Characters of the font with cells `width` across and `height` up, in
+    // points, drawn with the pen's ink and width. A document keeps each
+    // character's shape once and places it, which for the thousands of
+    // symbols of a plot is far less to write than their lines.
+    virtual void characters(const std::vector<PlacedCharacter>& placed, double width, double height,
+                            const PagePen& pen) = 0;
     // A picture of palette colours into the rectangle, each pixel a sharp block.
     virtual void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) = 0;
     // Ends the document: the bytes of the file. A failure is raised.
@@ -48,6 +70,9 @@ public:
 class VectorDocuments {
 public:
     virtual ~VectorDocuments() = default;
+    // Says that documents are soon wanted, so that whatever writes them can
+    // get ready (load) while the caller is still busy with what to draw.
+    virtual void prepare() {}
     // A new empty document; a failure (no module to write the format) is raised.
     virtual std::unique_ptr<VectorDocument> create(VectorFormat format) = 0;
 };

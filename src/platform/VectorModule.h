@@ -11,7 +11,7 @@ namespace zyl {
 
 // Changes whenever the entry point or the table changes, so that a module
 // left over from another build is refused instead of misread.
-inline constexpr int vectorModuleVersion = 1;
+inline constexpr int vectorModuleVersion = 2;
 inline constexpr char vectorModuleFile[] = "zyl-cairo.so";
 inline constexpr char openVectorDocumentSymbol[] = "zyl_open_vector_document";
 inline constexpr int vectorModulePdf = 0, vectorModuleSvg = 1;
@@ -24,12 +24,19 @@ struct ZylVectorDocument;
 
 // The calls of VectorDocument (platform/VectorDocument.h). Colours are
 // 0xRRGGBB; points are x, y pairs; picture pixels are 0xRRGGBB, row by row.
+// A character's lines are `runs` runs of points, the i-th of runLengths[i]
+// points, one after another in `points`; characters are placed at the x, y
+// pairs of `origins`, their codes in `codes`.
 // finish returns 0 and points bytes at the file (valid until close), or
 // returns -1 with a short reason, no full stop, in whyNot.
 struct ZylVectorCalls {
     void (*page)(ZylVectorDocument* document, double width, double height);
     void (*polyline)(ZylVectorDocument* document, const double* points, std::size_t count, std::uint32_t colour,
                      double width, double dash, double gap);
+    void (*defineCharacter)(ZylVectorDocument* document, unsigned code, const double* points,
+                            const std::size_t* runLengths, std::size_t runs);
+    void (*characters)(ZylVectorDocument* document, const double* origins, const unsigned char* codes,
+                       std::size_t count, double width, double height, std::uint32_t colour, double penWidth);
     void (*picture)(ZylVectorDocument* document, const std::uint32_t* pixels, int columns, int rows, double x, double y,
                     double width, double height);
     int (*finish)(ZylVectorDocument* document, const char** bytes, std::size_t* size, char* whyNot,

@@ -8,8 +8,11 @@ StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stre
                                    const PictureFiles& files, VectorDocuments& documents)
 {
     StreamDrawing drawing;
+    // The SVG first: cairo numbers its surfaces across the process, and an
+    // SVG names its page by that number, the same for every run only when
+    // nothing was drawn before it.
     for (const auto& [file, format] :
-         {std::pair{files.pdf, VectorFormat::pdf}, std::pair{files.svg, VectorFormat::svg}}) {
+         {std::pair{files.svg, VectorFormat::svg}, std::pair{files.pdf, VectorFormat::pdf}}) {
         if (!file)
             continue;
         const auto document = documents.create(format);

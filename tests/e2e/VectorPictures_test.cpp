@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -63,9 +64,16 @@ struct SvgPath {
     std::vector<std::vector<Point>> runs;
 };
 
+// A character placed by <use>: its origin and the fill colour of its group.
+struct SvgCharacter {
+    Rgb fill{};
+    Point at;
+};
+
 struct Svg {
     std::string width, height;
     std::vector<SvgPath> paths;
+    std::vector<SvgCharacter> characters;
 };
 
 std::string attribute(xmlNode* node, const char* name)
@@ -78,17 +86,30 @@ std::string attribute(xmlNode* node, const char* name)
     return text;
 }
 
-void collectPaths(xmlNode* node, Svg& svg)
+// The colour of "stroke:rgb(...)" or "fill:rgb(...)" in a style.
+Rgb styleColour(const std::string& style, const std::string& property)
+{
+    Rgb colour{};
+    std::smatch m;
+    if (std::regex_search(style, m, std::regex(property + R"(:rgb\(([\d.]+)%,([\d.]+)%,([\d.]+)%\))")))
+        for (int i = 0; i < 3; ++i)
+            colour[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(std::stod(m[i + 1]) * 255 / 100));
+    return colour;
+}
+
+// The lines of the page and its placed characters; the characters' own
+// shapes (the <symbol>s) and the clip rectangles are left out.
+void collectPaths(xmlNode* node, Svg& svg, const Rgb& fill = {})
 {
     for (; node; node = node->next) {
-        if (node->type == XML_ELEMENT_NODE && std::string(reinterpret_cast<const char*>(node->name)) == "path") {
+        const std::string name = node->type == XML_ELEMENT_NODE ? reinterpret_cast<const char*>(node->name) : "";
+        if (name == "symbol" || name == "clipPath")
+            continue;
+        if (name == "use")
+            svg.characters.push_back({fill, {std::stod(attribute(node, "x")), std::stod(attribute(node, "y"))}});
+        if (name == "path") {
             SvgPath path;
-            std::smatch m;
-            const std::string style = attribute(node, "style") + ";stroke:" + attribute(node, "stroke");
-            if (std::regex_search(style, m, std::regex(R"(stroke:rgb\(([\d.]+)%,([\d.]+)%,([\d.]+)%\))")))
-                for (int i = 0; i < 3; ++i)
-                    path.stroke[static_cast<std::size_t>(i)] =
-                        static_cast<int>(std::lround(std::stod(m[i + 1]) * 255 / 100));
+            path.stroke = styleColour(attribute(node, "style") + ";stroke:" + attribute(node, "stroke"), "stroke");
             std::istringstream d(attribute(node, "d"));
             for (std::string token; d >> token;) {
                 if (token == "M")
@@ -104,7 +125,7 @@ void collectPaths(xmlNode* node, Svg& svg)
             }
             svg.paths.push_back(path);
         }
-        collectPaths(node->children, svg);
+        collectPaths(node->children, svg, name == "g" ? styleColour(attribute(node, "style"), "fill") : fill);
     }
 }
 
@@ -234,14 +255,17 @@ TEST_F(VectorPictures, TheSvgHasTheFrameGridAndPointsWhereTheStreamPutsThem)
         EXPECT_TRUE(hasLine(svg, penColours.at(line.pen), {page(line.from.x, line.from.y), page(line.to.x, line.to.y)}))
             << "pen " << line.pen << " at x " << line.from.x;
 
-    // Each point's asterisk, 0.2 cm wide, has its bar through the point.
+    // Each point's asterisk, a character 0.2 x 0.2 cm, is centred on the
+    // point: its baseline starts half a cell left of the point and below it.
     const std::vector<Point> points = datasetOnePoints(stream);
     ASSERT_GE(points.size(), 10u);
     const double halfSymbol = 0.1 * 72 / 2.54;
     for (const Point& p : points) {
         const Point centre = page(p.x, p.y);
+        const Point origin{centre.x - halfSymbol, centre.y + halfSymbol};
         EXPECT_TRUE(
-            hasLine(svg, penColours.at(2), {{centre.x - halfSymbol, centre.y}, {centre.x + halfSymbol, centre.y}}))
+            std::any_of(svg.characters.begin(), svg.characters.end(),
+                        [&](const SvgCharacter& c) { return c.fill == penColours.at(2) && near(c.at, origin); }))
             << "the point at " << p.x << ", " << p.y;
     }
 }
@@ -257,9 +281,10 @@ TEST_F(VectorPictures, ThePdfIsA4OrLetterAndHasItsInksWhereTheStreamDraws)
     EXPECT_NE(pdfInfo(dir.path / "letter.pdf").find("Page size:       612 x 792 pts (letter)"), std::string::npos)
         << pdfInfo(dir.path / "letter.pdf");
 
-    // Two dots a point, lines without anti-aliasing: a line's middle is its ink.
+    // Two dots a point, lines and characters without anti-aliasing: a line's
+    // middle is its ink.
     constexpr double dotsPerPoint = 2;
-    commandOutput("pdftoppm -r 144 -aaVector no -png -singlefile '" + (dir.path / "plot.pdf").string() + "' '" +
+    commandOutput("pdftoppm -r 144 -aa no -aaVector no -png -singlefile '" + (dir.path / "plot.pdf").string() + "' '" +
                   (dir.path / "page").string() + "'");
     const test::Png picture = test::readPng(dir.path / "page.png");
     ASSERT_EQ(picture.width, std::lround(595.276 * dotsPerPoint));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "output/render/PlotterPicture.h"
@@ -22,20 +23,41 @@ struct Picture {
     double width = 0, height = 0;
 };
 
+struct Characters {
+    std::vector<PlacedCharacter> placed;
+    double width = 0, height = 0;
+    PagePen pen;
+};
+
 struct Page {
     double width = 0, height = 0;
     std::vector<std::pair<std::vector<PagePoint>, PagePen>> lines;
     std::vector<Picture> pictures;
+    std::vector<Characters> characters;
 };
 
 class RecordingDocument : public VectorDocument {
 public:
     std::vector<Page> pages;
-    void page(double width, double height) override { pages.push_back({width, height, {}, {}}); }
+    std::map<std::uint8_t, CharacterLines> font;
+    void page(double width, double height) override { pages.push_back({width, height, {}, {}, {}}); }
     void polyline(const std::vector<PagePoint>& points, const PagePen& pen) override
     {
         ASSERT_FALSE(pages.empty()) << "a line before any page";
         pages.back().lines.push_back({points, pen});
+    }
+    void defineCharacter(std::uint8_t code, const CharacterLines& lines) override
+    {
+        EXPECT_FALSE(font.count(code)) << "character " << int(code) << " given twice";
+        font[code] = lines;
+    }
+    void characters(const std::vector<PlacedCharacter>& placed, double width, double height,
+                    const PagePen& pen) override
+    {
+        ASSERT_FALSE(pages.empty()) << "characters before any page";
+        for (const PlacedCharacter& c : placed)
+            EXPECT_TRUE(font.count(c.code)) << "character " << int(c.code) << " drawn before it is given";
+        pages.back().characters.push_back({placed, width, height, pen});
     }
     void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) override
     {
@@ -102,29 +124,43 @@ TEST(StreamDocument, LetterPaperAndDashesAndDots)
     EXPECT_EQ(dotPen.dash, 0);
 }
 
-TEST(StreamDocument, LabelsAndSymbolsAreTheStrokeFontsGlyphsInTheCharacterCell)
+TEST(StreamDocument, LabelsAndSymbolsArePlacedCharactersOfTheStrokeFontInTheirCells)
 {
-    // A cell of 0.4 x 0.6 cm: 160 x 240 plotter units, 4 and 6 glyph units.
-    const double unitX = 160.0 / 4 * pointsPerPlotterUnit, unitY = 240.0 / 6 * pointsPerPlotterUnit;
-    const auto d = drawn("IN;SP1;SI.4,.6;PA1000,2000;LB-\x03SM*;PA3000,4000;");
+    const double k = pointsPerPlotterUnit;
+    // A label of two hyphens in a cell of 0.4 x 0.6 cm (160 x 240 plotter
+    // units), then asterisks of the symbol mode at two points.
+    const auto d = drawn("IN;SP1;SI.4,.6;PA1000,2000;LB--\x03SP2;SM*;PA3000,4000;PA3500,4500;SM;PA0,0;PD10,0;PU;");
     ASSERT_EQ(d.pages.size(), 1u);
     const double pageHeight = d.pages[0].height;
-    const auto at = [&](double x, double y) {
-        return PagePoint{x * pointsPerPlotterUnit, pageHeight - y * pointsPerPlotterUnit};
-    };
-    const auto& lines = d.pages[0].lines;
-    // "-" is one stroke from (0, 3) to (4, 3) of the cell, whose foot is y 6.
-    ASSERT_GE(lines.size(), 1u);
-    ASSERT_EQ(lines[0].first.size(), 2u);
-    expectNear(lines[0].first[0], {at(1000, 2000).x, at(1000, 2000).y - 3 * unitY}, "the hyphen's start");
-    expectNear(lines[0].first[1], {at(1000, 2000).x + 4 * unitX, at(1000, 2000).y - 3 * unitY}, "its end");
-    // The asterisk of the symbol mode, four strokes centred on the point:
-    // its bar runs from (0, 3) to (4, 3).
-    ASSERT_EQ(lines.size(), 5u);
-    const PagePoint centre = at(3000, 4000);
-    expectNear(lines[4].first[0], {centre.x - 2 * unitX, centre.y}, "the bar's start");
-    expectNear(lines[4].first[1], {centre.x + 2 * unitX, centre.y}, "the bar's end");
-    EXPECT_EQ(lines[4].second.ink, penInk(1));
+    const auto at = [&](double x, double y) { return PagePoint{x * k, pageHeight - y * k}; };
+
+    // "-" is one stroke from (0, 3) to (4, 3) of the stroke font's 4 x 6
+    // cell, whose baseline is y 6: half way up the cell.
+    ASSERT_EQ(d.font.count('-'), 1u);
+    ASSERT_EQ(d.font.at('-').size(), 1u);
+    ASSERT_EQ(d.font.at('-')[0].size(), 2u);
+    expectNear(d.font.at('-')[0][0], {0, 0.5}, "the hyphen's start");
+    expectNear(d.font.at('-')[0][1], {1, 0.5}, "its end");
+    // The asterisk has four strokes; one of them is the bar across its middle.
+    ASSERT_EQ(d.font.at('*').size(), 4u);
+
+    const auto& runs = d.pages[0].characters;
+    ASSERT_EQ(runs.size(), 2u) << "the label, then the points: another pen";
+    ASSERT_EQ(runs[0].placed.size(), 2u);
+    EXPECT_EQ(runs[0].placed[0].code, '-');
+    expectNear(runs[0].placed[0].at, at(1000, 2000), "the label's first cell");
+    expectNear(runs[0].placed[1].at, at(1000 + 1.5 * 160, 2000), "the next, 1.5 cells on");
+    EXPECT_NEAR(runs[0].width, 160 * k, 1e-9);
+    EXPECT_NEAR(runs[0].height, 240 * k, 1e-9);
+    EXPECT_EQ(runs[0].pen.ink, penInk(1));
+    EXPECT_DOUBLE_EQ(runs[0].pen.width, penWidthPoints);
+
+    // Each symbol's cell is centred on its point.
+    ASSERT_EQ(runs[1].placed.size(), 2u);
+    EXPECT_EQ(runs[1].placed[1].code, '*');
+    expectNear(runs[1].placed[1].at, at(3500 - 80, 4500 - 120), "the second point's cell");
+    EXPECT_EQ(runs[1].pen.ink, penInk(2));
+    ASSERT_EQ(d.pages[0].lines.size(), 1u) << "the line after the points";
 }
 
 TEST(StreamDocument, AStreamThatDrawsNothingStillHasItsPageAndARefusalComesBack)

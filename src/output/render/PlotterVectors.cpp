@@ -41,51 +41,70 @@ void PlotterVectors::begin()
 
 void PlotterVectors::flush()
 {
-    if (pending_.empty())
-        return;
-    begin();
-    document_.polyline(pending_, pendingPen_);
-    pending_.clear();
+    flushLine();
+    flushCharacters();
 }
 
-void PlotterVectors::draw(std::vector<PagePoint> points, const PagePen& pen)
+void PlotterVectors::flushLine()
 {
+    if (pendingLine_.empty())
+        return;
     begin();
-    document_.polyline(points, pen);
+    document_.polyline(pendingLine_, linePen_);
+    pendingLine_.clear();
+}
+
+void PlotterVectors::flushCharacters()
+{
+    if (pendingCharacters_.empty())
+        return;
+    begin();
+    document_.characters(pendingCharacters_, characterWidth_, characterHeight_, characterPen_);
+    pendingCharacters_.clear();
 }
 
 void PlotterVectors::line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type)
 {
+    flushCharacters();
     const PagePen drawn{penInk(pen), penWidthPoints, type.dash * pointsPerPlotterUnit, type.gap * pointsPerPlotterUnit};
     const PagePoint a = pagePoint(from), b = pagePoint(to);
-    if (pending_.empty() || !samePen(drawn, pendingPen_) || !near(pending_.back(), a)) {
-        flush();
-        pending_ = {a};
-        pendingPen_ = drawn;
+    if (pendingLine_.empty() || !samePen(drawn, linePen_) || !near(pendingLine_.back(), a)) {
+        flushLine();
+        pendingLine_ = {a};
+        linePen_ = drawn;
     }
-    pending_.push_back(b);
+    pendingLine_.push_back(b);
 }
 
 void PlotterVectors::dot(PlotterPoint at, int pen)
 {
     flush();
+    begin();
     const PagePoint p = pagePoint(at);
-    draw({p, p}, {penInk(pen), penWidthPoints});
+    document_.polyline({p, p}, {penInk(pen), penWidthPoints});
 }
 
 void PlotterVectors::character(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
 {
-    flush();
-    const GlyphOutline outline = glyphOutline(glyphStrokesOf(glyphs_, code));
+    flushLine();
     const PagePen drawn{penInk(pen), penWidthPoints};
-    for (const auto& run : outline.runs) {
-        std::vector<PagePoint> points;
-        points.reserve(run.size());
-        for (const GlyphPoint& g : run)
-            points.push_back(
-                pagePoint({at.x + g.x * width / glyphColumns, at.y + (glyphRows - g.y) * height / glyphRows}));
-        draw(std::move(points), drawn);
+    const double cellWidth = width * pointsPerPlotterUnit, cellHeight = height * pointsPerPlotterUnit;
+    if (!samePen(drawn, characterPen_) || cellWidth != characterWidth_ || cellHeight != characterHeight_)
+        flushCharacters();
+    if (!defined_[code]) {
+        CharacterLines lines;
+        for (const auto& run : glyphOutline(glyphStrokesOf(glyphs_, code)).runs) {
+            std::vector<PagePoint>& cell = lines.emplace_back();
+            for (const GlyphPoint& g : run)
+                cell.push_back({g.x / glyphColumns, (glyphRows - g.y) / glyphRows});
+        }
+        document_.defineCharacter(code, lines);
+        defined_.set(code);
     }
+    pendingCharacters_.push_back({pagePoint(at), code});
+    characterPen_ = drawn;
+    characterWidth_ = cellWidth;
+    characterHeight_ = cellHeight;
 }
 
 void PlotterVectors::finish()

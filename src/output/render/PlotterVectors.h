@@ -2,6 +2,7 @@
 // The HP-GL drawing as vector pages: each pen a line of its ink and width,
 // labels and symbols in the program's stroke font at the stream's
 // character size, page coordinates in points.
+#include <bitset>
 #include <vector>
 
 #include "output/render/HpglInterpreter.h"
@@ -34,15 +35,21 @@ public:
 private:
     void begin();
     void flush();
-    void draw(std::vector<PagePoint> points, const PagePen& pen);
+    void flushLine();
+    void flushCharacters();
 
     VectorDocument& document_;
     GlyphTable glyphs_ = loadGlyphTable();
+    std::bitset<256> defined_;
     double width_ = 0, height_ = 0;
     bool pageBegun_ = false;
-    // Lines that follow on from each other in the same pen go out as one.
-    std::vector<PagePoint> pending_;
-    PagePen pendingPen_;
+    // Lines that follow on from each other in the same pen go out as one,
+    // and so do characters one after another in the same pen and size.
+    std::vector<PagePoint> pendingLine_;
+    PagePen linePen_;
+    std::vector<PlacedCharacter> pendingCharacters_;
+    PagePen characterPen_;
+    double characterWidth_ = 0, characterHeight_ = 0;
 };
 
 }  // namespace zyl

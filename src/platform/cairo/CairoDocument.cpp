@@ -5,8 +5,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/VectorModule.h"
 
@@ -15,6 +20,18 @@ struct Pen {
     std::uint32_t colour = 0;
     double width = 0, dash = 0, gap = 0;
     bool operator==(const Pen&) const = default;
+};
+
+// The document's font: each character's runs of points in its cell, x
+// across and y up, as flat x, y pairs.
+using CharacterRuns = std::vector<std::vector<double>>;
+using Font = std::array<CharacterRuns, 256>;
+
+// What a font face of the document draws with: the font, shared with the
+// document, and the width of the pen in points.
+struct FacePen {
+    std::shared_ptr<const Font> font;
+    double width = 0;
 };
 
 struct ZylVectorDocument {
@@ -26,6 +43,10 @@ struct ZylVectorDocument {
     // strokes instead of thousands.
     bool gathering = false;
     Pen pen;
+    std::shared_ptr<Font> font = std::make_shared<Font>();
+    // A cairo font face for each pen width the characters are drawn with.
+    std::vector<std::pair<double, cairo_font_face_t*>> faces;
+    std::vector<cairo_glyph_t> glyphs;
     std::string bytes;
 };
 
@@ -64,6 +85,61 @@ void strokeGathered(ZylVectorDocument* d)
     cairo_stroke(d->cr);
 }
 
+const cairo_user_data_key_t facePenKey{};
+
+// A stroke of the pen from a to b, as the outline it covers: both round
+// ends joined by the sides. All outlines run the same way round, so that
+// filled together they make the one shape of the pen's lines.
+void penStroke(cairo_t* cr, double ax, double ay, double bx, double by, double radius)
+{
+    const double angle = ax == bx && ay == by ? 0 : std::atan2(by - ay, bx - ax);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, bx, by, radius, angle - M_PI / 2, angle + M_PI / 2);
+    cairo_arc(cr, ax, ay, radius, angle + M_PI / 2, angle + 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+// Draws a character of the font as the pen's filled outline. Filled, the
+// shape takes the colour the characters are shown in, which a character
+// of a PDF font cannot give a stroke.
+cairo_status_t renderCharacter(cairo_scaled_font_t* scaledFont, unsigned long glyph, cairo_t* cr,
+                               cairo_text_extents_t* extents)
+{
+    const auto* pen = static_cast<const FacePen*>(
+        cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(scaledFont), &facePenKey));
+    cairo_matrix_t cell;
+    cairo_scaled_font_get_font_matrix(scaledFont, &cell);
+    // The context draws in cell units; scaled back to points the pen is round.
+    cairo_scale(cr, 1 / cell.xx, 1 / cell.yy);
+    if (glyph < pen->font->size())
+        for (const std::vector<double>& run : (*pen->font)[glyph]) {
+            const std::size_t points = run.size() / 2;
+            const auto at = [&](std::size_t i) { return std::pair{run[2 * i] * cell.xx, -run[2 * i + 1] * cell.yy}; };
+            for (std::size_t i = 0; i < points; ++i) {
+                const auto [ax, ay] = at(i == 0 ? 0 : i - 1);
+                const auto [bx, by] = at(i);
+                if (i > 0 || points == 1)
+                    penStroke(cr, ax, ay, bx, by, pen->width / 2);
+            }
+        }
+    cairo_fill(cr);
+    extents->x_advance = 1;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_font_face_t* faceOf(ZylVectorDocument* d, double penWidth)
+{
+    for (const auto& [width, face] : d->faces)
+        if (width == penWidth)
+            return face;
+    cairo_font_face_t* face = cairo_user_font_face_create();
+    cairo_user_font_face_set_render_glyph_func(face, renderCharacter);
+    cairo_font_face_set_user_data(face, &facePenKey, new FacePen{d->font, penWidth},
+                                  [](void* pen) { delete static_cast<FacePen*>(pen); });
+    d->faces.emplace_back(penWidth, face);
+    return face;
+}
+
 void page(ZylVectorDocument* d, double width, double height)
 {
     if (d->cr)
@@ -100,6 +176,39 @@ void polyline(ZylVectorDocument* d, const double* points, std::size_t count, std
         cairo_line_to(d->cr, points[2 * i], points[2 * i + 1]);
     if (count == 1)
         cairo_line_to(d->cr, points[0], points[1]);
+}
+
+void defineCharacter(ZylVectorDocument* d, unsigned code, const double* points, const std::size_t* runLengths,
+                     std::size_t runs)
+{
+    if (code >= d->font->size())
+        return;
+    CharacterRuns& character = (*d->font)[code];
+    character.clear();
+    for (std::size_t r = 0; r < runs; ++r) {
+        character.emplace_back(points, points + 2 * runLengths[r]);
+        points += 2 * runLengths[r];
+    }
+}
+
+// A cell of no size has no shape; one of a hundredth of a point draws the
+// same pen strokes.
+double nonZero(double size) { return std::abs(size) < 0.01 ? std::copysign(0.01, size) : size; }
+
+void characters(ZylVectorDocument* d, const double* origins, const unsigned char* codes, std::size_t count,
+                double width, double height, std::uint32_t colour, double penWidth)
+{
+    if (!d->cr || count == 0)
+        return;
+    strokeGathered(d);
+    d->glyphs.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        d->glyphs[i] = {codes[i], origins[2 * i], origins[2 * i + 1]};
+    cairo_set_font_face(d->cr, faceOf(d, penWidth));
+    const cairo_matrix_t cell{nonZero(width), 0, 0, nonZero(height), 0, 0};
+    cairo_set_font_matrix(d->cr, &cell);
+    setSource(d->cr, colour);
+    cairo_show_glyphs(d->cr, d->glyphs.data(), static_cast<int>(count));
 }
 
 void picture(ZylVectorDocument* d, const std::uint32_t* pixels, int columns, int rows, double x, double y, double width,
@@ -173,10 +282,12 @@ void close(ZylVectorDocument* d)
         cairo_destroy(d->cr);
     if (d->surface)
         cairo_surface_destroy(d->surface);
+    for (const auto& face : d->faces)
+        cairo_font_face_destroy(face.second);
     delete d;
 }
 
-const ZylVectorCalls calls = {page, polyline, picture, finish, close};
+const ZylVectorCalls calls = {page, polyline, defineCharacter, characters, picture, finish, close};
 
 }  // namespace
 

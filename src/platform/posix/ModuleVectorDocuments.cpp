@@ -28,11 +28,33 @@ public:
     void polyline(const std::vector<PagePoint>& points, const PagePen& pen) override
     {
         coordinates_.clear();
-        for (const PagePoint& p : points) {
-            coordinates_.push_back(p.x);
-            coordinates_.push_back(p.y);
-        }
+        appendCoordinates(points);
         calls_.polyline(document_, coordinates_.data(), points.size(), rgbOf(pen.ink), pen.width, pen.dash, pen.gap);
+    }
+
+    void defineCharacter(std::uint8_t code, const CharacterLines& lines) override
+    {
+        coordinates_.clear();
+        std::vector<std::size_t> lengths;
+        for (const auto& run : lines) {
+            appendCoordinates(run);
+            lengths.push_back(run.size());
+        }
+        calls_.defineCharacter(document_, code, coordinates_.data(), lengths.data(), lengths.size());
+    }
+
+    void characters(const std::vector<PlacedCharacter>& placed, double width, double height,
+                    const PagePen& pen) override
+    {
+        coordinates_.clear();
+        codes_.clear();
+        for (const PlacedCharacter& c : placed) {
+            coordinates_.push_back(c.at.x);
+            coordinates_.push_back(c.at.y);
+            codes_.push_back(c.code);
+        }
+        calls_.characters(document_, coordinates_.data(), codes_.data(), placed.size(), width, height, rgbOf(pen.ink),
+                          pen.width);
     }
 
     void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) override
@@ -54,25 +76,47 @@ public:
     }
 
 private:
+    void appendCoordinates(const std::vector<PagePoint>& points)
+    {
+        for (const PagePoint& p : points) {
+            coordinates_.push_back(p.x);
+            coordinates_.push_back(p.y);
+        }
+    }
+
     ZylVectorDocument* document_;
     const ZylVectorCalls& calls_;
     std::vector<double> coordinates_;
+    std::vector<unsigned char> codes_;
 };
 
 }  // namespace
 
+ModuleVectorDocuments::Module ModuleVectorDocuments::load()
+{
+    Module module;
+    module.open = reinterpret_cast<ZylOpenVectorDocument*>(
+        moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, module.whyNot));
+    return module;
+}
+
+void ModuleVectorDocuments::prepare()
+{
+    if (!module_ && !loading_.valid())
+        loading_ = std::async(std::launch::async, load);
+}
+
 std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat format)
 {
-    std::string whyNot;
-    auto* open =
-        reinterpret_cast<ZylOpenVectorDocument*>(moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, whyNot));
-    if (!open)
-        throw Failure(FailureCode::DeviceUnavailable, "cannot write PDF or SVG: " + whyNot);
+    if (!module_)
+        module_ = loading_.valid() ? loading_.get() : load();
+    if (!module_->open)
+        throw Failure(FailureCode::DeviceUnavailable, "cannot write PDF or SVG: " + module_->whyNot);
     const ZylVectorCalls* calls = nullptr;
     char reason[256] = "";
     ZylVectorDocument* document =
-        open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf, &calls, reason,
-             sizeof reason);
+        module_->open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf, &calls,
+                      reason, sizeof reason);
     if (!document)
         throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
     return std::make_unique<ModuleDocument>(document, *calls);
