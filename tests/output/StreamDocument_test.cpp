@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -124,43 +126,47 @@ TEST(StreamDocument, LetterPaperAndDashesAndDots)
     EXPECT_EQ(dotPen.dash, 0);
 }
 
-TEST(StreamDocument, LabelsAndSymbolsArePlacedCharactersOfTheStrokeFontInTheirCells)
+TEST(StreamDocument, LabelsAreStrokeFontLinesAndMarksArePlacedCharactersInTheirCells)
 {
     const double k = pointsPerPlotterUnit;
     // A label of two hyphens in a cell of 0.4 x 0.6 cm (160 x 240 plotter
-    // units), then asterisks of the symbol mode at two points.
+    // units, 4 x 6 units of the stroke font), then asterisks of the symbol
+    // mode at two points.
     const auto d = drawn("IN;SP1;SI.4,.6;PA1000,2000;LB--\x03SP2;SM*;PA3000,4000;PA3500,4500;SM;PA0,0;PD10,0;PU;");
     ASSERT_EQ(d.pages.size(), 1u);
     const double pageHeight = d.pages[0].height;
     const auto at = [&](double x, double y) { return PagePoint{x * k, pageHeight - y * k}; };
 
-    // "-" is one stroke from (0, 3) to (4, 3) of the stroke font's 4 x 6
-    // cell, whose baseline is y 6: half way up the cell.
-    ASSERT_EQ(d.font.count('-'), 1u);
-    ASSERT_EQ(d.font.at('-').size(), 1u);
-    ASSERT_EQ(d.font.at('-')[0].size(), 2u);
-    expectNear(d.font.at('-')[0][0], {0, 0.5}, "the hyphen's start");
-    expectNear(d.font.at('-')[0][1], {1, 0.5}, "its end");
-    // The asterisk has four strokes; one of them is the bar across its middle.
-    ASSERT_EQ(d.font.at('*').size(), 4u);
+    // "-" is one stroke from (0, 3) to (4, 3) of the cell, whose baseline is
+    // y 6; the next character starts 1.5 cells on.
+    const auto& lines = d.pages[0].lines;
+    ASSERT_EQ(lines.size(), 3u) << "two hyphens and the line after the points";
+    ASSERT_EQ(lines[1].first.size(), 2u);
+    expectNear(lines[1].first[0], at(1000 + 240, 2000 + 120), "the second hyphen's start");
+    expectNear(lines[1].first[1], at(1000 + 240 + 160, 2000 + 120), "its end");
+    EXPECT_EQ(lines[1].second.ink, penInk(1));
+    EXPECT_DOUBLE_EQ(lines[1].second.width, penWidthPoints);
 
-    const auto& runs = d.pages[0].characters;
-    ASSERT_EQ(runs.size(), 2u) << "the label, then the points: another pen";
-    ASSERT_EQ(runs[0].placed.size(), 2u);
-    EXPECT_EQ(runs[0].placed[0].code, '-');
-    expectNear(runs[0].placed[0].at, at(1000, 2000), "the label's first cell");
-    expectNear(runs[0].placed[1].at, at(1000 + 1.5 * 160, 2000), "the next, 1.5 cells on");
-    EXPECT_NEAR(runs[0].width, 160 * k, 1e-9);
-    EXPECT_NEAR(runs[0].height, 240 * k, 1e-9);
-    EXPECT_EQ(runs[0].pen.ink, penInk(1));
-    EXPECT_DOUBLE_EQ(runs[0].pen.width, penWidthPoints);
-
-    // Each symbol's cell is centred on its point.
-    ASSERT_EQ(runs[1].placed.size(), 2u);
-    EXPECT_EQ(runs[1].placed[1].code, '*');
-    expectNear(runs[1].placed[1].at, at(3500 - 80, 4500 - 120), "the second point's cell");
-    EXPECT_EQ(runs[1].pen.ink, penInk(2));
-    ASSERT_EQ(d.pages[0].lines.size(), 1u) << "the line after the points";
+    // The marks: the asterisk given once, as its four strokes in units of
+    // the cell (one is the bar across its middle), and placed at each point
+    // with its cell centred there.
+    EXPECT_EQ(d.font.count('-'), 0u) << "labels are lines";
+    ASSERT_EQ(d.font.count('*'), 1u);
+    const CharacterLines& star = d.font.at('*');
+    ASSERT_EQ(star.size(), 4u);
+    EXPECT_TRUE(std::any_of(star.begin(), star.end(), [](const std::vector<PagePoint>& run) {
+        return run.size() == 2 && std::abs(run[0].y - 0.5) < 1e-9 && std::abs(run[1].y - 0.5) < 1e-9 &&
+               std::abs(std::abs(run[1].x - run[0].x) - 1) < 1e-9;
+    })) << "the bar";
+    const auto& marks = d.pages[0].characters;
+    ASSERT_EQ(marks.size(), 1u) << "both marks in one run";
+    ASSERT_EQ(marks[0].placed.size(), 2u);
+    EXPECT_EQ(marks[0].placed[1].code, '*');
+    expectNear(marks[0].placed[0].at, at(3000 - 80, 4000 - 120), "the first point's cell");
+    expectNear(marks[0].placed[1].at, at(3500 - 80, 4500 - 120), "the second point's cell");
+    EXPECT_NEAR(marks[0].width, 160 * k, 1e-9);
+    EXPECT_NEAR(marks[0].height, 240 * k, 1e-9);
+    EXPECT_EQ(marks[0].pen.ink, penInk(2));
 }
 
 TEST(StreamDocument, AStreamThatDrawsNothingStillHasItsPageAndARefusalComesBack)

@@ -23,6 +23,11 @@ public:
         ++characters_;
         target_.character(at, width, height, code, pen);
     }
+    void symbol(PlotterPoint at, double width, double height, std::uint8_t code, int pen) override
+    {
+        ++characters_;
+        target_.symbol(at, width, height, code, pen);
+    }
 
     std::string summary() const
     {

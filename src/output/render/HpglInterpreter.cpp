@@ -209,8 +209,7 @@ private:
             else if (penDown_)
                 target_.line(position_, to, pen_, currentLineType());
             if (symbol_)
-                target_.character({to.x - charWidth_ / 2, to.y - charHeight_ / 2}, charWidth_, charHeight_, symbol_,
-                                  pen_);
+                target_.symbol({to.x - charWidth_ / 2, to.y - charHeight_ / 2}, charWidth_, charHeight_, symbol_, pen_);
         }
         position_ = to;
         labelStart_ = to.x;

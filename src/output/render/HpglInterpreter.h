@@ -35,8 +35,15 @@ public:
     virtual void line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type) = 0;
     // A point plotted with line type 0: a dot.
     virtual void dot(PlotterPoint at, int pen) = 0;
-    // A character of a label or a symbol, its cell's lower left corner at `at`.
+    // A character of a label, its cell's lower left corner at `at`.
     virtual void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) = 0;
+    // A point's mark in the symbol mode: a character whose cell is centred
+    // on the point, drawn as any other unless the target marks points its
+    // own way.
+    virtual void symbol(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
+    {
+        character(at, width, height, code, pen);
+    }
 };
 
 // The A4 page of a plot in plotter units, lying long side across until

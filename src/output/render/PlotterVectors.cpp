@@ -42,7 +42,7 @@ void PlotterVectors::begin()
 void PlotterVectors::flush()
 {
     flushLine();
-    flushCharacters();
+    flushSymbols();
 }
 
 void PlotterVectors::flushLine()
@@ -54,18 +54,18 @@ void PlotterVectors::flushLine()
     pendingLine_.clear();
 }
 
-void PlotterVectors::flushCharacters()
+void PlotterVectors::flushSymbols()
 {
-    if (pendingCharacters_.empty())
+    if (pendingSymbols_.empty())
         return;
     begin();
-    document_.characters(pendingCharacters_, characterWidth_, characterHeight_, characterPen_);
-    pendingCharacters_.clear();
+    document_.characters(pendingSymbols_, symbolWidth_, symbolHeight_, symbolPen_);
+    pendingSymbols_.clear();
 }
 
 void PlotterVectors::line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type)
 {
-    flushCharacters();
+    flushSymbols();
     const PagePen drawn{penInk(pen), penWidthPoints, type.dash * pointsPerPlotterUnit, type.gap * pointsPerPlotterUnit};
     const PagePoint a = pagePoint(from), b = pagePoint(to);
     if (pendingLine_.empty() || !samePen(drawn, linePen_) || !near(pendingLine_.back(), a)) {
@@ -86,11 +86,26 @@ void PlotterVectors::dot(PlotterPoint at, int pen)
 
 void PlotterVectors::character(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
 {
+    flush();
+    begin();
+    const PagePen drawn{penInk(pen), penWidthPoints};
+    for (const auto& run : glyphOutline(glyphStrokesOf(glyphs_, code)).runs) {
+        std::vector<PagePoint> points;
+        points.reserve(run.size());
+        for (const GlyphPoint& g : run)
+            points.push_back(
+                pagePoint({at.x + g.x * width / glyphColumns, at.y + (glyphRows - g.y) * height / glyphRows}));
+        document_.polyline(points, drawn);
+    }
+}
+
+void PlotterVectors::symbol(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
+{
     flushLine();
     const PagePen drawn{penInk(pen), penWidthPoints};
     const double cellWidth = width * pointsPerPlotterUnit, cellHeight = height * pointsPerPlotterUnit;
-    if (!samePen(drawn, characterPen_) || cellWidth != characterWidth_ || cellHeight != characterHeight_)
-        flushCharacters();
+    if (!samePen(drawn, symbolPen_) || cellWidth != symbolWidth_ || cellHeight != symbolHeight_)
+        flushSymbols();
     if (!defined_[code]) {
         CharacterLines lines;
         for (const auto& run : glyphOutline(glyphStrokesOf(glyphs_, code)).runs) {
@@ -101,10 +116,10 @@ void PlotterVectors::character(PlotterPoint at, double width, double height, std
         document_.defineCharacter(code, lines);
         defined_.set(code);
     }
-    pendingCharacters_.push_back({pagePoint(at), code});
-    characterPen_ = drawn;
-    characterWidth_ = cellWidth;
-    characterHeight_ = cellHeight;
+    pendingSymbols_.push_back({pagePoint(at), code});
+    symbolPen_ = drawn;
+    symbolWidth_ = cellWidth;
+    symbolHeight_ = cellHeight;
 }
 
 void PlotterVectors::finish()

@@ -21,7 +21,14 @@ public:
     void page(double width, double height) override;
     void line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type) override;
     void dot(PlotterPoint at, int pen) override;
+    // Labels are drawn as the lines of their characters, and the marks of
+    // points as characters of the document's font, each shape written once
+    // and placed. A PDF font keeps every shape in every size as a little
+    // program of its own: worth it for the marks, a few shapes placed by
+    // the thousand, not for the labels' many characters and sizes, each
+    // drawn a few times.
     void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) override;
+    void symbol(PlotterPoint at, double width, double height, std::uint8_t code, int pen) override;
     // Draws what is still held back; a stream that drew nothing still
     // gives its page.
     void finish();
@@ -36,7 +43,7 @@ private:
     void begin();
     void flush();
     void flushLine();
-    void flushCharacters();
+    void flushSymbols();
 
     VectorDocument& document_;
     GlyphTable glyphs_ = loadGlyphTable();
@@ -44,12 +51,12 @@ private:
     double width_ = 0, height_ = 0;
     bool pageBegun_ = false;
     // Lines that follow on from each other in the same pen go out as one,
-    // and so do characters one after another in the same pen and size.
+    // and so do marks one after another in the same pen and size.
     std::vector<PagePoint> pendingLine_;
     PagePen linePen_;
-    std::vector<PlacedCharacter> pendingCharacters_;
-    PagePen characterPen_;
-    double characterWidth_ = 0, characterHeight_ = 0;
+    std::vector<PlacedCharacter> pendingSymbols_;
+    PagePen symbolPen_;
+    double symbolWidth_ = 0, symbolHeight_ = 0;
 };
 
 }  // namespace zyl

@@ -87,6 +87,12 @@ void strokeGathered(ZylVectorDocument* d)
 
 const cairo_user_data_key_t facePenKey{};
 
+const FacePen& facePenOf(cairo_scaled_font_t* scaledFont)
+{
+    return *static_cast<const FacePen*>(
+        cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(scaledFont), &facePenKey));
+}
+
 // A stroke of the pen from a to b, as the outline it covers: both round
 // ends joined by the sides. All outlines run the same way round, so that
 // filled together they make the one shape of the pen's lines.
@@ -105,25 +111,37 @@ void penStroke(cairo_t* cr, double ax, double ay, double bx, double by, double r
 cairo_status_t renderCharacter(cairo_scaled_font_t* scaledFont, unsigned long glyph, cairo_t* cr,
                                cairo_text_extents_t* extents)
 {
-    const auto* pen = static_cast<const FacePen*>(
-        cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(scaledFont), &facePenKey));
+    const FacePen& pen = facePenOf(scaledFont);
     cairo_matrix_t cell;
     cairo_scaled_font_get_font_matrix(scaledFont, &cell);
     // The context draws in cell units; scaled back to points the pen is round.
     cairo_scale(cr, 1 / cell.xx, 1 / cell.yy);
-    if (glyph < pen->font->size())
-        for (const std::vector<double>& run : (*pen->font)[glyph]) {
+    if (glyph < pen.font->size())
+        for (const std::vector<double>& run : (*pen.font)[glyph]) {
             const std::size_t points = run.size() / 2;
             const auto at = [&](std::size_t i) { return std::pair{run[2 * i] * cell.xx, -run[2 * i + 1] * cell.yy}; };
             for (std::size_t i = 0; i < points; ++i) {
                 const auto [ax, ay] = at(i == 0 ? 0 : i - 1);
                 const auto [bx, by] = at(i);
                 if (i > 0 || points == 1)
-                    penStroke(cr, ax, ay, bx, by, pen->width / 2);
+                    penStroke(cr, ax, ay, bx, by, pen.width / 2);
             }
         }
     cairo_fill(cr);
     extents->x_advance = 1;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// cairo bounds a run of characters by a square of the font's height about
+// each origin and clips the run to it: the height must reach past the
+// cell by the pen's round ends.
+cairo_status_t initFont(cairo_scaled_font_t* scaledFont, cairo_t*, cairo_font_extents_t* extents)
+{
+    cairo_matrix_t cell;
+    cairo_scaled_font_get_font_matrix(scaledFont, &cell);
+    const double reach = 1 + facePenOf(scaledFont).width / std::min(std::abs(cell.xx), std::abs(cell.yy));
+    extents->ascent = extents->height = extents->max_x_advance = reach;
+    extents->descent = reach - 1;
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -133,6 +151,7 @@ cairo_font_face_t* faceOf(ZylVectorDocument* d, double penWidth)
         if (width == penWidth)
             return face;
     cairo_font_face_t* face = cairo_user_font_face_create();
+    cairo_user_font_face_set_init_func(face, initFont);
     cairo_user_font_face_set_render_glyph_func(face, renderCharacter);
     cairo_font_face_set_user_data(face, &facePenKey, new FacePen{d->font, penWidth},
                                   [](void* pen) { delete static_cast<FacePen*>(pen); });
