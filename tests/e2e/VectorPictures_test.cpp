@@ -74,6 +74,7 @@ struct Svg {
     std::string width, height;
     std::vector<SvgPath> paths;
     std::vector<SvgCharacter> characters;
+    int clips = 0;
 };
 
 std::string attribute(xmlNode* node, const char* name)
@@ -103,6 +104,7 @@ void collectPaths(xmlNode* node, Svg& svg, const Rgb& fill = {})
 {
     for (; node; node = node->next) {
         const std::string name = node->type == XML_ELEMENT_NODE ? reinterpret_cast<const char*>(node->name) : "";
+        svg.clips += name == "clipPath";
         if (name == "symbol" || name == "clipPath")
             continue;
         if (name == "use")
@@ -314,6 +316,14 @@ TEST_F(VectorPictures, RenderDrawsACapturedStreamAndRefusesABrokenOneWritingNoth
     EXPECT_EQ(readText(dir.path / "render.svg").size(), readText(dir.path / "plot.svg").size())
         << "the same drawing from the same stream";
     EXPECT_NE(pdfInfo(dir.path / "render.pdf").find("Pages:           1"), std::string::npos);
+
+    // Marks a centimetre high, their pen's round ends out past the cell:
+    // nothing of them is cut off.
+    writeText(dir.path / "marks.hpgl", "IN;SP1;SI1,1;SM*;PA3000,4000;PA5000,4000;");
+    ASSERT_EQ(runZyl(dir.path, {"render", "marks.hpgl", "--svg", "marks.svg"}).status, 0);
+    const Svg marks = readSvg(dir.path / "marks.svg");
+    EXPECT_EQ(marks.characters.size(), 2u);
+    EXPECT_EQ(marks.clips, 0);
 
     writeText(dir.path / "broken.hpgl", "IN;SP1;PA0,0;QQ;");
     const auto broken = runZyl(dir.path, {"render", "broken.hpgl", "--pdf", "broken.pdf"});
