@@ -2,7 +2,7 @@
 // cannot be written, names of the batch plot, exhausted memory and
 // frequency totals no whole number can hold. Each status has one meaning:
 // 0 done, 1 an unexpected failure or no graphics, 2 refused, 3 the script
-// ran out, 4 a snapshot could not be written.
+// ran out, 4 a snapshot or the log of tones could not be written.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -36,7 +36,10 @@ TEST(RunEdges, ImpossibleCommandLinesAreRefusedWithStatusTwo)
         {"--headless", "--keys", "-", "--clock", "04-31-2024 10:00:00"},
         {"--headless", "--keys", "-", "--snap-dir", "file"},
         {"--headless", "--keys", "-", "--snap-dir", "file/below"},
+        {"--headless", "--keys", "-", "--snap-dir", "logless"},
     };
+    // The tones' log of the snapshot folder cannot be written where a folder has its name.
+    fs::create_directories(dir.path / "logless/sound.log");
     for (const auto& args : refused) {
         const auto r = runZyl(dir.path, args);
         EXPECT_EQ(r.status, 2) << args.back();
@@ -56,6 +59,17 @@ TEST(RunEdges, ASnapshotThatCannotBeWrittenEndsTheRunWithItsOwnStatus)
     for (const auto& e : fs::directory_iterator(dir.path / "snaps"))
         EXPECT_TRUE(e.path().filename() == "sound.log" || fs::file_size(e.path()) > 0) << e.path();
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "snaps"), fs::directory_iterator()), 3);
+}
+
+TEST(RunEdges, ATonesLogThatCannotBeWrittenEndsTheRunAsAFailedSnapshot)
+{
+    // The log runs onto a full device: the quit melody's first tone fails.
+    TempDir dir;
+    fs::create_directory(dir.path / "snaps");
+    fs::create_symlink("/dev/full", dir.path / "snaps/sound.log");
+    const auto r = runHeadless(dir.path, "x{ESC}y{ENTER}");
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.err, "zyl: snaps/sound.log cannot be written\n");
 }
 
 TEST(RunEdges, ThePictureIsNamedAfterTheDatafileItself)

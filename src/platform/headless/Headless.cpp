@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/Failure.h"
@@ -78,17 +79,35 @@ std::string VirtualClock::time()
     return buf;
 }
 
+namespace {
+
+// Writes the text to the log, truncated first or appended to; false when
+// the log cannot be written.
+bool writeLog(const std::string& path, const std::string& text, std::ios::openmode mode)
+{
+    std::ofstream log(path, mode);
+    log << text;
+    log.close();
+    return static_cast<bool>(log);
+}
+
+}  // namespace
+
 SoundLog::SoundLog(VirtualClock& clock, std::string path) : clock_(clock), path_(std::move(path))
 {
-    if (!path_.empty())
-        std::ofstream(path_, std::ios::trunc);
+    if (!path_.empty() && !writeLog(path_, "", std::ios::trunc))
+        throw std::invalid_argument(path_ + " cannot be written");
 }
 
 void SoundLog::tone(int hz, double ticks)
 {
-    if (!path_.empty()) {
-        std::ofstream log(path_, std::ios::app);
-        log << "tone " << hz << ' ' << ticks << '\n';
+    // The log is part of what a run shows, like its snapshots: a run that
+    // cannot record its tones proves nothing and ends as a failed snapshot.
+    std::ostringstream line;
+    line << "tone " << hz << ' ' << ticks << '\n';
+    if (!path_.empty() && !writeLog(path_, line.str(), std::ios::app)) {
+        std::fprintf(stderr, "zyl: %s cannot be written\n", path_.c_str());
+        throw ProgramEnd{exitSnapshotFailed};
     }
     clock_.sleep(ticks * secondsPerTick);
 }
