@@ -69,6 +69,18 @@ std::optional<ScannedItem> scanItem(std::string_view text, std::size_t pos, bool
 
 }  // namespace
 
+void ItemStream::skipByteOrderMark()
+{
+    if (started_)
+        return;
+    started_ = true;
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    while (text_.size() - pos_ < mark.size() && !fileEnded_)
+        readMore();
+    if (text_.substr(pos_).starts_with(mark))
+        pos_ += mark.size();
+}
+
 bool ItemStream::nothingMoreInTheFile()
 {
     while (pos_ >= text_.size() && !fileEnded_)
@@ -78,6 +90,7 @@ bool ItemStream::nothingMoreInTheFile()
 
 std::string_view ItemStream::next()
 {
+    skipByteOrderMark();
     for (;;) {
         if (const auto item = scanItem(text_, pos_, fileEnded_)) {
             pos_ = item->next;

@@ -3,6 +3,8 @@
 // are: commas and line ends (CR LF, LF or CR) alike end an item, blanks
 // before an item are skipped, an item in double quotes is taken without them
 // and may hold commas, and two separators in a row give an empty item.
+// A UTF-8 byte-order mark at the start, which many programs write before
+// the text, is no part of the first item.
 //
 // The stream reads either a whole text in memory or a file piece by piece
 // through one buffer, so a file of a million items is read in one pass
@@ -20,12 +22,17 @@ public:
     explicit ItemStream(FileReader& file) : file_(&file), fileEnded_(false) {}
 
     // True when nothing is left to read.
-    bool atEnd() { return pos_ >= text_.size() && nothingMoreInTheFile(); }
+    bool atEnd()
+    {
+        skipByteOrderMark();
+        return pos_ >= text_.size() && nothingMoreInTheFile();
+    }
     // The next item (empty at the end). The text stays valid until the next
     // call.
     std::string_view next();
 
 private:
+    void skipByteOrderMark();
     bool nothingMoreInTheFile();
     // Moves the unread rest to the front of the buffer and reads more after
     // it; at the end of the file only marks the end.
@@ -36,6 +43,7 @@ private:
     FileReader* file_ = nullptr;
     std::string buffer_;
     bool fileEnded_ = true;
+    bool started_ = false;
 };
 
 }  // namespace zyl

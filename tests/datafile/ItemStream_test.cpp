@@ -54,6 +54,15 @@ TEST(ItemStream, CommasLineEndsAndQuotesInMemoryAndInPieces)
         {"a,", {"a"}},
         {"a,\r\n", {"a", ""}},
         {"", {}},
+        // A UTF-8 byte-order mark before the text; only at the start.
+        {"\xEF\xBB\xBF"
+         "12.5,3\r\n",
+         {"12.5", "3"}},
+        {"\xEF\xBB\xBF", {}},
+        {"1,\xEF\xBB\xBF"
+         "2",
+         {"1", "\xEF\xBB\xBF"
+               "2"}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(items(ItemStream(text)), expected) << text;
