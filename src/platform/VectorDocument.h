@@ -70,9 +70,6 @@ public:
 class VectorDocuments {
 public:
     virtual ~VectorDocuments() = default;
-    // Says that documents are soon wanted, so that whatever writes them can
-    // get ready (load) while the caller is still busy with what to draw.
-    virtual void prepare() {}
     // A new empty document; a failure (no module to write the format) is raised.
     virtual std::unique_ptr<VectorDocument> create(VectorFormat format) = 0;
 };

@@ -84,9 +84,6 @@ namespace {
 
 int plot(Machine& machine, const std::string& name, const PlotPictures& pictures, std::ostream& out, std::ostream& err)
 {
-    const PictureFiles& files = pictures.files;
-    if (files.pdf || files.svg)
-        pictures.documents.prepare();
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, name, *state, err))
         return status;
@@ -95,6 +92,7 @@ int plot(Machine& machine, const std::string& name, const PlotPictures& pictures
     std::vector<StatisticsText> texts;
     PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
     renderPlot(context);
+    const PictureFiles& files = pictures.files;
     if (files.png || (!files.pdf && !files.svg))
         machine.files.replaceHostFile(files.png.value_or(datafileStem(name) + ".png"), encodePng(machine.graphics()));
     if (files.pdf || files.svg) {

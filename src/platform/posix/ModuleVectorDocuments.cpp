@@ -92,31 +92,18 @@ private:
 
 }  // namespace
 
-ModuleVectorDocuments::Module ModuleVectorDocuments::load()
-{
-    Module module;
-    module.open = reinterpret_cast<ZylOpenVectorDocument*>(
-        moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, module.whyNot));
-    return module;
-}
-
-void ModuleVectorDocuments::prepare()
-{
-    if (!module_ && !loading_.valid())
-        loading_ = std::async(std::launch::async, load);
-}
-
 std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat format)
 {
-    if (!module_)
-        module_ = loading_.valid() ? loading_.get() : load();
-    if (!module_->open)
-        throw Failure(FailureCode::DeviceUnavailable, "cannot write PDF or SVG: " + module_->whyNot);
+    std::string whyNot;
+    auto* open =
+        reinterpret_cast<ZylOpenVectorDocument*>(moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, whyNot));
+    if (!open)
+        throw Failure(FailureCode::DeviceUnavailable, "cannot write PDF or SVG: " + whyNot);
     const ZylVectorCalls* calls = nullptr;
     char reason[256] = "";
     ZylVectorDocument* document =
-        module_->open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf, &calls,
-                      reason, sizeof reason);
+        open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf, &calls, reason,
+             sizeof reason);
     if (!document)
         throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
     return std::make_unique<ModuleDocument>(document, *calls);
