@@ -3,8 +3,6 @@
 // are: commas and line ends (CR LF, LF or CR) alike end an item, blanks
 // before an item are skipped, an item in double quotes is taken without them
 // and may hold commas, and two separators in a row give an empty item.
-// A UTF-8 byte-order mark at the start, which many programs write before
-// the text, is no part of the first item.
 //
 // The stream reads either a whole text in memory or a file piece by piece
 // through one buffer, so a file of a million items is read in one pass
@@ -16,10 +14,19 @@
 
 namespace zyl {
 
+// Whether a UTF-8 byte-order mark at the start is skipped. Many programs
+// write one before the text of a comma-separated file; it is no part of
+// the first item.
+enum class ByteOrderMark { read, skipped };
+
 class ItemStream {
 public:
-    explicit ItemStream(std::string_view text) : text_(text) {}
-    explicit ItemStream(FileReader& file) : file_(&file), fileEnded_(false) {}
+    explicit ItemStream(std::string_view text, ByteOrderMark mark = ByteOrderMark::read)
+        : text_(text), started_(mark == ByteOrderMark::read)
+    {}
+    explicit ItemStream(FileReader& file, ByteOrderMark mark = ByteOrderMark::read)
+        : file_(&file), fileEnded_(false), started_(mark == ByteOrderMark::read)
+    {}
 
     // True when nothing is left to read.
     bool atEnd()
@@ -43,7 +50,7 @@ private:
     FileReader* file_ = nullptr;
     std::string buffer_;
     bool fileEnded_ = true;
-    bool started_ = false;
+    bool started_;  // past the byte-order mark, or none is looked for
 };
 
 }  // namespace zyl

@@ -112,7 +112,7 @@ void condenseImportData(Machine& machine, std::vector<std::string>& datafileList
     CondenseRange range;
     {
         const auto file = machine.files.openForReading(form.source);
-        ItemStream items(*file);
+        ItemStream items(*file, ByteOrderMark::skipped);
         range = condenseRange(items, legend, showCount);
     }
     if (const char* refusal = condenseSizeRefusal(range.items)) {
@@ -126,7 +126,7 @@ void condenseImportData(Machine& machine, std::vector<std::string>& datafileList
     showStep(text, "Finding frequencies...");
     {
         const auto file = machine.files.openForReading(form.source);
-        ItemStream items(*file);
+        ItemStream items(*file, ByteOrderMark::skipped);
         countClasses(items, legend, classes, showCount);
     }
 

@@ -133,7 +133,7 @@ void importCsvDialog(Machine& machine, LoadedDatafile& loaded, std::vector<std::
     CsvImport imported;
     {
         const auto file = machine.files.openForReading(form.source);
-        ItemStream items(*file);
+        ItemStream items(*file, ByteOrderMark::skipped);
         imported = importCsv(items, static_cast<int>(doubleFromText(form.datasets)), form.legend != "N",
                              loaded.datafile, [&text](int record) {
                                  text.setColour(15, 4);

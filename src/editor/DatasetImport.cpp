@@ -53,7 +53,7 @@ DatasetImport importItems(std::string_view contents, bool legendLine)
     if (legendLine)
         if (const auto first = nextLine(rest))
             imported.legend = std::string(first->substr(0, plainLegendWidth));
-    ItemStream items(rest);
+    ItemStream items(rest, ByteOrderMark::skipped);
     imported.readable = readCells(items, maxCells, imported.cells);
     for (; imported.readable && !items.atEnd(); items.next())
         ++imported.itemsLeftOut;

@@ -72,7 +72,7 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
     const bool c4Correction = c4CorrectionOf(loadConfiguration(machine.files));
     auto datafile = std::make_unique<Datafile>();
     const auto file = machine.files.openForReading(source);
-    ItemStream items(*file);
+    ItemStream items(*file, ByteOrderMark::skipped);
     const CsvImport imported = importCsv(items, options.datasets, options.legend, *datafile);
     machine.files.replaceFile(name + datafileExtension, formatDatafile(*datafile));
     printSummary(machine, *datafile, name, c4Correction, out);
@@ -109,13 +109,13 @@ int condenseFile(Machine& machine, const std::string& source, const std::string&
     if (refusedAsExisting(machine, target, options, err))
         return batchRefused;
     const auto first = machine.files.openForReading(source);
-    ItemStream scaling(*first);
+    ItemStream scaling(*first, ByteOrderMark::skipped);
     const CondenseRange range = condenseRange(scaling, options.legend);
     if (const char* refusal = condenseSizeRefusal(range.items))
         return refuseBatch(err, refusal);
     CondenseClasses classes = condenseClasses(range);
     const auto second = machine.files.openForReading(source);
-    ItemStream counting(*second);
+    ItemStream counting(*second, ByteOrderMark::skipped);
     countClasses(counting, options.legend, classes);
     machine.files.replaceFile(target, formatCondensed(classes, options.legend ? &range.legend : nullptr));
     out << range.items << " items, " << classes.starts.size() << " classes written to " << target << '\n';

@@ -54,15 +54,6 @@ TEST(ItemStream, CommasLineEndsAndQuotesInMemoryAndInPieces)
         {"a,", {"a"}},
         {"a,\r\n", {"a", ""}},
         {"", {}},
-        // A UTF-8 byte-order mark before the text; only at the start.
-        {"\xEF\xBB\xBF"
-         "12.5,3\r\n",
-         {"12.5", "3"}},
-        {"\xEF\xBB\xBF", {}},
-        {"1,\xEF\xBB\xBF"
-         "2",
-         {"1", "\xEF\xBB\xBF"
-               "2"}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(items(ItemStream(text)), expected) << text;
@@ -71,6 +62,25 @@ TEST(ItemStream, CommasLineEndsAndQuotesInMemoryAndInPieces)
             EXPECT_EQ(items(ItemStream(file)), expected) << text << " in pieces of " << piece;
         }
     }
+}
+
+TEST(ItemStream, AByteOrderMarkAtTheStartIsSkippedWhereAskedFor)
+{
+    using V = std::vector<std::string>;
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<std::pair<std::string, V>> cases = {
+        {mark + "12.5,3\r\n", {"12.5", "3"}},
+        {mark, {}},
+        {"1," + mark + "2", {"1", mark + "2"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(items(ItemStream(text, ByteOrderMark::skipped)), expected) << text;
+        for (std::size_t piece : {1, 2, 7}) {
+            PieceReader file(text, piece);
+            EXPECT_EQ(items(ItemStream(file, ByteOrderMark::skipped)), expected) << text << " in pieces of " << piece;
+        }
+    }
+    EXPECT_EQ(items(ItemStream(mark + "Y")), V{mark + "Y"}) << "read as text unless asked for";
 }
 
 TEST(ItemStream, ItemsLongerThanTheBufferAndManyPieces)

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 TEST(DatafileBatch, ImportPrintsTheSummaryAndExportGivesTheNumbersBack)
 {
     TempDir dir;
-    writeText(dir.path / "in.csv", "WIDTH,HEIGHT\r\n1.5,2\r\n-3,4\r\n7,\r\n");
+    // As a spreadsheet saves it, with a UTF-8 byte-order mark before the legends.
+    writeText(dir.path / "in.csv", "\xEF\xBB\xBFWIDTH,HEIGHT\r\n1.5,2\r\n-3,4\r\n7,\r\n");
     const auto imported = runZyl(dir.path, {"import", "in.csv", "sizes", "--legend", "--datasets", "2"});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "  Datafile: SIZES          n          Avg         \u03c3          Min        Max\n"
