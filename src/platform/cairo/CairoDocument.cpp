@@ -87,9 +87,10 @@ void strokeGathered(ZylVectorDocument* d)
 
 const cairo_user_data_key_t facePenKey{};
 
-const FacePen& facePenOf(cairo_scaled_font_t* scaledFont)
+// Null only when cairo had no memory to keep it with the face.
+const FacePen* facePenOf(cairo_scaled_font_t* scaledFont)
 {
-    return *static_cast<const FacePen*>(
+    return static_cast<const FacePen*>(
         cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(scaledFont), &facePenKey));
 }
 
@@ -111,20 +112,22 @@ void penStroke(cairo_t* cr, double ax, double ay, double bx, double by, double r
 cairo_status_t renderCharacter(cairo_scaled_font_t* scaledFont, unsigned long glyph, cairo_t* cr,
                                cairo_text_extents_t* extents)
 {
-    const FacePen& pen = facePenOf(scaledFont);
+    const FacePen* pen = facePenOf(scaledFont);
+    if (!pen)
+        return CAIRO_STATUS_USER_FONT_ERROR;
     cairo_matrix_t cell;
     cairo_scaled_font_get_font_matrix(scaledFont, &cell);
     // The context draws in cell units; scaled back to points the pen is round.
     cairo_scale(cr, 1 / cell.xx, 1 / cell.yy);
-    if (glyph < pen.font->size())
-        for (const std::vector<double>& run : (*pen.font)[glyph]) {
+    if (glyph < pen->font->size())
+        for (const std::vector<double>& run : (*pen->font)[glyph]) {
             const std::size_t points = run.size() / 2;
             const auto at = [&](std::size_t i) { return std::pair{run[2 * i] * cell.xx, -run[2 * i + 1] * cell.yy}; };
             for (std::size_t i = 0; i < points; ++i) {
                 const auto [ax, ay] = at(i == 0 ? 0 : i - 1);
                 const auto [bx, by] = at(i);
                 if (i > 0 || points == 1)
-                    penStroke(cr, ax, ay, bx, by, pen.width / 2);
+                    penStroke(cr, ax, ay, bx, by, pen->width / 2);
             }
         }
     cairo_fill(cr);
@@ -137,9 +140,12 @@ cairo_status_t renderCharacter(cairo_scaled_font_t* scaledFont, unsigned long gl
 // cell by the pen's round ends.
 cairo_status_t initFont(cairo_scaled_font_t* scaledFont, cairo_t*, cairo_font_extents_t* extents)
 {
+    const FacePen* pen = facePenOf(scaledFont);
+    if (!pen)
+        return CAIRO_STATUS_USER_FONT_ERROR;
     cairo_matrix_t cell;
     cairo_scaled_font_get_font_matrix(scaledFont, &cell);
-    const double reach = 1 + facePenOf(scaledFont).width / std::min(std::abs(cell.xx), std::abs(cell.yy));
+    const double reach = 1 + pen->width / std::min(std::abs(cell.xx), std::abs(cell.yy));
     extents->ascent = extents->height = extents->max_x_advance = reach;
     extents->descent = reach - 1;
     return CAIRO_STATUS_SUCCESS;
@@ -153,8 +159,10 @@ cairo_font_face_t* faceOf(ZylVectorDocument* d, double penWidth)
     cairo_font_face_t* face = cairo_user_font_face_create();
     cairo_user_font_face_set_init_func(face, initFont);
     cairo_user_font_face_set_render_glyph_func(face, renderCharacter);
-    cairo_font_face_set_user_data(face, &facePenKey, new FacePen{d->font, penWidth},
-                                  [](void* pen) { delete static_cast<FacePen*>(pen); });
+    auto* pen = new FacePen{d->font, penWidth};
+    if (cairo_font_face_set_user_data(face, &facePenKey, pen, [](void* p) { delete static_cast<FacePen*>(p); }) !=
+        CAIRO_STATUS_SUCCESS)
+        delete pen;  // the face then fails its characters, and the document says so
     d->faces.emplace_back(penWidth, face);
     return face;
 }
