@@ -65,5 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zyl::ItemStream pieces(reader);
     if (itemsOf(pieces) != items)
         std::abort();
+    // With the byte-order mark skipped, as the comma-separated files are
+    // read: the same items in memory and in pieces, and the same as without
+    // once the text does not begin with the mark.
+    zyl::ItemStream wholeSkipping(text, zyl::ByteOrderMark::skipped);
+    const std::vector<std::string> skipped = itemsOf(wholeSkipping);
+    PieceReader again(text, piece);
+    zyl::ItemStream piecesSkipping(again, zyl::ByteOrderMark::skipped);
+    if (itemsOf(piecesSkipping) != skipped || (!text.starts_with("\xEF\xBB\xBF") && skipped != items))
+        std::abort();
     return 0;
 }
