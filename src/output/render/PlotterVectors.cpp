@@ -84,17 +84,30 @@ void PlotterVectors::dot(PlotterPoint at, int pen)
     document_.polyline({p, p}, {penInk(pen), penWidthPoints});
 }
 
+const CharacterLines& PlotterVectors::cellLines(std::uint8_t code)
+{
+    std::optional<CharacterLines>& lines = cellLines_[code];
+    if (!lines) {
+        lines.emplace();
+        for (const auto& run : glyphOutline(glyphStrokesOf(glyphs_, code)).runs) {
+            std::vector<PagePoint>& cell = lines->emplace_back();
+            for (const GlyphPoint& g : run)
+                cell.push_back({g.x / glyphColumns, (glyphRows - g.y) / glyphRows});
+        }
+    }
+    return *lines;
+}
+
 void PlotterVectors::character(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
 {
     flush();
     begin();
     const PagePen drawn{penInk(pen), penWidthPoints};
-    for (const auto& run : glyphOutline(glyphStrokesOf(glyphs_, code)).runs) {
+    for (const auto& run : cellLines(code)) {
         std::vector<PagePoint> points;
         points.reserve(run.size());
-        for (const GlyphPoint& g : run)
-            points.push_back(
-                pagePoint({at.x + g.x * width / glyphColumns, at.y + (glyphRows - g.y) * height / glyphRows}));
+        for (const PagePoint& c : run)
+            points.push_back(pagePoint({at.x + c.x * width, at.y + c.y * height}));
         document_.polyline(points, drawn);
     }
 }
@@ -107,13 +120,7 @@ void PlotterVectors::symbol(PlotterPoint at, double width, double height, std::u
     if (!samePen(drawn, symbolPen_) || cellWidth != symbolWidth_ || cellHeight != symbolHeight_)
         flushSymbols();
     if (!defined_[code]) {
-        CharacterLines lines;
-        for (const auto& run : glyphOutline(glyphStrokesOf(glyphs_, code)).runs) {
-            std::vector<PagePoint>& cell = lines.emplace_back();
-            for (const GlyphPoint& g : run)
-                cell.push_back({g.x / glyphColumns, (glyphRows - g.y) / glyphRows});
-        }
-        document_.defineCharacter(code, lines);
+        document_.defineCharacter(code, cellLines(code));
         defined_.set(code);
     }
     pendingSymbols_.push_back({pagePoint(at), code});

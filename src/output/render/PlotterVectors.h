@@ -2,7 +2,9 @@
 // The HP-GL drawing as vector pages: each pen a line of its ink and width,
 // labels and symbols in the program's stroke font at the stream's
 // character size, page coordinates in points.
+#include <array>
 #include <bitset>
+#include <optional>
 #include <vector>
 
 #include "output/render/HpglInterpreter.h"
@@ -44,10 +46,14 @@ private:
     void flush();
     void flushLine();
     void flushSymbols();
+    // A character's lines in units of its cell (VectorDocument's
+    // CharacterLines), read from the stroke font once.
+    const CharacterLines& cellLines(std::uint8_t code);
 
     VectorDocument& document_;
     GlyphTable glyphs_ = loadGlyphTable();
-    std::bitset<256> defined_;
+    std::array<std::optional<CharacterLines>, 256> cellLines_;
+    std::bitset<256> defined_;  // the characters given to the document
     double width_ = 0, height_ = 0;
     bool pageBegun_ = false;
     // Lines that follow on from each other in the same pen go out as one,

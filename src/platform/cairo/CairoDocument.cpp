@@ -123,11 +123,11 @@ cairo_status_t renderCharacter(cairo_scaled_font_t* scaledFont, unsigned long gl
         for (const std::vector<double>& run : (*pen->font)[glyph]) {
             const std::size_t points = run.size() / 2;
             const auto at = [&](std::size_t i) { return std::pair{run[2 * i] * cell.xx, -run[2 * i + 1] * cell.yy}; };
-            for (std::size_t i = 0; i < points; ++i) {
+            // A run of one point is a dot: the pen set down in one place.
+            for (std::size_t i = points == 1 ? 0 : 1; i < points; ++i) {
                 const auto [ax, ay] = at(i == 0 ? 0 : i - 1);
                 const auto [bx, by] = at(i);
-                if (i > 0 || points == 1)
-                    penStroke(cr, ax, ay, bx, by, pen->width / 2);
+                penStroke(cr, ax, ay, bx, by, pen->width / 2);
             }
         }
     cairo_fill(cr);
