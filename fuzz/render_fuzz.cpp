@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "output/render/StreamPicture.h"
+#include "printers/StreamPicture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

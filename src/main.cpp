@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "output/render/StreamDocument.h"
 #include "platform/ProgramEnd.h"
 #include "platform/headless/Headless.h"
 #include "platform/posix/ModuleVectorDocuments.h"
@@ -18,6 +17,7 @@
 #include "platform/posix/PtyCommandProcessor.h"
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/posix/WindowModuleLoader.h"
+#include "printers/StreamDocument.h"
 #include "shell/BatchDatafile.h"
 #include "shell/BatchHardcopy.h"
 #include "shell/BatchListing.h"

@@ -2,7 +2,7 @@
 // src/, so that an arrow pointing upwards cannot come back unnoticed:
 //   1 platform/ (interfaces and pure buffers; the back-ends apart)
 //   2 datafile/ <- stats/ <- plotmodel/ (the pure model)
-//   3 ui/
+//   3 ui/, and beside it printers/ (the printer emulation)
 //   4 dialogs/, editor/, plot/, output/ (dialogs/ may use editor/ and output/)
 //   5 shell/, and main.cpp, which alone picks a back-end.
 // Only platform/<backend>/ includes SDL, cairo or POSIX headers.
@@ -36,7 +36,7 @@ std::string partOf(const std::string& path)
 }
 
 const std::set<std::string> pure = {"platform", "datafile", "stats", "plotmodel"};
-const std::set<std::string> belowFeatures = {"platform", "datafile", "stats", "plotmodel", "ui"};
+const std::set<std::string> belowFeatures = {"platform", "datafile", "stats", "plotmodel", "ui", "printers"};
 
 std::set<std::string> with(std::set<std::string> parts, std::initializer_list<std::string> more)
 {
@@ -51,6 +51,7 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"stats", {"platform", "datafile"}},
     {"plotmodel", {"platform", "datafile", "stats"}},
     {"ui", pure},
+    {"printers", pure},
     {"dialogs", with(belowFeatures, {"editor", "output"})},
     {"editor", belowFeatures},
     {"plot", belowFeatures},
@@ -162,7 +163,14 @@ TEST(Layering, TheRuleRefusesUpwardsAndSidewaysArrows)
         {"platform/posix/PosixFileSystem.cpp", "sys/stat.h", true, true},
         {"platform/ScreenImage.cpp", "SDL.h", true, false},
         {"platform/cairo/CairoDocument.cpp", "cairo-pdf.h", true, true},
-        {"output/render/PlotterVectors.cpp", "cairo.h", true, false},
+        {"printers/PlotterVectors.cpp", "cairo.h", true, false},
+        {"printers/StreamDocument.h", "platform/VectorDocument.h", false, true},
+        {"printers/PlotterVectors.h", "plotmodel/StrokeGlyphs.h", false, true},
+        {"printers/StreamPicture.cpp", "ui/Window.h", false, false},
+        {"printers/StreamPicture.cpp", "output/HpglOutput.h", false, false},
+        {"ui/Window.cpp", "printers/StreamPicture.h", false, false},
+        {"output/HpglOutput.cpp", "printers/StreamPicture.h", false, true},
+        {"shell/BatchRender.cpp", "printers/StreamPicture.h", false, true},
         {"shell/Program.cpp", "unistd.h", true, false},
         {"main.cpp", "dlfcn.h", true, false},
         {"plot/DrawPlot.cpp", "cmath", true, true},

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Machine.h"
-#include "shell/BatchDocument.h"
+#include "printers/DocumentFiles.h"
 
 namespace zyl {
 

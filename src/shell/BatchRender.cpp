@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "output/render/StreamPicture.h"
 #include "platform/ScreenImage.h"
+#include "printers/StreamPicture.h"
 #include "shell/BatchJob.h"
 
 namespace zyl {

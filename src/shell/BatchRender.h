@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "shell/BatchDocument.h"
+#include "printers/DocumentFiles.h"
 
 namespace zyl {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/PlotFixture.h"
-#include "output/render/StreamPicture.h"
+#include "printers/StreamPicture.h"
 
 namespace zyl {
 namespace {

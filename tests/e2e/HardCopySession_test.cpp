@@ -6,7 +6,7 @@
 
 #include "e2e/PagePicture.h"
 #include "e2e/PlotFixture.h"
-#include "output/render/StreamPicture.h"
+#include "printers/StreamPicture.h"
 
 namespace zyl {
 namespace {

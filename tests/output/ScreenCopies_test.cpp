@@ -7,9 +7,9 @@
 
 #include "output/DotMatrixOutput.h"
 #include "output/RasterOutput.h"
-#include "output/render/StreamPicture.h"
 #include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
+#include "printers/StreamPicture.h"
 #include "support/TestMachine.h"
 
 namespace zyl {

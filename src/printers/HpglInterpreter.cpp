@@ -1,4 +1,4 @@
-#include "output/render/HpglInterpreter.h"
+#include "printers/HpglInterpreter.h"
 
 #include <array>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/render/PclEscape.h"
+#include "printers/PclEscape.h"
 
 namespace zyl {
 

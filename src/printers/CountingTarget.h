@@ -3,7 +3,7 @@
 // another, for the one-line summary of a drawn stream.
 #include <string>
 
-#include "output/render/HpglInterpreter.h"
+#include "printers/HpglInterpreter.h"
 
 namespace zyl {
 

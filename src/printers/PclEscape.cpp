@@ -1,4 +1,4 @@
-#include "output/render/PclEscape.h"
+#include "printers/PclEscape.h"
 
 namespace zyl {
 

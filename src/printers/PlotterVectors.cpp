@@ -1,8 +1,8 @@
-#include "output/render/PlotterVectors.h"
+#include "printers/PlotterVectors.h"
 
 #include <cmath>
 
-#include "output/render/PlotterPicture.h"
+#include "printers/PlotterPicture.h"
 
 namespace zyl {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "output/render/PageImage.h"
-#include "output/render/StreamReader.h"
+#include "printers/PageImage.h"
+#include "printers/StreamReader.h"
 
 namespace zyl {
 

@@ -1,11 +1,12 @@
 #pragma once
 // The PDF and SVG files of the batch verbs: a printer stream drawn as the
 // printer would print it, on pages of the paper, the file written whole.
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "output/render/StreamDocument.h"
 #include "platform/FileSystem.h"
+#include "printers/StreamDocument.h"
 
 namespace zyl {
 

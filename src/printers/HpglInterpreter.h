@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "output/render/Paper.h"
-#include "output/render/StreamReader.h"
+#include "printers/Paper.h"
+#include "printers/StreamReader.h"
 
 namespace zyl {
 

@@ -1,6 +1,4 @@
-#include "shell/BatchDocument.h"
-
-#include "shell/BatchJob.h"
+#include "printers/DocumentFiles.h"
 
 namespace zyl {
 

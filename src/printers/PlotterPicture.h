@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "output/render/HpglInterpreter.h"
-#include "output/render/PageImage.h"
+#include "printers/HpglInterpreter.h"
+#include "printers/PageImage.h"
 
 namespace zyl {
 

@@ -3,7 +3,7 @@
 // one reader for the raster renderer and for the PCL wrapped around HP-GL.
 #include <optional>
 
-#include "output/render/StreamReader.h"
+#include "printers/StreamReader.h"
 
 namespace zyl {
 

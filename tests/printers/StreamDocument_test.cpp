@@ -2,7 +2,7 @@
 // top left of the paper, pens as inks, labels and symbols in the stroke
 // font at the stream's character size; raster jobs as their page image at
 // the printer's resolution, sheet after sheet.
-#include "output/render/StreamDocument.h"
+#include "printers/StreamDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "output/render/PlotterPicture.h"
-#include "output/render/PlotterVectors.h"
+#include "printers/PlotterPicture.h"
+#include "printers/PlotterVectors.h"
 
 namespace zyl {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "output/render/PclEscape.h"
-#include "output/render/StreamPicture.h"
+#include "printers/PclEscape.h"
+#include "printers/StreamPicture.h"
 
 namespace zyl {
 

@@ -1,11 +1,11 @@
-#include "output/render/StreamDocument.h"
+#include "printers/StreamDocument.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "output/render/CountingTarget.h"
-#include "output/render/PlotterVectors.h"
 #include "platform/Failure.h"
+#include "printers/CountingTarget.h"
+#include "printers/PlotterVectors.h"
 
 namespace zyl {
 

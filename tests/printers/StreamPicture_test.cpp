@@ -1,15 +1,15 @@
 // The readers of the printer streams: what the HP-GL interpreter hands to
 // its target, the dots of PCL rows and of dot-matrix bit images at their
 // computed places, the kinds told apart, and refusals at their offsets.
-#include "output/render/StreamPicture.h"
+#include "printers/StreamPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "output/render/HpglInterpreter.h"
-#include "output/render/PlotterPicture.h"
+#include "printers/HpglInterpreter.h"
+#include "printers/PlotterPicture.h"
 
 namespace zyl {
 namespace {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "output/render/HpglInterpreter.h"
 #include "platform/VectorDocument.h"
 #include "plotmodel/StrokeGlyphs.h"
+#include "printers/HpglInterpreter.h"
 
 namespace zyl {
 

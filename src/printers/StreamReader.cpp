@@ -1,4 +1,4 @@
-#include "output/render/StreamReader.h"
+#include "printers/StreamReader.h"
 
 namespace zyl {
 

@@ -1,4 +1,4 @@
-#include "output/render/PlotterPicture.h"
+#include "printers/PlotterPicture.h"
 
 #include <array>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "output/render/Paper.h"
-#include "output/render/StreamPicture.h"
 #include "platform/JobRenderer.h"
 #include "platform/VectorDocument.h"
+#include "printers/Paper.h"
+#include "printers/StreamPicture.h"
 
 namespace zyl {
 

@@ -1,8 +1,8 @@
-#include "output/render/StreamPicture.h"
+#include "printers/StreamPicture.h"
 
-#include "output/render/CountingTarget.h"
-#include "output/render/HpglInterpreter.h"
-#include "output/render/PlotterPicture.h"
+#include "printers/CountingTarget.h"
+#include "printers/HpglInterpreter.h"
+#include "printers/PlotterPicture.h"
 
 namespace zyl {
 

@@ -1,4 +1,4 @@
-#include "output/render/PageImage.h"
+#include "printers/PageImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // and the Okidata 2410 graphics mode.
 #include <algorithm>
 
-#include "output/render/StreamPicture.h"
+#include "printers/StreamPicture.h"
 
 namespace zyl {
 
