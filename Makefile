@@ -1,4 +1,5 @@
-# Velmaris: the two set-up commands are `make test` and `make run`.
+# Velmaris: the two set-up commands are `make test` and `make run`; `make
+# check` is the quick loop of editing (one build, the whole suite once).
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 # One package a line, in alphabetical order.
@@ -37,7 +38,7 @@ SANITIZER_ENV := \
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 3
 
-.PHONY: all deps build sanitize-build test sanitizer-test fuzz fuzz-smoke run bench demo format clean
+.PHONY: all deps build sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench demo format clean
 
 all: build
 
@@ -71,8 +72,12 @@ $(SANITIZE)/CMakeCache.txt: CMakeLists.txt
 sanitize-build: deps $(SANITIZE)/CMakeCache.txt
 	cmake --build $(SANITIZE) -j $(JOBS)
 
-test: build sanitize-build
+# The normal build and the whole suite, the house style among it: no
+# sanitizer build, no fuzzing. ctest ends with the summary of the run.
+check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test: check sanitize-build
 	$(MAKE) --no-print-directory sanitizer-test fuzz-smoke
 
 sanitizer-test:
@@ -101,7 +106,7 @@ demo: build
 
 # Brings every C++ source into the house style of .clang-format.
 format: deps
-	find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+	tools/house_style.sh --fix
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE)
