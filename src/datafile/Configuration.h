@@ -1,6 +1,8 @@
 #pragma once
 // The configuration record: texts at positions 1 to 21, exactly as read or
-// entered. Position 21 is used by nothing.
+// entered, for the form that edits them and for ZYL.CFG, which keeps them.
+// What they mean to a plot or a hard copy is read from them once, as the
+// Settings of datafile/Settings.h. Position 21 is used by nothing.
 #include <array>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "datafile/ItemStream.h"
+#include "datafile/Settings.h"
 #include "platform/Failure.h"
 
 namespace zyl {
@@ -74,6 +75,6 @@ void saveConfiguration(FileSystem& files, Configuration& configuration, const Co
         configuration[i] = values[i];
 }
 
-bool c4CorrectionOf(const Configuration& configuration) { return configuration.is(cfg::c4Correction, "Y"); }
+bool c4CorrectionOf(const Configuration& configuration) { return readSettings(configuration).c4Correction; }
 
 }  // namespace zyl
