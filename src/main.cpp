@@ -1,5 +1,6 @@
 // The command line: picks the front-end (window, headless or a batch
 // command) and hands the machine to the program.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,6 +34,32 @@ constexpr int exitRefused = 2;
 // The paper of the PDF and SVG pages.
 zyl::Paper paperOf(const zyl::CommandLine& cl) { return zyl::paperNamed(cl.paper).value_or(zyl::a4Paper); }
 
+// The folder the program works in: the datafile's own for zyl FILE.ZYL, as
+// if it had been started there, else the folder it was started in. Only the
+// program's drive and ports move there; the paths of the options still mean
+// what they meant where the command was typed.
+std::filesystem::path workingFolder(const zyl::CommandLine& cl)
+{
+    if (!cl.datafile)
+        return std::filesystem::current_path();
+    return std::filesystem::absolute(*cl.datafile).parent_path();
+}
+
+// The name of the datafile of zyl FILE.ZYL as a user would type it; empty
+// without one.
+std::string startDatafile(const zyl::CommandLine& cl)
+{
+    if (!cl.datafile)
+        return {};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*cl.datafile, ec))
+        throw std::invalid_argument("no datafile " + *cl.datafile);
+    std::string name = std::filesystem::path(*cl.datafile).stem().string();
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
 // The printer ports: ZYL_PORT_<NAME> of the environment, then --port. A
 // target ending in .pdf or .svg gets each job drawn by the renderer.
 zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer& renderer)
@@ -40,7 +67,7 @@ zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer&
     zyl::PortTargets targets = zyl::portTargetsFromEnvironment();
     for (const auto& [name, target] : cl.portTargets)
         targets[name] = target;
-    return zyl::PosixOutputPorts(targets, std::filesystem::current_path(), zyl::portTimeoutSeconds, &renderer);
+    return zyl::PosixOutputPorts(targets, workingFolder(cl), zyl::portTimeoutSeconds, &renderer);
 }
 
 std::string readKeyScript(const std::string& file)
@@ -73,6 +100,7 @@ zyl::PosixFileSystem::DriveMap driveMap(const zyl::CommandLine& cl)
 
 int runHeadless(const zyl::CommandLine& cl)
 {
+    const std::string datafile = startDatafile(cl);
     const auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
     const std::string snapDir = cl.snapDir.value_or("");
     if (!snapDir.empty())
@@ -81,13 +109,13 @@ int runHeadless(const zyl::CommandLine& cl)
     zyl::VirtualClock clock(cl.clock);
     zyl::SoundLog tones(clock, snapDir.empty() ? "" : snapDir + "/sound.log");
     zyl::ScriptKeyboard keyboard(steps, screen, snapDir);
-    zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
+    zyl::PosixFileSystem files(workingFolder(cl), driveMap(cl));
     zyl::ModuleVectorDocuments documents;
     zyl::StreamJobRenderer renderer(documents, paperOf(cl));
     zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
     zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Scripted);
     zyl::Machine machine{screen, keyboard, tones, clock, files, ports, shell};
-    const int status = zyl::runProgram(machine, cl.programArgument);
+    const int status = zyl::runProgram(machine, cl.programArgument, datafile);
     keyboard.writeEndSnapshot();
     return status;
 }
@@ -135,6 +163,7 @@ int runBatch(const zyl::CommandLine& cl)
 
 int runWindow(const zyl::CommandLine& cl)
 {
+    const std::string datafile = startDatafile(cl);
     zyl::Screen screen(cl.adapter);
     std::string whyNot;
     auto frontEnd = zyl::openModuleWindow(screen, whyNot);
@@ -143,13 +172,13 @@ int runWindow(const zyl::CommandLine& cl)
                   << " (use zyl --headless --keys FILE to run without one)\n";
         return zyl::exitAborted;
     }
-    zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
+    zyl::PosixFileSystem files(workingFolder(cl), driveMap(cl));
     zyl::ModuleVectorDocuments documents;
     zyl::StreamJobRenderer renderer(documents, paperOf(cl));
     zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
     zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Live);
     zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, shell};
-    return zyl::runProgram(machine, cl.programArgument);
+    return zyl::runProgram(machine, cl.programArgument, datafile);
 }
 
 }  // namespace
@@ -160,6 +189,7 @@ int main(int argc, char** argv)
         const zyl::CommandLine cl = zyl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         switch (cl.mode) {
         case zyl::CommandLine::Mode::Help: std::cout << zyl::usageText(); return 0;
+        case zyl::CommandLine::Mode::Version: std::cout << "zyl (Velmaris) " ZYL_VERSION "\n"; return 0;
         case zyl::CommandLine::Mode::Plot:
         case zyl::CommandLine::Mode::Listing:
         case zyl::CommandLine::Mode::Hardcopy:

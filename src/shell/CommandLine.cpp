@@ -97,6 +97,21 @@ bool parseDatafileVerb(CommandLine& cl, const std::vector<std::string>& position
     return false;
 }
 
+// What a file manager hands over for a double-clicked datafile: a path
+// whose name ends in .ZYL, in any case.
+bool isDatafilePath(const std::string& word)
+{
+    constexpr std::string_view extension = ".zyl";
+    if (word.size() <= extension.size())
+        return false;
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        const char c = word[word.size() - extension.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != extension[i])
+            return false;
+    }
+    return word[word.size() - extension.size() - 1] != '/';
+}
+
 std::pair<char, std::string> parseDrive(const std::string& mapping)
 {
     const char letter = mapping.empty() ? '\0' : static_cast<char>(mapping[0] & ~0x20);
@@ -120,6 +135,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         };
         if (a == "--help" || a == "-h") {
             cl.mode = CommandLine::Mode::Help;
+            return cl;
+        } else if (a == "--version") {
+            cl.mode = CommandLine::Mode::Version;
             return cl;
         } else if (a == "--headless") {
             if (cl.mode == CommandLine::Mode::Window)
@@ -217,16 +235,27 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         throw std::invalid_argument("--headless needs --keys FILE (or --keys - for standard input)");
     if (cl.mode != CommandLine::Mode::Headless && (cl.keysFile || cl.snapDir))
         throw std::invalid_argument("--keys and --snap-dir belong to --headless");
-    for (std::size_t i = 0; i < positional.size(); ++i)
-        cl.programArgument += (i ? " " : "") + positional[i];
+    std::vector<std::string> words;
+    for (const std::string& p : positional) {
+        if (!isDatafilePath(p)) {
+            words.push_back(p);
+        } else if (cl.datafile) {
+            throw std::invalid_argument("zyl opens one datafile at a time, not " + *cl.datafile + " and " + p);
+        } else {
+            cl.datafile = p;
+        }
+    }
+    for (std::size_t i = 0; i < words.size(); ++i)
+        cl.programArgument += (i ? " " : "") + words[i];
     return cl;
 }
 
 const char* usageText()
 {
     return "usage:\n"
-           "  zyl [EGA] [--adapter vga|ega|mono|none]\n"
-           "      the program in a window; EGA chooses the 640 x 350 graphics mode\n"
+           "  zyl [EGA] [FILE.ZYL] [--adapter vga|ega|mono|none]\n"
+           "      the program in a window; EGA chooses the 640 x 350 graphics mode; with\n"
+           "      FILE.ZYL it starts in that file's folder with the datafile loaded\n"
            "  zyl [EGA] --headless --keys FILE|- [--snap-dir DIR] [--clock \"MM-DD-YYYY HH:MM:SS\"]\n"
            "          [--adapter vga|ega|mono|none]\n"
            "      the program without a window, its keys read from a key script\n"
@@ -263,7 +292,8 @@ const char* usageText()
            "  --drive X=DIR   (any of the above, repeatable) puts drive X: (A to Z) on a\n"
            "      folder; C: is the root of the file system, the program starts in the\n"
            "      working folder, and a letter without a folder is an invalid drive\n"
-           "  zyl --help\n";
+           "  zyl --help\n"
+           "  zyl --version\n";
 }
 
 }  // namespace zyl

@@ -23,9 +23,11 @@ struct CommandLine {
         Export,
         Condense,
         Transform,
-        Help
+        Help,
+        Version
     } mode = Mode::Window;
     std::string programArgument;          // the old command-line text ("EGA")
+    std::optional<std::string> datafile;  // zyl FILE.ZYL: the datafile to start with, as given
     std::optional<std::string> keysFile;  // "-" for standard input
     std::optional<std::string> snapDir;
     std::optional<std::string> clock;

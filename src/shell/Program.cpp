@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include <memory>
+#include <utility>
 
 #include "datafile/ConfigurationFile.h"
 #include "datafile/DatafileList.h"
@@ -19,7 +20,7 @@ namespace zyl {
 namespace {
 enum class Ending { Quit, NoGraphics };
 
-Ending startUp(Machine& machine, const std::string& commandLine)
+Ending startUp(Machine& machine, const std::string& commandLine, const std::string& startDatafile)
 {
     // Fresh state on every start, including a restart from the error box.
     auto state = std::make_unique<ProgramState>();
@@ -33,6 +34,8 @@ Ending startUp(Machine& machine, const std::string& commandLine)
     rebuildDatafileList(machine.files, state->datafileList);
     state->configuration = loadConfiguration(machine.files);
     state->c4Correction = c4CorrectionOf(state->configuration);
+    if (!startDatafile.empty())
+        readDatafile(machine, *state, startDatafile, false);
     for (;;) {
         switch (mainMenu(machine, *state)) {
         case MenuChoice::DatafileManagement:
@@ -51,13 +54,17 @@ Ending startUp(Machine& machine, const std::string& commandLine)
 
 }  // namespace
 
-int runProgram(Machine& machine, const std::string& commandLine)
+int runProgram(Machine& machine, const std::string& commandLine, const std::string& startDatafile)
 {
     try {
+        // Only the first start opens the datafile: should it be what
+        // fails, a restart would only fail again.
+        std::string datafile = startDatafile;
         for (;;) {
             std::exception_ptr failure;
             try {
-                return startUp(machine, commandLine) == Ending::Quit ? exitQuit : exitAborted;
+                const std::string first = std::exchange(datafile, {});
+                return startUp(machine, commandLine, first) == Ending::Quit ? exitQuit : exitAborted;
             } catch (const ProgramEnd&) {
                 throw;
             } catch (...) {

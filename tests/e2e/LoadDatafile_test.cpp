@@ -157,5 +157,37 @@ TEST(LoadDatafile, PagingWithTwoHundredFortyDatafiles)
     EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "");
 }
 
+// zyl FILE.ZYL, as a file manager starts it: the datafile's folder is the
+// working folder (the name is found there in any case) and the main menu
+// opens with the datafile loaded, ready to plot.
+TEST(LoadDatafile, ADatafileOfTheCommandLineIsLoadedInItsOwnFolder)
+{
+    TempDir dir;
+    fs::create_directories(dir.path / "lab/line 2");
+    fs::copy_file(samplesDir / "FIVE.ZYL", dir.path / "lab/line 2/five.zyl");
+    const std::string before = readText(dir.path / "lab/line 2/five.zyl");
+    const auto r = runHeadless(dir.path, "x{SNAP loaded}4{SNAP form}", {"lab/line 2/five.zyl"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    expectSameScreen(dir.path / "snaps/loaded.txt", "load_summary.txt");
+    EXPECT_NE(snapshotRows(dir.path / "snaps/form.txt")[2].find("PLOT DESCRIPTION"), std::string::npos);
+    EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "");
+    EXPECT_EQ(readText(dir.path / "lab/line 2/five.zyl"), before);
+}
+
+TEST(LoadDatafile, ADatafileOfTheCommandLineThatIsNoneIsRefused)
+{
+    TempDir dir;
+    test::writeText(dir.path / "NOTES.ZYL", "Shopping list\r\n");
+    const auto r = runHeadless(dir.path, "x{SNAP refused}x{SNAP menu}", {"NOTES.ZYL"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(snapshotRows(dir.path / "snaps/refused.txt")[9].substr(11, 59),
+              "Datafile not in correct format - press any key to continue.");
+    EXPECT_EQ(snapshotRows(dir.path / "snaps/menu.txt")[18], std::string(80, ' '));
+
+    const auto missing = runHeadless(dir.path, "x", {"GONE.ZYL"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "zyl: no datafile GONE.ZYL\n");
+}
+
 }  // namespace
 }  // namespace zyl

@@ -103,5 +103,14 @@ TEST(Spine, UnknownOptionIsOneLineAndStatusTwo)
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
 }
 
+TEST(Spine, VersionIsOneLine)
+{
+    TempDir dir;
+    const auto r = test::runZyl(dir.path, {"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "zyl (Velmaris) 3.30\n");
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
 }  // namespace zyl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace zyl {
@@ -75,6 +76,30 @@ TEST(CommandLine, DrivesAreMappedInOrder)
     EXPECT_EQ(cl.drives, (std::vector<std::pair<char, std::string>>{{'A', "/media/usb"}, {'Z', "rel/dir"}}));
 }
 
+TEST(CommandLine, ADatafileToStartWithIsAWordEndingInZyl)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> datafile;
+        std::string programArgument;
+    };
+    const Case cases[] = {
+        {{"RAW.ZYL"}, "RAW.ZYL", ""},
+        {{"EGA", "/home/anna/data/raw.zyl"}, "/home/anna/data/raw.zyl", "EGA"},
+        {{"--headless", "--keys", "k", "Lab Data/Five.Zyl", "ega"}, "Lab Data/Five.Zyl", "ega"},
+        {{"EGA"}, std::nullopt, "EGA"},
+        {{".zyl"}, std::nullopt, ".zyl"},
+        {{"dir/.zyl"}, std::nullopt, "dir/.zyl"},
+    };
+    for (const Case& c : cases) {
+        const auto cl = parseCommandLine(c.args);
+        EXPECT_EQ(cl.datafile, c.datafile) << c.args[0];
+        EXPECT_EQ(cl.programArgument, c.programArgument) << c.args[0];
+    }
+    EXPECT_EQ(parseCommandLine({"plot", "RAW.ZYL"}).datafile, std::nullopt);
+    EXPECT_EQ(parseCommandLine({"--version", "--bogus"}).mode, CommandLine::Mode::Version);
+}
+
 TEST(CommandLine, RefusalsAreOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {{"--frobnicate"},
@@ -104,7 +129,8 @@ TEST(CommandLine, RefusalsAreOneLine)
                                                        {"render", "job.prn"},
                                                        {"listing", "RAW", "--pdf", "r.pdf"},
                                                        {"--svg", "r.svg"},
-                                                       {"plot", "RAW", "--paper", "a3"}};
+                                                       {"plot", "RAW", "--paper", "a3"},
+                                                       {"A.ZYL", "B.ZYL"}};
     for (const auto& args : bad) {
         try {
             parseCommandLine(args);

@@ -15,7 +15,16 @@ void* moduleEntryPoint(const char* file, const char* symbol, std::string& whyNot
         whyNot = "cannot find its own binary: " + error.message();
         return nullptr;
     }
-    const std::filesystem::path module = binary.parent_path() / file;
+    // Beside the binary in the build folder; in an installed tree in the
+    // modules' folder of the same prefix, wherever that prefix lies.
+    const std::filesystem::path beside = binary.parent_path() / file;
+    const std::filesystem::path installed = (binary.parent_path() / ZYL_INSTALLED_MODULE_DIR / file).lexically_normal();
+    const bool isBeside = std::filesystem::exists(beside, error);
+    if (!isBeside && !std::filesystem::exists(installed, error)) {
+        whyNot = "cannot load its module: neither " + beside.string() + " nor " + installed.string() + " exists";
+        return nullptr;
+    }
+    const std::filesystem::path& module = isBeside ? beside : installed;
     // Binding every symbol now finds a broken module here rather than in
     // the middle of its work.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
