@@ -147,17 +147,15 @@ void dumpOkidata(Machine& machine, OutputPort& port, int lastRow, RowProgress& p
 
 }  // namespace
 
-void printDotMatrix(Machine& machine, const Configuration& configuration, int graphicsMode, bool colourDisplay)
+void printDotMatrix(Machine& machine, const Settings& settings, int graphicsMode, bool colourDisplay)
 {
     TextScreen& text = machine.text();
     drawHardCopyBox(text, colourDisplay, "[ PRINTING ]");
     showCheckPrinter(text);
     text.printAt(10, 60, " <ESC> to return");
-    const int device = configuration[cfg::outputDevice] == "2"   ? 2
-                       : configuration[cfg::outputDevice] == "3" ? 3
-                       : configuration[cfg::outputDevice] == "4" ? 4
-                                                                 : 1;
-    auto port = openConfiguredPort(machine, configuration[cfg::outputPort], false);
+    // A device of another family prints as the IBM Graphics Printer.
+    const int device = familyOf(settings.device) == DeviceFamily::dotMatrix ? deviceNumber(settings.device) : 1;
+    auto port = openConfiguredPort(machine, settings.port, false);
     const DumpLayout layout = layoutOf(device, graphicsMode);
     RowProgress progress(machine.graphics(), colourDisplay, layout.progressStep);
     if (device == 4) {

@@ -93,18 +93,18 @@ void laserJet(Machine& machine, OutputPort& port, int graphicsMode, RowProgress&
 
 }  // namespace
 
-void printRaster(Machine& machine, const Configuration& configuration, int graphicsMode, bool colourDisplay)
+void printRaster(Machine& machine, const Settings& settings, int graphicsMode, bool colourDisplay)
 {
     TextScreen& text = machine.text();
     drawHardCopyBox(text, colourDisplay, "[ PRINTING ]");
     showCheckPrinter(text);
     text.printAt(10, 60, " <ESC> to return");
-    auto port = openConfiguredPort(machine, configuration[cfg::outputPort], true);
+    auto port = openConfiguredPort(machine, settings.port, true);
     port->write(esc + "E");
     clearBoxRow(text, 7);
     RowProgress progress(machine.graphics(), colourDisplay, graphicsMode == 12 ? 10 : 8);
     progress.start();
-    if (configuration[cfg::outputDevice] == "8")
+    if (settings.device == OutputDevice::paintJet)
         paintJet(machine, *port, graphicsMode, progress);
     else
         laserJet(machine, *port, graphicsMode, progress);

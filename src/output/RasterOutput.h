@@ -3,7 +3,7 @@
 // and white at 75 dots per inch) and the HP PaintJet XL (device 8: three
 // colour planes at 180 dots per inch, scaled to the page), as PCL raster
 // graphics of the left part of the graphics screen (pixels 0 to 407).
-#include "datafile/Configuration.h"
+#include "datafile/Settings.h"
 #include "platform/Machine.h"
 
 namespace zyl {
@@ -11,6 +11,6 @@ namespace zyl {
 // Prints the screen on the configured port in untranslated mode; Escape
 // after any row ends the raster and resets the printer, which ejects the
 // page. Port failures are raised.
-void printRaster(Machine& machine, const Configuration& configuration, int graphicsMode, bool colourDisplay);
+void printRaster(Machine& machine, const Settings& settings, int graphicsMode, bool colourDisplay);
 
 }  // namespace zyl

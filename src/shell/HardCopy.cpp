@@ -27,9 +27,9 @@ void printHardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
     if (device == "5" || device == "6" || device == "9") {
         plotHpgl(machine, plotInputOf(state), records);
     } else if (rasterDevice(device)) {
-        printRaster(machine, state.configuration, state.graphicsMode, state.colourDisplay);
+        printRaster(machine, readSettings(state.configuration), state.graphicsMode, state.colourDisplay);
     } else {
-        printDotMatrix(machine, state.configuration, state.graphicsMode, state.colourDisplay);
+        printDotMatrix(machine, readSettings(state.configuration), state.graphicsMode, state.colourDisplay);
         machine.tones.tone(1000, 1);
     }
 }

@@ -41,9 +41,9 @@ struct ScreenCopy : testing::Test {
         configuration[cfg::outputPort] = "LPT2 ";
         screen(mode);
         if (raster)
-            printRaster(machine, configuration, mode, true);
+            printRaster(machine, readSettings(configuration), mode, true);
         else
-            printDotMatrix(machine, configuration, mode, true);
+            printDotMatrix(machine, readSettings(configuration), mode, true);
         EXPECT_EQ(ports.jobs.size(), 1u);
         EXPECT_EQ(ports.jobs[0].port, "LPT2");
         EXPECT_EQ(ports.jobs[0].raw, raster);
