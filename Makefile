@@ -11,6 +11,7 @@ PACKAGES := \
   g++ \
   hp2xx \
   libbenchmark-dev \
+  libboost-dev \
   libcairo2-dev \
   libclang-rt-14-dev \
   libfuzzer-14-dev \
