@@ -113,6 +113,7 @@ int runHeadless(const zyl::CommandLine& cl)
     zyl::ModuleVectorDocuments documents;
     zyl::StreamJobRenderer renderer(documents, paperOf(cl));
     zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
+    ports.stopOnEscapeFrom(keyboard);
     zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Scripted);
     zyl::Machine machine{screen, keyboard, tones, clock, files, ports, shell};
     const int status = zyl::runProgram(machine, cl.programArgument, datafile);
@@ -176,6 +177,7 @@ int runWindow(const zyl::CommandLine& cl)
     zyl::ModuleVectorDocuments documents;
     zyl::StreamJobRenderer renderer(documents, paperOf(cl));
     zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
+    ports.stopOnEscapeFrom(*frontEnd);
     zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Live);
     zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, shell};
     return zyl::runProgram(machine, cl.programArgument, datafile);

@@ -2,7 +2,7 @@
 
 #include "datafile/DatafileIo.h"
 #include "datafile/DatafileListing.h"
-#include "platform/Keys.h"
+#include "output/HardCopyBox.h"
 #include "ui/Pause.h"
 #include "ui/Window.h"
 
@@ -44,6 +44,7 @@ public:
         port_->write(listingPageLeadIn(page_) + listingPageHeader(datafile, dataset, stamp, page_));
     }
     void write(const std::string& bytes) { port_->write(bytes); }
+    bool stopped(Machine& machine) const { return jobStopped(machine, *port_); }
 
     // Ends the job and names the file it went to, when the port made one.
     void finish()
@@ -84,7 +85,7 @@ void printDatafile(Machine& machine, const std::string& name, int portDigit)
             listing.startPage(*datafile, dataset, stamp);
             for (int k = 1; k <= listingRowsPerBlock; ++k) {
                 listing.write(listingRow(dataset, s, k));
-                if (machine.keyboard.poll() == key::Escape) {
+                if (listing.stopped(machine)) {
                     listing.finish();
                     return;
                 }

@@ -4,7 +4,6 @@
 
 #include "output/HardCopyBox.h"
 #include "output/ScreenRaster.h"
-#include "platform/Keys.h"
 
 namespace zyl {
 
@@ -114,7 +113,7 @@ void dumpIbmOrEpson(Machine& machine, OutputPort& port, const DumpLayout& l, Row
             band += endOfPass;
         }
         port.write(band);
-        if (machine.keyboard.poll() == key::Escape)
+        if (jobStopped(machine, port))
             break;
     }
 }
@@ -140,7 +139,7 @@ void dumpOkidata(Machine& machine, OutputPort& port, int lastRow, RowProgress& p
         }
         band += byte(3) + byte(10);
         port.write(band);
-        if (machine.keyboard.poll() == key::Escape)
+        if (jobStopped(machine, port))
             break;
     }
 }

@@ -1,6 +1,7 @@
 #include "output/HardCopyBox.h"
 
 #include "datafile/FieldText.h"
+#include "platform/Keys.h"
 
 namespace zyl {
 
@@ -26,6 +27,11 @@ void RowProgress::atRow(int row)
         reached_ = row / step_;
         stepBar();
     }
+}
+
+bool jobStopped(Machine& machine, const OutputPort& port)
+{
+    return port.stopped() || machine.keyboard.poll() == key::Escape;
 }
 
 std::unique_ptr<OutputPort> openConfiguredPort(Machine& machine, const std::string& port, bool raw)

@@ -39,6 +39,10 @@ private:
     int reached_ = 0;
 };
 
+// Escape stops a job: read without waiting between pieces, or already seen
+// by the port while its device was slow to take them.
+bool jobStopped(Machine& machine, const OutputPort& port);
+
 // The port of configuration value 15 ("LPT1", "COM2" ...), trimmed.
 std::unique_ptr<OutputPort> openConfiguredPort(Machine& machine, const std::string& port, bool raw);
 

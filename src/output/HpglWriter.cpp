@@ -1,8 +1,8 @@
 #include "output/HpglWriter.h"
 
 #include "datafile/NumberForm.h"
+#include "output/HardCopyBox.h"
 #include "platform/Failure.h"
-#include "platform/Keys.h"
 
 namespace zyl {
 
@@ -61,7 +61,7 @@ bool HpglWriter::abortCheck()
 {
     if (aborted_)
         return true;
-    if (machine_.keyboard.poll() != key::Escape)
+    if (!jobStopped(machine_, *port_))
         return false;
     try {
         if (device_ == "6")

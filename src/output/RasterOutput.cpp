@@ -4,7 +4,6 @@
 
 #include "output/HardCopyBox.h"
 #include "output/ScreenRaster.h"
-#include "platform/Keys.h"
 
 namespace zyl {
 
@@ -16,8 +15,6 @@ std::string rasterRow(char transfer, const std::string& data)
 {
     return esc + "*b" + std::to_string(data.size()) + transfer + data;
 }
-
-bool escapePressed(Machine& machine) { return machine.keyboard.poll() == key::Escape; }
 
 // Three planes, red first: black on the screen prints as white paper and
 // white (or grey) as black; every other colour keeps its bits.
@@ -49,7 +46,7 @@ void paintJet(Machine& machine, OutputPort& port, int graphicsMode, RowProgress&
                 planes[k] += static_cast<char>((p[k] ^ all) | none);
         }
         port.write(rasterRow('V', planes[2]) + rasterRow('V', planes[1]) + rasterRow('W', planes[0]));
-        if (escapePressed(machine))
+        if (jobStopped(machine, port))
             return;
     }
 }
@@ -86,7 +83,7 @@ void laserJet(Machine& machine, OutputPort& port, int graphicsMode, RowProgress&
                 row += row;
         }
         port.write(row);
-        if (escapePressed(machine))
+        if (jobStopped(machine, port))
             return;
     }
 }

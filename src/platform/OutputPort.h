@@ -20,6 +20,10 @@ public:
     // The file this job went to when the port made one of its own for it
     // ("LPT1-0001.PRN"), so that the screen can name it; else empty.
     virtual std::string jobFile() const { return {}; }
+    // True once Escape stopped the job while the device was slow to take
+    // it: the rest of the job is dropped, and the writer ends it as it
+    // would on Escape.
+    virtual bool stopped() const { return false; }
 };
 
 class OutputPorts {

@@ -195,7 +195,11 @@ TEST_P(InjectedFailures, EndInTheErrorBoxWithEveryFileAsItWas)
             ASSERT_TRUE(injection.schedule().failed()) << n;
             const std::string where = "operation " + std::to_string(n) + " (" + injection.schedule().failedOperation() +
                                       ") failing with " + std::to_string(code);
-            EXPECT_EQ(folderContents(injection.folder.dir.path), injection.schedule().atFailure()) << where;
+            // A failed job takes the file made for it alone with it.
+            auto expected = injection.schedule().atFailure();
+            if (p.what == Fails::Ports)
+                std::erase_if(expected, [&](const auto& entry) { return !before.count(entry.first); });
+            EXPECT_EQ(folderContents(injection.folder.dir.path), expected) << where;
             if (p.keys.empty()) {
                 EXPECT_EQ(o.status, 1) << where;
                 EXPECT_EQ(o.err.rfind("zyl: " + failureLine(code), 0), 0u) << where << ": " << o.err;

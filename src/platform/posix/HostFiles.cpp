@@ -54,33 +54,44 @@ mode_t defaultFileMode()
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-// The permissions the new file gets: those of the file it replaces, or the
-// usual ones for a new file. Refuses what may not be replaced.
-mode_t modeForReplacing(const fs::path& target, const fs::path& asNamed)
+// What the new file takes over from the file it replaces: permissions,
+// owner and group, and whether other names share it. A new file gets the
+// usual permissions. Refuses what may not be replaced.
+struct ReplacedFile {
+    bool exists = false;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    bool linked = false;
+};
+
+ReplacedFile replacedFile(const fs::path& target, const fs::path& asNamed)
 {
     struct stat old {};
     if (::stat(target.c_str(), &old) != 0) {
         if (errno == ENOENT)
-            return defaultFileMode();
+            return {.mode = defaultFileMode()};
         failWithErrno(asNamed, errno);
     }
     if (!S_ISREG(old.st_mode))
         fail(FailureCode::PathFileAccessError, asNamed, "not a regular file");
-    // A file nobody may write is read-only, as the read-only attribute of a
-    // DOS file was, even for the superuser whom the kernel would let through.
-    if ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    if (isReadOnlyFile(old.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         fail(FailureCode::PermissionDenied, asNamed, "the file is read-only");
-    return static_cast<mode_t>(old.st_mode & 07777);
+    return {.exists = true,
+            .mode = static_cast<mode_t>(old.st_mode & 07777),
+            .owner = old.st_uid,
+            .group = old.st_gid,
+            .linked = old.st_nlink > 1};
 }
 
 // A hidden temporary file beside the target, made with O_EXCL under a
-// unique name. commit() renames it over the target; one never committed is
-// removed.
+// unique name of fixed length (a name as long as the file system allows
+// still has room beside it). commit() renames it over the target; one never
+// committed is removed.
 class TemporaryFile {
 public:
     TemporaryFile(const fs::path& target, const fs::path& asNamed)
-        : path_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()),
-          fd_(::mkostemp(path_.data(), O_CLOEXEC))
+        : path_((target.parent_path() / ".zyl-new.XXXXXX").string()), fd_(::mkostemp(path_.data(), O_CLOEXEC))
     {
         if (fd_ < 0)
             failWithErrno(asNamed, errno);
@@ -102,6 +113,29 @@ public:
         if (closed != 0 || ::rename(path_.c_str(), target.c_str()) != 0)
             failWithErrno(asNamed, errno);
         committed_ = true;
+    }
+    // Copies the contents into the target where it stands, for a file that
+    // other hard links share: every name sees the new bytes. The contents
+    // are on disk here first, so a failure falls back to the rename.
+    void copyInto(const fs::path& target, std::string_view contents, const fs::path& asNamed)
+    {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        bool done = fd >= 0;
+        if (done) {
+            try {
+                writeAll(fd, contents, asNamed);
+            } catch (const Failure&) {
+                done = false;
+            }
+            done = ::fsync(fd) == 0 && done;
+            done = ::close(fd) == 0 && done;
+        }
+        if (!done) {
+            commit(target, asNamed);
+            return;
+        }
+        ::close(fd_);
+        fd_ = -1;
     }
 
 private:
@@ -126,15 +160,26 @@ void writeAll(int fd, std::string_view contents, const fs::path& asNamed)
     }
 }
 
+bool isReadOnlyFile(mode_t mode) { return (mode & 0222) == 0; }
+
 void replaceFileAt(const fs::path& path, std::string_view contents)
 {
     const fs::path target = followLinks(path);
-    const mode_t mode = modeForReplacing(target, path);
+    const ReplacedFile old = replacedFile(target, path);
     TemporaryFile temp(target, path);
     writeAll(temp.fd(), contents, path);
-    if (::fchmod(temp.fd(), mode) != 0 || ::fsync(temp.fd()) != 0)
+    // The owner and group stay where the process may set them (the
+    // superuser, or an owner keeping one of its groups); else the file is
+    // the writer's, as any file it makes. The mode is set after them, as
+    // changing the owner clears the set-user and set-group bits.
+    if (old.exists && ::fchown(temp.fd(), old.owner, old.group) != 0)
+        (void)::fchown(temp.fd(), static_cast<uid_t>(-1), old.group);
+    if (::fchmod(temp.fd(), old.mode) != 0 || ::fsync(temp.fd()) != 0)
         failWithErrno(path, errno);
-    temp.commit(target, path);
+    if (old.linked)
+        temp.copyInto(target, contents, path);
+    else
+        temp.commit(target, path);
 }
 
 }  // namespace zyl

@@ -9,12 +9,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/Failure.h"
+#include "platform/Keys.h"
+#include "platform/posix/HostFiles.h"
 
 extern char** environ;
 
@@ -66,16 +69,26 @@ struct IgnoredBrokenPipe {
     IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
 };
 
+// Waits in slices short enough that Escape is seen at once, as every long
+// operation of the program sees it.
+constexpr int waitSliceMs = 50;
+// A terminal or pipe gets at most this much at a time, so that a slow
+// device is waited for between pieces.
+constexpr std::size_t pieceSize = 4096;
+
+using SteadyClock = std::chrono::steady_clock;
+
 // A job on an open descriptor. Terminals and pipes are written without
-// blocking and waited for at most the time-out, so a printer that holds
-// clear-to-send low, or a command that stops reading, is a DEVICE TIMEOUT
-// instead of a hang. Files and printer devices are written as they come:
-// the printer drivers have time-outs and status of their own.
+// blocking and waited for at most the time-out without progress, so a
+// printer that holds clear-to-send low, or a command that stops reading, is
+// a DEVICE TIMEOUT instead of a hang; Escape during the wait stops the job.
+// Files and printer devices are written as they come: the printer drivers
+// have time-outs and status of their own. A file the port made for this job
+// alone goes when the job fails.
 class DescriptorPort : public OutputPort {
 public:
-    DescriptorPort(int fd, std::string what, bool device, bool waitWithTimeout, double timeoutSeconds)
-        : fd_(fd), what_(std::move(what)), device_(device), waitWithTimeout_(waitWithTimeout),
-          timeoutMs_(static_cast<int>(timeoutSeconds * 1000))
+    DescriptorPort(int fd, std::string what, bool device, bool waitWithTimeout, const PortWaits& waits)
+        : fd_(fd), what_(std::move(what)), device_(device), waitWithTimeout_(waitWithTimeout), waits_(waits)
     {
         if (waitWithTimeout_)
             fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
@@ -84,28 +97,23 @@ public:
     {
         if (fd_ >= 0)
             ::close(fd_);
+        if (!jobFilePath_.empty() && !closed_)
+            ::unlink(jobFilePath_.c_str());
     }
     DescriptorPort(const DescriptorPort&) = delete;
     DescriptorPort& operator=(const DescriptorPort&) = delete;
 
     void write(std::string_view bytes) override
     {
+        if (stopped_)
+            return;
         if (fd_ < 0)
             throw Failure(FailureCode::BadFileMode, what_ + ": written after close");
-        const std::string sent = translated(bytes);
-        IgnoredBrokenPipe guard;
-        std::size_t done = 0;
-        while (done < sent.size()) {
-            const ssize_t n = ::write(fd_, sent.data() + done, sent.size() - done);
-            if (n > 0) {
-                done += static_cast<std::size_t>(n);
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else if (n < 0 && errno == EAGAIN && waitWithTimeout_) {
-                waitUntilWritable();
-            } else {
-                fail(n < 0 ? errno : EIO, device_, what_);
-            }
+        try {
+            send(translated(bytes));
+        } catch (const Failure&) {
+            failed_ = true;
+            throw;
         }
     }
 
@@ -115,18 +123,42 @@ public:
             return;
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            fail(errno, device_, what_);
+        const bool closedWell = ::close(fd) == 0 || errno == EINTR;
+        const int err = errno;
+        if (!jobFilePath_.empty() && (failed_ || !closedWell)) {
+            ::unlink(jobFilePath_.c_str());
+            jobFilePath_.clear();
+            jobFile_.clear();
+        }
+        closed_ = true;
+        if (!closedWell)
+            fail(err, device_, what_);
     }
 
+    bool stopped() const override { return stopped_; }
     std::string jobFile() const override { return jobFile_; }
-    void setJobFile(std::string name) { jobFile_ = std::move(name); }
+    // The job goes to a file made for it alone: named so the screen can
+    // show it, and removed when the job fails.
+    void setJobFile(std::string name, std::filesystem::path path)
+    {
+        jobFile_ = std::move(name);
+        jobFilePath_ = std::move(path);
+    }
     // A serial line that could not be given space parity gets 8 data bits
     // with the eighth always 0, which puts the same signal on the wire.
     void clearEighthBit() { clearEighthBit_ = true; }
 
 protected:
     const std::string& what() const { return what_; }
+    const PortWaits& waits() const { return waits_; }
+    // Escape was pressed while the device was slow: what it still holds is
+    // dropped and nothing more is sent.
+    virtual void stop()
+    {
+        stopped_ = true;
+        if (isatty(fd_))
+            tcflush(fd_, TCOFLUSH);
+    }
 
 private:
     std::string translated(std::string_view bytes) const
@@ -138,17 +170,44 @@ private:
         return out;
     }
 
-    void waitUntilWritable()
+    void send(const std::string& sent)
+    {
+        IgnoredBrokenPipe guard;
+        auto progress = SteadyClock::now();
+        std::size_t done = 0;
+        while (done < sent.size()) {
+            const std::size_t piece = waitWithTimeout_ ? std::min(pieceSize, sent.size() - done) : sent.size() - done;
+            const ssize_t n = ::write(fd_, sent.data() + done, piece);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+                progress = SteadyClock::now();
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && errno == EAGAIN && waitWithTimeout_) {
+                if (!waitUntilWritable(progress))
+                    return;
+            } else {
+                fail(n < 0 ? errno : EIO, device_, what_);
+            }
+        }
+    }
+
+    // False when Escape stopped the job during the wait.
+    bool waitUntilWritable(SteadyClock::time_point progress)
     {
         pollfd p{fd_, POLLOUT, 0};
         for (;;) {
-            const int r = ::poll(&p, 1, timeoutMs_);
+            const int r = ::poll(&p, 1, waitSliceMs);
             if (r > 0)
-                return;
-            if (r == 0)
-                throw Failure(FailureCode::DeviceTimeout, what_ + ": the device took no data in time");
-            if (errno != EINTR)
+                return true;
+            if (r < 0 && errno != EINTR)
                 fail(errno, device_, what_);
+            if (waits_.escapePressed()) {
+                stop();
+                return false;
+            }
+            if (waits_.expired(progress))
+                throw Failure(FailureCode::DeviceTimeout, what_ + ": the device took no data in time");
         }
     }
 
@@ -156,16 +215,22 @@ private:
     std::string what_;
     bool device_;
     bool waitWithTimeout_;
-    int timeoutMs_;
+    PortWaits waits_;
     bool clearEighthBit_ = false;
+    bool failed_ = false;
+    bool stopped_ = false;
+    bool closed_ = false;
     std::string jobFile_;
+    std::filesystem::path jobFilePath_;
 };
 
-// A job piped to a command: its exit status is the job's result.
+// A job piped to a command: its exit status is the job's result. A command
+// that has taken the whole job but does not end is waited for no longer
+// than the time-out, and Escape stops it.
 class CommandPort : public DescriptorPort {
 public:
-    CommandPort(int fd, pid_t child, std::string what, double timeoutSeconds)
-        : DescriptorPort(fd, std::move(what), true, true, timeoutSeconds), child_(child)
+    CommandPort(int fd, pid_t child, std::string what, const PortWaits& waits)
+        : DescriptorPort(fd, std::move(what), true, true, waits), child_(child)
     {}
     ~CommandPort() override
     {
@@ -173,8 +238,7 @@ public:
         // ended, not waited for.
         if (child_ > 0) {
             DescriptorPort::close();
-            kill(-child_, SIGKILL);
-            waitpid(child_, nullptr, 0);
+            endCommand();
         }
     }
     CommandPort(const CommandPort&) = delete;
@@ -185,8 +249,23 @@ public:
         if (child_ <= 0)
             return;
         DescriptorPort::close();
+        const auto closed = SteadyClock::now();
         int status = 0;
-        while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        for (;;) {
+            const pid_t r = waitpid(child_, &status, WNOHANG);
+            if (r == child_)
+                break;
+            if (r < 0 && errno != EINTR)
+                throw Failure(FailureCode::DeviceFault, what() + ": the command was lost: " + std::strerror(errno));
+            if (stopped() || waits().escapePressed()) {
+                endCommand();
+                return;
+            }
+            if (waits().expired(closed)) {
+                endCommand();
+                throw Failure(FailureCode::DeviceTimeout, what() + ": the command did not end in time");
+            }
+            ::poll(nullptr, 0, waitSliceMs);
         }
         child_ = -1;
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
@@ -196,11 +275,28 @@ public:
         throw Failure(FailureCode::DeviceFault, what() + ": the command " + how);
     }
 
+protected:
+    void stop() override
+    {
+        DescriptorPort::stop();
+        endCommand();
+    }
+
 private:
+    void endCommand()
+    {
+        if (child_ <= 0)
+            return;
+        kill(-child_, SIGKILL);
+        while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        child_ = -1;
+    }
+
     pid_t child_;
 };
 
-std::unique_ptr<OutputPort> openCommand(const std::string& port, const std::string& command, double timeoutSeconds)
+std::unique_ptr<OutputPort> openCommand(const std::string& port, const std::string& command, const PortWaits& waits)
 {
     const std::string what = port + " (|" + command + ")";
     int fds[2];
@@ -232,7 +328,7 @@ std::unique_ptr<OutputPort> openCommand(const std::string& port, const std::stri
         ::close(fds[1]);
         fail(err == ENOENT ? ENODEV : err, true, what);
     }
-    return std::make_unique<CommandPort>(fds[1], child, what, timeoutSeconds);
+    return std::make_unique<CommandPort>(fds[1], child, what, waits);
 }
 
 // 9600 baud, 7 data bits, space parity, 1 stop bit, RTS/CTS, no wait for
@@ -259,7 +355,7 @@ bool setUpSerialLine(int fd, const std::string& what)
     return false;
 }
 
-std::unique_ptr<OutputPort> openPath(const std::string& port, const std::string& path, double timeoutSeconds)
+std::unique_ptr<OutputPort> openPath(const std::string& port, const std::string& path, const PortWaits& waits)
 {
     const std::string what = port + " (" + path + ")";
     // A missing device is not there; it is never created as a file in /dev.
@@ -271,11 +367,15 @@ std::unique_ptr<OutputPort> openPath(const std::string& port, const std::string&
     struct stat st {};
     fstat(fd, &st);
     const bool regular = S_ISREG(st.st_mode);
+    if (regular && isReadOnlyFile(st.st_mode)) {
+        ::close(fd);
+        throw Failure(FailureCode::PermissionDenied, what + ": the file is read-only");
+    }
     const bool terminal = isatty(fd) != 0;
-    const bool waits = terminal || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
-    if (!waits)
+    const bool waitsForDevice = terminal || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+    if (!waitsForDevice)
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    auto result = std::make_unique<DescriptorPort>(fd, what, !regular, waits, timeoutSeconds);
+    auto result = std::make_unique<DescriptorPort>(fd, what, !regular, waitsForDevice, waits);
     if (terminal && port.rfind("COM", 0) == 0 && !setUpSerialLine(fd, what))
         result->clearEighthBit();
     return result;
@@ -284,13 +384,13 @@ std::unique_ptr<OutputPort> openPath(const std::string& port, const std::string&
 // A new file `stem-0001.extension`, `stem-0002.extension`, ... in the folder,
 // the first number free, created so that no file is ever overwritten.
 int createNumberedFile(const std::filesystem::path& folder, const std::string& stem, const std::string& extension,
-                       const std::string& port, std::string& name)
+                       const std::string& port, std::string& name, std::filesystem::path& path)
 {
     for (int number = 1;; ++number) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "-%04d", number % 1000000);
         name = stem + digits + extension;
-        const std::filesystem::path path = folder / name;
+        path = folder / name;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return fd;
@@ -299,12 +399,14 @@ int createNumberedFile(const std::filesystem::path& folder, const std::string& s
     }
 }
 
-std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::filesystem::path& folder)
+std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::filesystem::path& folder,
+                                        const PortWaits& waits)
 {
     std::string name;
-    const int fd = createNumberedFile(folder, port, ".PRN", port, name);
-    auto result = std::make_unique<DescriptorPort>(fd, port + " (" + name + ")", false, false, 0);
-    result->setJobFile(name);
+    std::filesystem::path path;
+    const int fd = createNumberedFile(folder, port, ".PRN", port, name, path);
+    auto result = std::make_unique<DescriptorPort>(fd, port + " (" + name + ")", false, false, waits);
+    result->setJobFile(name, path);
     return result;
 }
 
@@ -314,9 +416,9 @@ std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::file
 class DocumentPort : public OutputPort {
 public:
     DocumentPort(std::string port, std::filesystem::path target, VectorFormat format, JobRenderer& renderer,
-                 std::filesystem::path workingFolder)
+                 std::filesystem::path workingFolder, const PortWaits& waits)
         : port_(std::move(port)), target_(std::move(target)), format_(format), renderer_(renderer),
-          workingFolder_(std::move(workingFolder))
+          workingFolder_(std::move(workingFolder)), waits_(waits)
     {}
 
     void write(std::string_view bytes) override { job_ += bytes; }
@@ -335,9 +437,11 @@ public:
         }
         const std::filesystem::path folder = target_.parent_path();
         std::string name;
+        std::filesystem::path path;
         const int fd = createNumberedFile(folder.is_absolute() ? folder : workingFolder_ / folder,
-                                          target_.stem().string(), target_.extension().string(), port_, name);
-        DescriptorPort file(fd, port_ + " (" + name + ")", false, false, 0);
+                                          target_.stem().string(), target_.extension().string(), port_, name, path);
+        DescriptorPort file(fd, port_ + " (" + name + ")", false, false, waits_);
+        file.setJobFile(name, path);
         file.write(document);
         file.close();
         jobFile_ = (folder / name).string();
@@ -351,6 +455,7 @@ private:
     VectorFormat format_;
     JobRenderer& renderer_;
     std::filesystem::path workingFolder_;
+    PortWaits waits_;
     std::string job_;
     bool closed_ = false;
     std::string jobFile_;
@@ -369,11 +474,20 @@ PortTargets portTargetsFromEnvironment()
     return targets;
 }
 
+bool PortWaits::escapePressed() const { return keyboard && keyboard->poll() == key::Escape; }
+
+bool PortWaits::expired(std::chrono::steady_clock::time_point since) const
+{
+    return std::chrono::steady_clock::now() - since >= std::chrono::duration<double>(timeoutSeconds);
+}
+
 PosixOutputPorts::PosixOutputPorts(PortTargets targets, std::filesystem::path workingFolder, double timeoutSeconds,
                                    JobRenderer* renderer)
-    : targets_(std::move(targets)), workingFolder_(std::move(workingFolder)), timeoutSeconds_(timeoutSeconds),
+    : targets_(std::move(targets)), workingFolder_(std::move(workingFolder)), waits_{timeoutSeconds, nullptr},
       renderer_(renderer)
 {}
+
+void PosixOutputPorts::stopOnEscapeFrom(Keyboard& keyboard) { waits_.keyboard = &keyboard; }
 
 std::unique_ptr<OutputPort> PosixOutputPorts::open(const std::string& name, bool)
 {
@@ -384,12 +498,12 @@ std::unique_ptr<OutputPort> PosixOutputPorts::open(const std::string& name, bool
         throw Failure(FailureCode::BadFilename, "no printer port " + name);
     const auto target = targets_.find(name);
     if (target == targets_.end() || target->second.empty())
-        return openNewFile(name, workingFolder_);
+        return openNewFile(name, workingFolder_, waits_);
     if (target->second[0] == '|')
-        return openCommand(name, target->second.substr(1), timeoutSeconds_);
+        return openCommand(name, target->second.substr(1), waits_);
     if (const auto format = vectorFormatOfFile(target->second); format && renderer_)
-        return std::make_unique<DocumentPort>(name, target->second, *format, *renderer_, workingFolder_);
-    return openPath(name, target->second, timeoutSeconds_);
+        return std::make_unique<DocumentPort>(name, target->second, *format, *renderer_, workingFolder_, waits_);
+    return openPath(name, target->second, waits_);
 }
 
 }  // namespace zyl

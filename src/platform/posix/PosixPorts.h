@@ -13,11 +13,14 @@
 // A COM target that is a terminal is set to 9600 baud, 7 data bits, space
 // parity, 1 stop bit, RTS/CTS flow control; bytes it does not take within
 // the clear-to-send time-out are the failure DEVICE TIMEOUT.
+// A job to a file the port makes for it alone leaves no file when it fails.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "platform/JobRenderer.h"
+#include "platform/Keyboard.h"
 #include "platform/OutputPort.h"
 
 namespace zyl {
@@ -32,6 +35,15 @@ PortTargets portTargetsFromEnvironment();
 // a pipe or terminal that does not read.
 inline constexpr double portTimeoutSeconds = 65;
 
+// How long a port waits for a device that takes nothing, and the keyboard
+// whose Escape stops the job during that wait (none in the batch verbs).
+struct PortWaits {
+    double timeoutSeconds;
+    Keyboard* keyboard;
+    bool escapePressed() const;
+    bool expired(std::chrono::steady_clock::time_point since) const;
+};
+
 class PosixOutputPorts : public OutputPorts {
 public:
     explicit PosixOutputPorts(PortTargets targets,
@@ -40,11 +52,13 @@ public:
     // Both modes pass every byte as written: the program writes its own line
     // ends, and the bit images of the screen copies hold every byte value.
     std::unique_ptr<OutputPort> open(const std::string& name, bool raw) override;
+    // Escape of this keyboard stops a job while its device is slow.
+    void stopOnEscapeFrom(Keyboard& keyboard);
 
 private:
     PortTargets targets_;
     std::filesystem::path workingFolder_;
-    double timeoutSeconds_;
+    PortWaits waits_;
     JobRenderer* renderer_;
 };
 

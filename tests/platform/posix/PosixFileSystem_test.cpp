@@ -122,6 +122,46 @@ TEST_F(PosixFileSystemTest, ReplaceLeavesNoTemporaryAndKeepsThePermissions)
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
 }
 
+TEST_F(PosixFileSystemTest, ReplaceKeepsEveryHardLinkAndTheOwner)
+{
+    put("KEEP.ZYL", "old");
+    fs::create_hard_link(root / "KEEP.ZYL", root / "OTHER.ZYL");
+    const bool superuser = ::geteuid() == 0;
+    // As the superuser the file is given to another owner, and stays theirs.
+    const uid_t owner = superuser ? 65534 : ::geteuid();
+    const gid_t group = superuser ? 65534 : ::getegid();
+    ASSERT_EQ(::chown((root / "KEEP.ZYL").c_str(), owner, group), 0);
+    PosixFileSystem drive = onDrive(root);
+    drive.replaceFile("KEEP.ZYL", "new contents");
+    EXPECT_EQ(get("KEEP.ZYL"), "new contents");
+    EXPECT_EQ(get("OTHER.ZYL"), "new contents");
+    EXPECT_EQ(fs::hard_link_count(root / "KEEP.ZYL"), 2u);
+    struct stat st {};
+    ASSERT_EQ(::stat((root / "KEEP.ZYL").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
+
+    // A file of one name is replaced whole, and keeps its owner the same way.
+    fs::remove(root / "OTHER.ZYL");
+    drive.replaceFile("KEEP.ZYL", "newer");
+    ASSERT_EQ(::stat((root / "KEEP.ZYL").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(get("KEEP.ZYL"), "newer");
+}
+
+TEST_F(PosixFileSystemTest, NamesAsLongAsTheFileSystemAllowsAreReplaced)
+{
+    PosixFileSystem drive = onDrive(root);
+    for (std::size_t length : {248u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'N') + ".ZYL";
+        drive.replaceFile(name, "contents");
+        drive.replaceFile(name, "replaced");
+        EXPECT_EQ(get(name), "replaced") << length;
+        fs::remove(root / name);
+    }
+}
+
 TEST_F(PosixFileSystemTest, FailuresCarryTheirCodes)
 {
     put("SUB/X.ZYL", "");

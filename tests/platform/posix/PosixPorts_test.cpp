@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "platform/Failure.h"
+#include "platform/Keys.h"
 #include "platform/posix/PosixPorts.h"
 #include "support/RunZyl.h"
 
@@ -38,6 +41,22 @@ int failureOf(const std::function<void()>& job)
         return f.code();
     }
     return 0;
+}
+
+// A keyboard on which Escape is pressed at its n-th poll.
+struct EscapeAtPoll : Keyboard {
+    explicit EscapeAtPoll(int n) : left(n) {}
+    std::string poll() override { return --left == 0 ? key::Escape : ""; }
+    std::string wait() override { return poll(); }
+    void flush() override {}
+    int left;
+};
+
+// A job of 400 KB: more than a pipe or terminal holds when nobody reads.
+void writeJob(OutputPort& port)
+{
+    for (int i = 0; i < 100; ++i)
+        port.write(std::string(4096, 'x'));
 }
 
 TEST(PosixPorts, WithoutTargetEachJobGetsANewFileAndNoneIsOverwritten)
@@ -112,6 +131,91 @@ TEST(PosixPorts, ACommandThatStopsReadingIsATimeOutToldApartFromOtherFailures)
                       port->write(std::string(4096, 'x'));
               }),
               FailureCode::DeviceTimeout);
+}
+
+TEST(PosixPorts, ACommandThatTookTheJobButDoesNotEndIsATimeOutAndIsEnded)
+{
+    TempDir dir;
+    const fs::path pidFile = dir.path / "pid";
+    PosixOutputPorts ports({{"LPT1", "|cat >/dev/null; echo $$ > '" + pidFile.string() + "'; sleep 1000"}}, dir.path,
+                           0.2);
+    auto port = ports.open("LPT1", false);
+    port->write("job");
+    EXPECT_EQ(failureOf([&] { port->close(); }), FailureCode::DeviceTimeout);
+    const pid_t shell = std::stoi(readText(pidFile));
+    EXPECT_NE(::kill(shell, 0), 0) << "the command still runs";
+}
+
+TEST(PosixPorts, EscapeStopsAJobWhileItsDeviceTakesNothing)
+{
+    // Both wait for far longer than the test runs: only Escape ends them.
+    struct PseudoTerminalTarget {
+        int master = posix_openpt(O_RDWR | O_NOCTTY);
+        PseudoTerminalTarget() { grantpt(master), unlockpt(master); }
+        ~PseudoTerminalTarget() { close(master); }
+    } pty;
+    TempDir dir;
+    PosixOutputPorts ports({{"LPT1", "|sleep 100"}, {"COM1", ptsname(pty.master)}}, dir.path, 600);
+    for (const char* name : {"LPT1", "COM1"}) {
+        EscapeAtPoll keyboard(3);
+        ports.stopOnEscapeFrom(keyboard);
+        auto port = ports.open(name, true);
+        writeJob(*port);
+        EXPECT_TRUE(port->stopped()) << name;
+        EXPECT_EQ(failureOf([&] { port->close(); }), 0) << name;
+    }
+}
+
+TEST(PosixPorts, AJobThatFailsLeavesNoFileMadeForIt)
+{
+    // Files may grow to 8 KB: the write beyond is refused as on a full disk.
+    struct FileSizeLimit {
+        rlimit before{};
+        struct sigaction ignored {
+        }, previous{};
+        FileSizeLimit()
+        {
+            ignored.sa_handler = SIG_IGN;
+            sigaction(SIGXFSZ, &ignored, &previous);
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit small = before;
+            small.rlim_cur = 8192;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~FileSizeLimit()
+        {
+            setrlimit(RLIMIT_FSIZE, &before);
+            sigaction(SIGXFSZ, &previous, nullptr);
+        }
+    };
+    struct LargeDocuments : JobRenderer {
+        std::string render(std::string_view, VectorFormat) override { return std::string(40000, '%'); }
+    } renderer;
+    TempDir dir;
+    PosixOutputPorts ports({{"LPT2", "job.pdf"}}, dir.path, portTimeoutSeconds, &renderer);
+    FileSizeLimit limit;
+    for (const char* name : {"LPT1", "LPT2"}) {
+        auto port = ports.open(name, true);
+        const int failure = failureOf([&] {
+            writeJob(*port);
+            port->close();
+        });
+        EXPECT_NE(failure, 0) << name;
+        port->close();
+        EXPECT_EQ(port->jobFile(), "") << name;
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path));
+}
+
+TEST(PosixPorts, AReadOnlyFileTargetIsRefusedEvenForTheSuperuser)
+{
+    TempDir dir;
+    const fs::path file = dir.path / "printer.out";
+    writeText(file, "kept");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    PosixOutputPorts ports({{"LPT2", file.string()}}, dir.path);
+    EXPECT_EQ(failureOf([&] { ports.open("LPT2", false); }), FailureCode::PermissionDenied);
+    EXPECT_EQ(readText(file), "kept");
 }
 
 TEST(PosixPorts, TargetsThatCannotBeUsedHaveTheirFailureCodes)
