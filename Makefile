@@ -39,7 +39,7 @@ SANITIZER_ENV := \
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 3
 
-.PHONY: all deps build sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench demo format clean
+.PHONY: all deps build sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
 
 all: build
 
@@ -100,6 +100,11 @@ run: build
 
 bench: build
 	@if [ -x $(BUILD)/zyl_bench ]; then $(BUILD)/zyl_bench; else echo "Google Benchmark not found"; exit 1; fi
+
+# The short path of number reading against the standard library on tens of
+# millions of texts (about ten seconds).
+check-numbers: build
+	$(BUILD)/zyl_number_check
 
 demo: build
 	cd $(SAMPLES) && ../$(BUILD)/zyl plot RAW --png ../$(BUILD)/demo.png

@@ -99,10 +99,7 @@ bool readNumber(TextCursor& in, float& value)
         value = 0;
         return true;
     }
-    if (!leadingNumber(item).found)
-        return false;
-    value = singleFromText(item);
-    return true;
+    return singleFromItem(item, value);
 }
 
 int readCount(TextCursor& in)

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
 #include <type_traits>
 
+#include "datafile/NumberConversion.h"
 #include "platform/Failure.h"
 
 namespace zyl {
@@ -17,31 +19,29 @@ namespace zyl {
 namespace {
 
 // A finite non-zero value as significant digits and a decimal exponent:
-// value = d1.d2d3... x 10^exponent, without trailing zeros.
+// value = d1.d2d3... x 10^exponent, without trailing zeros. Up to 29 digits:
+// the 16 of double precision and the 12 more of the cut below.
 struct Decimal {
-    std::string digits;
+    char digits[32];
+    int count = 0;
     int exponent = 0;
 };
 
-Decimal splitScientific(std::string_view text)
+// The digits and exponent of a text in exponent form ("1.2500e+07").
+Decimal splitScientific(const char* first, const char* last)
 {
     Decimal d;
-    const std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            d.digits += c;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), d.exponent);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
+    const char* p = first;
+    for (; p < last && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits[d.count++] = *p;
+    const char* exponent = p + 1;
+    if (exponent < last && *exponent == '+')
+        ++exponent;
+    std::from_chars(exponent, last, d.exponent);
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
-}
-
-template <typename T>
-std::string scientific(T magnitude, int precision)
-{
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
-    return std::string(buffer, r.ptr);
 }
 
 // The shortest digits that read back to the value when there are at most
@@ -51,54 +51,78 @@ template <typename T>
 Decimal significantDigits(T magnitude, int maxDigits)
 {
     char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    Decimal d = splitScientific(std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)));
-    if (static_cast<int>(d.digits.size()) <= maxDigits)
+    const char* end = writeShortest(buffer, buffer + sizeof buffer, magnitude).ptr;
+    Decimal d = splitScientific(buffer, end);
+    if (d.count <= maxDigits)
         return d;
 
-    const std::string rounded = scientific(magnitude, maxDigits - 1);
+    end = writeScientific(buffer, buffer + sizeof buffer, magnitude, maxDigits - 1).ptr;
     T back{};
-    const auto parsed = std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
+    const auto parsed = readDecimal(buffer, end, back);
     if (parsed.ec == std::errc() && std::isfinite(back))
-        return splitScientific(rounded);
+        return splitScientific(buffer, end);
 
-    Decimal cut = splitScientific(scientific(magnitude, maxDigits + 12));
-    cut.digits.resize(static_cast<std::size_t>(maxDigits));
-    while (cut.digits.size() > 1 && cut.digits.back() == '0')
-        cut.digits.pop_back();
+    end = writeScientific(buffer, buffer + sizeof buffer, magnitude, maxDigits + 12).ptr;
+    Decimal cut = splitScientific(buffer, end);
+    cut.count = std::min(cut.count, maxDigits);
+    while (cut.count > 1 && cut.digits[cut.count - 1] == '0')
+        --cut.count;
     return cut;
 }
 
-// Plain notation when it needs at most maxDigits digit positions, else
-// the exponent form.
-std::string layout(const Decimal& d, int maxDigits)
+// Room for the sign, a plain form of every position of a float (46 before
+// the point, 45 after) and the blank after.
+constexpr std::size_t formRoom = 128;
+
+// Appends the digits to out in plain notation when they need at most
+// maxDigits digit positions, else in the exponent form; returns the end.
+char* layout(const Decimal& d, int maxDigits, char* out)
 {
-    const int k = static_cast<int>(d.digits.size());
+    const int k = d.count;
     const int x = d.exponent;
     const int positions = x >= 0 ? std::max(k, x + 1) : k - x - 1;
-    std::string out;
+    const auto put = [&out](const char* from, int count) {
+        std::memcpy(out, from, static_cast<std::size_t>(count));
+        out += count;
+    };
     if (positions <= maxDigits) {
         if (x >= 0) {
-            const auto whole = static_cast<std::size_t>(x + 1);
-            out = d.digits.substr(0, whole);
-            if (out.size() < whole)
-                out.append(whole - out.size(), '0');
-            if (d.digits.size() > whole)
-                out += "." + d.digits.substr(whole);
+            const int whole = x + 1;
+            put(d.digits, std::min(whole, k));
+            for (int i = k; i < whole; ++i)
+                *out++ = '0';
+            if (k > whole) {
+                *out++ = '.';
+                put(d.digits + whole, k - whole);
+            }
         } else {
-            out = "." + std::string(static_cast<std::size_t>(-x - 1), '0') + d.digits;
+            *out++ = '.';
+            for (int i = 0; i < -x - 1; ++i)
+                *out++ = '0';
+            put(d.digits, k);
         }
         return out;
     }
-    out = d.digits.substr(0, 1);
-    if (k > 1)
-        out += "." + d.digits.substr(1);
+    *out++ = d.digits[0];
+    if (k > 1) {
+        *out++ = '.';
+        put(d.digits + 1, k - 1);
+    }
     const int ax = x < 0 ? -x : x;
-    out += x < 0 ? "E-" : "E+";
+    *out++ = 'E';
+    *out++ = x < 0 ? '-' : '+';
     if (ax < 10)
-        out += '0';
-    out += std::to_string(ax);
-    return out;
+        *out++ = '0';
+    return std::to_chars(out, out + 8, ax).ptr;
+}
+
+// The sign (a blank for a positive value) and the digits of a finite
+// non-zero value, without the blank after.
+template <typename T>
+char* signedForm(T value, int maxDigits, int maxPositions, char* out)
+{
+    *out++ = value < 0 ? '-' : ' ';
+    return layout(significantDigits(value < 0 ? -value : value, maxDigits), maxPositions, out);
 }
 
 template <typename T>
@@ -108,24 +132,30 @@ std::string numberForm(T value, int maxDigits)
         throw Failure(FailureCode::Overflow);
     if (value == 0)
         return " 0 ";
-    const T magnitude = value < 0 ? -value : value;
-    return (value < 0 ? "-" : " ") + layout(significantDigits(magnitude, maxDigits), maxDigits) + " ";
+    char text[formRoom];
+    char* end = signedForm(value, maxDigits, maxDigits, text);
+    *end++ = ' ';
+    return std::string(text, end);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads the plain decimals that make up nearly every file ("-50.1234")
-// without the general reader, to the very value it gives. A mantissa M
-// below 2^24 with d <= 8 decimals: M / 10^d is either a float itself or
-// lies at least 2^-25 / 10^d (relatively) away from every point halfway
-// between two floats, far more than the 2^-52 by which the product of M
-// and 10^-d in double precision can miss it; so that product rounds to
-// the correctly rounded float. Anything else (more digits or decimals, an
+// Reads the plain decimals that make up nearly every file ("-50.123456")
+// without the general reader, to the very value it gives. A mantissa M of
+// at most 9 digits and d <= 8 decimals: 10^d and M are exact doubles, so
+// M / 10^d is off the exact quotient by at most 2^-53 of it, once rounded.
+// The exact quotient is either a float, a point halfway between two floats
+// (then the division is exact and the rounding to single breaks the tie as
+// the general reader does), or at least 1 / M, and at least 2^-25 / 5^d, of
+// itself away from every halfway point (M / (2^d 5^d) against an odd
+// multiple of a power of two): both far more than 2^-53, so no halfway
+// point lies between the quotient and its double, which rounds to the
+// correctly rounded float. Anything else (more digits or decimals, an
 // exponent, no digits) is left to the general reader.
 bool readPlainSingle(std::string_view text, float& value)
 {
-    static constexpr double inverseTens[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
-    constexpr std::uint32_t exactMantissa = 1u << 24;
+    static constexpr double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    constexpr int mostDigits = 9;
     constexpr int mostDecimals = 8;
     std::size_t i = 0;
     const std::size_t size = text.size();
@@ -134,35 +164,29 @@ bool readPlainSingle(std::string_view text, float& value)
     const bool negative = i < size && text[i] == '-';
     if (i < size && (text[i] == '-' || text[i] == '+'))
         ++i;
-    std::uint32_t mantissa = 0;
+    std::uint64_t mantissa = 0;
     int digits = 0, decimals = 0;
-    for (; i < size && isDigit(text[i]); ++i, ++digits)
-        mantissa = mantissa * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    for (; i < size && isDigit(text[i]) && digits <= mostDigits; ++i, ++digits)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
     if (i < size && text[i] == '.')
-        for (++i; i < size && isDigit(text[i]); ++i, ++digits, ++decimals)
-            mantissa = mantissa * 10 + static_cast<std::uint32_t>(text[i] - '0');
-    if (digits == 0 || digits > 9 || mantissa > exactMantissa || decimals > mostDecimals)
+        for (++i; i < size && isDigit(text[i]) && digits <= mostDigits; ++i, ++digits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    if (digits == 0 || digits > mostDigits || decimals > mostDecimals)
         return false;
     if (i < size && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd'))
         return false;
-    const float magnitude = static_cast<float>(static_cast<double>(mantissa) * inverseTens[decimals]);
+    const float magnitude = static_cast<float>(static_cast<double>(mantissa) / tens[decimals]);
     value = negative ? -magnitude : magnitude;
     return true;
 }
 
-// The leading number, or nothing when it is beyond the range of T.
+// The number n at the precision of T, or nothing when it is beyond its range.
 template <typename T>
-std::optional<T> numberInRange(std::string_view text)
+std::optional<T> numberInRange(const LeadingNumber& n)
 {
-    if constexpr (std::is_same_v<T, float>) {
-        float plain = 0;
-        if (readPlainSingle(text, plain))
-            return plain;
-    }
-    const LeadingNumber n = leadingNumber(text);
     if (!n.found)
         return T{0};
-    // from_chars reads the number where it stands, except for the two forms
+    // The reader takes the number where it stands, except for the two forms
     // it does not know: a "+" sign and the exponent letter D.
     std::string_view literal = n.text;
     std::string rewritten;
@@ -174,7 +198,7 @@ std::optional<T> numberInRange(std::string_view text)
         literal = rewritten;
     }
     T value{};
-    const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    const auto r = readDecimal(literal.data(), literal.data() + literal.size(), value);
     if (r.ec == std::errc())
         return value;
     // Out of range: strtod tells an overflow (infinite) from an underflow.
@@ -184,10 +208,21 @@ std::optional<T> numberInRange(std::string_view text)
     return static_cast<T>(wide);
 }
 
+// The leading number of the text, or nothing when it is beyond the range of T.
 template <typename T>
-T numberFromText(std::string_view text)
+std::optional<T> numberInRange(std::string_view text)
 {
-    const std::optional<T> value = numberInRange<T>(text);
+    if constexpr (std::is_same_v<T, float>) {
+        float plain = 0;
+        if (readPlainSingle(text, plain))
+            return plain;
+    }
+    return numberInRange<T>(leadingNumber(text));
+}
+
+template <typename T>
+T inRangeOrOverflow(const std::optional<T>& value)
+{
     if (!value)
         throw Failure(FailureCode::Overflow);
     return *value;
@@ -207,8 +242,8 @@ std::string plainNumberSingle(float value)
         return " 0";
     // A float needs at most 46 positions before and 45 after the point.
     constexpr int everyPosition = 100;
-    const float magnitude = value < 0 ? -value : value;
-    return (value < 0 ? "-" : " ") + layout(significantDigits(magnitude, 7), everyPosition);
+    char text[formRoom];
+    return std::string(text, signedForm(value, 7, everyPosition, text));
 }
 
 std::string numberFormInteger(long long value)
@@ -250,9 +285,20 @@ LeadingNumber leadingNumber(std::string_view text)
     return {true, text.substr(start, i - start)};
 }
 
-float singleFromText(std::string_view text) { return numberFromText<float>(text); }
+float singleFromText(std::string_view text) { return inRangeOrOverflow(numberInRange<float>(text)); }
 
-double doubleFromText(std::string_view text) { return numberFromText<double>(text); }
+double doubleFromText(std::string_view text) { return inRangeOrOverflow(numberInRange<double>(text)); }
+
+bool singleFromItem(std::string_view item, float& value)
+{
+    if (readPlainSingle(item, value))
+        return true;
+    const LeadingNumber n = leadingNumber(item);
+    if (!n.found)
+        return false;
+    value = inRangeOrOverflow(numberInRange<float>(n));
+    return true;
+}
 
 std::optional<double> storableNumber(std::string_view text)
 {

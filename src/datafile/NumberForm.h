@@ -38,6 +38,9 @@ LeadingNumber leadingNumber(std::string_view text);
 // failure "OVERFLOW"; one too small for it reads as 0 or the nearest tiny value.
 float singleFromText(std::string_view text);
 double doubleFromText(std::string_view text);
+// The leading number of an item at single precision as singleFromText reads
+// it, or false (the value untouched) when the item begins with no number.
+bool singleFromItem(std::string_view item, float& value);
 // The leading number at double precision (0 when there is none), or nothing
 // when a dataset could not store it: beyond the single-precision range.
 std::optional<double> storableNumber(std::string_view text);

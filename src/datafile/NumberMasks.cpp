@@ -1,9 +1,10 @@
 #include "datafile/NumberMasks.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "datafile/NumberConversion.h"
 
 namespace zyl {
 
@@ -18,8 +19,7 @@ std::string roundedText(double magnitude, int decimals)
 {
     // Room for the 309 integer digits of the largest double and the decimals.
     std::array<char, 400> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals).ptr;
+    const auto end = writeFixed(buffer.data(), buffer.data() + buffer.size(), magnitude, decimals).ptr;
     return std::string(buffer.data(), end);
 }
 

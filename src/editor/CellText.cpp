@@ -1,8 +1,8 @@
 #include "editor/CellText.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "datafile/NumberConversion.h"
 #include "datafile/NumberForm.h"
 
 namespace zyl {
@@ -49,8 +49,7 @@ std::string shortExponentForm(double value)
     std::string text;
     for (int decimals = 2; decimals >= 0; --decimals) {
         char buffer[32];
-        const auto r =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, decimals);
+        const auto r = writeScientific(buffer, buffer + sizeof buffer, magnitude, decimals);
         const std::string_view written(buffer, static_cast<std::size_t>(r.ptr - buffer));
         const std::size_t e = written.find('e');
         std::string mantissa(written.substr(0, e));

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -192,6 +193,29 @@ TEST(NumberForm, PlainDecimalsReadAsTheGeneralReaderReadsThem)
         ASSERT_EQ(singleFromText(text), expected) << text;
         ASSERT_EQ(singleFromText(" " + text + " ,"), expected) << text;
     }
+}
+
+// The texts where a short reader that rounds twice or drops a digit goes
+// wrong: points halfway between two floats (a tie goes to the even one) and
+// nine digits, the most the short path takes, beside the first that it
+// leaves to the general reader.
+TEST(NumberForm, PlainDecimalsAtHalfwayPointsAndTheDigitLimit)
+{
+    for (const char* text :
+         {"8388608.5",  "8388609.5",  "16777217",    "16777219",   "-16777217",  "33554434",   "33554438",
+          "0.50000003", "999999999",  "123456789",   "12345678.9", "1.00000006", "0.00000001", "99999999.9",
+          "9999999999", "1234567891", "0.000000015", "4.99999985", "0.1",        "000000001.5"}) {
+        float expected = 0;
+        std::from_chars(text, text + std::strlen(text), expected);
+        EXPECT_EQ(singleFromText(text), expected) << text;
+        float item = 1;
+        EXPECT_TRUE(singleFromItem(text, item));
+        EXPECT_EQ(item, expected) << text;
+    }
+    float untouched = 7;
+    EXPECT_FALSE(singleFromItem("X1", untouched));
+    EXPECT_FALSE(singleFromItem(" .", untouched));
+    EXPECT_EQ(untouched, 7);
 }
 
 }  // namespace
