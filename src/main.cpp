@@ -1,10 +1,12 @@
-// The command line: picks the front-end (window, headless or a batch
-// command) and hands the machine to the program.
+// The command line: picks the front-end (window, headless or a batch verb),
+// builds the one machine on it and hands the machine to the program.
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -19,20 +21,132 @@
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/posix/WindowModuleLoader.h"
 #include "printers/StreamDocument.h"
-#include "shell/BatchDatafile.h"
-#include "shell/BatchHardcopy.h"
-#include "shell/BatchListing.h"
-#include "shell/BatchPlot.h"
-#include "shell/BatchRender.h"
+#include "shell/BatchVerbs.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
+#include "shell/Usage.h"
 
 namespace {
 
 constexpr int exitRefused = 2;
 
-// The paper of the PDF and SVG pages.
-zyl::Paper paperOf(const zyl::CommandLine& cl) { return zyl::paperNamed(cl.paper).value_or(zyl::a4Paper); }
+// What a front-end puts beside the screen: the keyboard, the tones and the
+// clock, for as long as the run lasts.
+class Console {
+public:
+    virtual ~Console() = default;
+    virtual zyl::Keyboard& keyboard() = 0;
+    virtual zyl::Tones& tones() = 0;
+    virtual zyl::Clock& clock() = 0;
+    // After the program returned: the last snapshot of a key script.
+    virtual void finish() {}
+};
+
+class WindowConsole : public Console {
+public:
+    explicit WindowConsole(std::unique_ptr<zyl::WindowFrontEnd> window) : window_(std::move(window)) {}
+    zyl::Keyboard& keyboard() override { return *window_; }
+    zyl::Tones& tones() override { return *window_; }
+    zyl::Clock& clock() override { return *window_; }
+
+private:
+    std::unique_ptr<zyl::WindowFrontEnd> window_;
+};
+
+// The keys of a script on a virtual clock; tones and snapshots go to the
+// snapshot folder when there is one.
+class ScriptConsole : public Console {
+public:
+    ScriptConsole(const zyl::Screen& screen, std::vector<zyl::ScriptStep> steps, const std::string& snapDir,
+                  const std::optional<std::string>& start)
+        : clock_(start), tones_(clock_, snapDir.empty() ? "" : snapDir + "/sound.log"),
+          keyboard_(std::move(steps), screen, snapDir)
+    {}
+    zyl::Keyboard& keyboard() override { return keyboard_; }
+    zyl::Tones& tones() override { return tones_; }
+    zyl::Clock& clock() override { return clock_; }
+    void finish() override { keyboard_.writeEndSnapshot(); }
+
+private:
+    zyl::VirtualClock clock_;
+    zyl::SoundLog tones_;
+    zyl::ScriptKeyboard keyboard_;
+};
+
+std::string readKeyScript(const std::string& file)
+{
+    if (file == "-")
+        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw std::invalid_argument("key script " + file + " is a folder");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::invalid_argument("cannot read key script " + file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::unique_ptr<Console> openWindow(zyl::Screen& screen, const zyl::CommandLine&)
+{
+    std::string whyNot;
+    auto window = zyl::openModuleWindow(screen, whyNot);
+    if (!window) {
+        std::cerr << "zyl: cannot open a window: " << whyNot
+                  << " (use zyl --headless --keys FILE to run without one)\n";
+        return nullptr;
+    }
+    return std::make_unique<WindowConsole>(std::move(window));
+}
+
+std::unique_ptr<Console> openKeyScript(zyl::Screen& screen, const zyl::CommandLine& cl)
+{
+    auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
+    const std::string snapDir = cl.snapDir.value_or("");
+    if (!snapDir.empty())
+        zyl::prepareSnapshotFolder(snapDir);
+    return std::make_unique<ScriptConsole>(screen, std::move(steps), snapDir, cl.clock);
+}
+
+// A batch verb runs with no keys at all.
+std::unique_ptr<Console> openNoKeys(zyl::Screen& screen, const zyl::CommandLine& cl)
+{
+    return std::make_unique<ScriptConsole>(screen, std::vector<zyl::ScriptStep>{}, "", cl.clock);
+}
+
+// What runs on the machine, with what it is given besides.
+struct Run {
+    zyl::Machine& machine;
+    const zyl::CommandLine& cl;
+    const std::string& startDatafile;  // of zyl FILE.ZYL
+    zyl::VectorDocuments& documents;
+};
+
+int runTheProgram(const Run& run) { return zyl::runProgram(run.machine, run.cl.programArgument, run.startDatafile); }
+
+int runTheVerb(const Run& run)
+{
+    zyl::BatchRun batch{run.machine, run.documents, std::cout, std::cerr};
+    return run.cl.verb->run(batch, run.cl);
+}
+
+// A front-end: its console (null when it cannot open, the reason told); for
+// one that a user works at, how the DOS shell paces its output, Escape of
+// its keyboard stopping a slow printer job (none: no shell, no keys); and
+// what runs on the machine.
+struct FrontEnd {
+    zyl::CommandLine::Mode mode;
+    std::unique_ptr<Console> (*open)(zyl::Screen&, const zyl::CommandLine&);
+    std::optional<zyl::PtyCommandProcessor::Pacing> user;
+    int (*run)(const Run&);
+};
+
+const FrontEnd frontEnds[] = {
+    {zyl::CommandLine::Mode::Window, openWindow, zyl::PtyCommandProcessor::Pacing::Live, runTheProgram},
+    {zyl::CommandLine::Mode::Headless, openKeyScript, zyl::PtyCommandProcessor::Pacing::Scripted, runTheProgram},
+    {zyl::CommandLine::Mode::Batch, openNoKeys, std::nullopt, runTheVerb},
+};
 
 // The folder the program works in: the datafile's own for zyl FILE.ZYL, as
 // if it had been started there, else the folder it was started in. Only the
@@ -60,31 +174,6 @@ std::string startDatafile(const zyl::CommandLine& cl)
     return name;
 }
 
-// The printer ports: ZYL_PORT_<NAME> of the environment, then --port. A
-// target ending in .pdf or .svg gets each job drawn by the renderer.
-zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer& renderer)
-{
-    zyl::PortTargets targets = zyl::portTargetsFromEnvironment();
-    for (const auto& [name, target] : cl.portTargets)
-        targets[name] = target;
-    return zyl::PosixOutputPorts(targets, workingFolder(cl), zyl::portTimeoutSeconds, &renderer);
-}
-
-std::string readKeyScript(const std::string& file)
-{
-    if (file == "-")
-        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        throw std::invalid_argument("key script " + file + " is a folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::invalid_argument("cannot read key script " + file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // C: is the Linux root; --drive maps more letters (or C: elsewhere).
 zyl::PosixFileSystem::DriveMap driveMap(const zyl::CommandLine& cl)
 {
@@ -98,89 +187,40 @@ zyl::PosixFileSystem::DriveMap driveMap(const zyl::CommandLine& cl)
     return drives;
 }
 
-int runHeadless(const zyl::CommandLine& cl)
+// The printer ports: ZYL_PORT_<NAME> of the environment, then --port. A
+// target ending in .pdf or .svg gets each job drawn by the renderer.
+zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer& renderer)
 {
-    const std::string datafile = startDatafile(cl);
-    const auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
-    const std::string snapDir = cl.snapDir.value_or("");
-    if (!snapDir.empty())
-        zyl::prepareSnapshotFolder(snapDir);
-    zyl::Screen screen(cl.adapter);
-    zyl::VirtualClock clock(cl.clock);
-    zyl::SoundLog tones(clock, snapDir.empty() ? "" : snapDir + "/sound.log");
-    zyl::ScriptKeyboard keyboard(steps, screen, snapDir);
-    zyl::PosixFileSystem files(workingFolder(cl), driveMap(cl));
-    zyl::ModuleVectorDocuments documents;
-    zyl::StreamJobRenderer renderer(documents, paperOf(cl));
-    zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
-    ports.stopOnEscapeFrom(keyboard);
-    zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Scripted);
-    zyl::Machine machine{screen, keyboard, tones, clock, files, ports, shell};
-    const int status = zyl::runProgram(machine, cl.programArgument, datafile);
-    keyboard.writeEndSnapshot();
-    return status;
+    zyl::PortTargets targets = zyl::portTargetsFromEnvironment();
+    for (const auto& [name, target] : cl.portTargets)
+        targets[name] = target;
+    return zyl::PosixOutputPorts(targets, workingFolder(cl), zyl::portTimeoutSeconds, &renderer);
 }
 
-// The datafile verbs, and zyl plot.
-int runDatafileVerb(zyl::Machine& machine, const zyl::CommandLine& cl, zyl::VectorDocuments& documents)
-{
-    const zyl::BatchDatafileOptions options{cl.legend, cl.overwrite, cl.datasets, cl.formula, cl.m, cl.b};
-    const std::vector<std::string>& f = cl.batchFiles;
-    switch (cl.mode) {
-    case zyl::CommandLine::Mode::Import: return zyl::runBatchImport(machine, f[0], f[1], options, std::cout, std::cerr);
-    case zyl::CommandLine::Mode::Export: return zyl::runBatchExport(machine, f[0], f[1], options, std::cout, std::cerr);
-    case zyl::CommandLine::Mode::Condense:
-        return zyl::runBatchCondense(machine, f[0], f.size() > 1 ? std::optional(f[1]) : std::nullopt, options,
-                                     std::cout, std::cerr);
-    case zyl::CommandLine::Mode::Transform:
-        return zyl::runBatchTransform(machine, f[0], f[1], options, std::cout, std::cerr);
-    default:
-        return zyl::runBatchPlot(machine, cl.plotName, {{cl.pngFile, cl.pdfFile, cl.svgFile}, paperOf(cl), documents},
-                                 std::cout, std::cerr);
-    }
-}
-
-// A batch command runs on the headless machine with no keys at all.
-int runBatch(const zyl::CommandLine& cl)
-{
-    zyl::Screen screen(cl.adapter);
-    zyl::VirtualClock clock(cl.clock);
-    zyl::SoundLog tones(clock, "");
-    zyl::ScriptKeyboard keyboard({}, screen, "");
-    zyl::PosixFileSystem files(std::filesystem::current_path(), driveMap(cl));
-    zyl::UnavailableDevices devices;
-    zyl::ModuleVectorDocuments documents;
-    zyl::StreamJobRenderer renderer(documents, paperOf(cl));
-    zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
-    zyl::Machine machine{screen, keyboard, tones, clock, files, ports, devices};
-    if (cl.mode == zyl::CommandLine::Mode::Listing)
-        return zyl::runBatchListing(machine, cl.plotName, {cl.outFile, cl.overwrite, "LPT1", false}, std::cout,
-                                    std::cerr);
-    if (cl.mode == zyl::CommandLine::Mode::Hardcopy)
-        return zyl::runBatchHardcopy(machine, cl.plotName, cl.device, {cl.outFile, cl.overwrite, "", false}, std::cout,
-                                     std::cerr);
-    return runDatafileVerb(machine, cl, documents);
-}
-
-int runWindow(const zyl::CommandLine& cl)
+// The one place a machine is built: the front-end's console on the screen,
+// the files, the printer ports and the DOS shell of the host.
+int runOn(const FrontEnd& frontEnd, const zyl::CommandLine& cl)
 {
     const std::string datafile = startDatafile(cl);
     zyl::Screen screen(cl.adapter);
-    std::string whyNot;
-    auto frontEnd = zyl::openModuleWindow(screen, whyNot);
-    if (!frontEnd) {
-        std::cerr << "zyl: cannot open a window: " << whyNot
-                  << " (use zyl --headless --keys FILE to run without one)\n";
+    const std::unique_ptr<Console> console = frontEnd.open(screen, cl);
+    if (!console)
         return zyl::exitAborted;
-    }
     zyl::PosixFileSystem files(workingFolder(cl), driveMap(cl));
     zyl::ModuleVectorDocuments documents;
-    zyl::StreamJobRenderer renderer(documents, paperOf(cl));
+    zyl::StreamJobRenderer renderer(documents, zyl::paperNamed(cl.paper).value_or(zyl::a4Paper));
     zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
-    ports.stopOnEscapeFrom(*frontEnd);
-    zyl::PtyCommandProcessor shell(files, zyl::PtyCommandProcessor::Pacing::Live);
-    zyl::Machine machine{screen, *frontEnd, *frontEnd, *frontEnd, files, ports, shell};
-    return zyl::runProgram(machine, cl.programArgument, datafile);
+    std::unique_ptr<zyl::CommandProcessor> dosShell;
+    if (frontEnd.user) {
+        ports.stopOnEscapeFrom(console->keyboard());
+        dosShell = std::make_unique<zyl::PtyCommandProcessor>(files, *frontEnd.user);
+    } else {
+        dosShell = std::make_unique<zyl::UnavailableDevices>();
+    }
+    zyl::Machine machine{screen, console->keyboard(), console->tones(), console->clock(), files, ports, *dosShell};
+    const int status = frontEnd.run({machine, cl, datafile, documents});
+    console->finish();
+    return status;
 }
 
 }  // namespace
@@ -189,25 +229,17 @@ int main(int argc, char** argv)
 {
     try {
         const zyl::CommandLine cl = zyl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        switch (cl.mode) {
-        case zyl::CommandLine::Mode::Help: std::cout << zyl::usageText(); return 0;
-        case zyl::CommandLine::Mode::Version: std::cout << "zyl (Velmaris) " ZYL_VERSION "\n"; return 0;
-        case zyl::CommandLine::Mode::Plot:
-        case zyl::CommandLine::Mode::Listing:
-        case zyl::CommandLine::Mode::Hardcopy:
-        case zyl::CommandLine::Mode::Import:
-        case zyl::CommandLine::Mode::Export:
-        case zyl::CommandLine::Mode::Condense:
-        case zyl::CommandLine::Mode::Transform: return runBatch(cl);
-        case zyl::CommandLine::Mode::Render: {
-            zyl::PosixFileSystem files;
-            zyl::ModuleVectorDocuments documents;
-            return zyl::runBatchRender(files, cl.plotName, {cl.pngFile, cl.pdfFile, cl.svgFile}, cl.streamKind,
-                                       paperOf(cl), documents, std::cout, std::cerr);
+        if (cl.mode == zyl::CommandLine::Mode::Help) {
+            std::cout << zyl::usageText();
+            return 0;
         }
-        case zyl::CommandLine::Mode::Headless: return runHeadless(cl);
-        case zyl::CommandLine::Mode::Window: return runWindow(cl);
+        if (cl.mode == zyl::CommandLine::Mode::Version) {
+            std::cout << "zyl (Velmaris) " ZYL_VERSION "\n";
+            return 0;
         }
+        for (const FrontEnd& frontEnd : frontEnds)
+            if (frontEnd.mode == cl.mode)
+                return runOn(frontEnd, cl);
     } catch (const std::invalid_argument& e) {
         std::cerr << "zyl: " << e.what() << '\n';
         return exitRefused;

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of zyl: the interactive program (window or headless) and
-// the batch commands.
+// the batch verbs, each verb taking the options its entry of the verb table
+// names (shell/BatchVerbs.h).
 #include <map>
 #include <optional>
 #include <string>
@@ -11,28 +12,20 @@
 
 namespace zyl {
 
+struct BatchVerb;
+
 struct CommandLine {
-    enum class Mode {
-        Window,
-        Headless,
-        Plot,
-        Listing,
-        Hardcopy,
-        Render,
-        Import,
-        Export,
-        Condense,
-        Transform,
-        Help,
-        Version
-    } mode = Mode::Window;
+    // The front-end the program runs on; a batch verb runs without one.
+    enum class Mode { Window, Headless, Batch, Help, Version } mode = Mode::Window;
+    const BatchVerb* verb = nullptr;      // the verb of Mode::Batch
     std::string programArgument;          // the old command-line text ("EGA")
     std::optional<std::string> datafile;  // zyl FILE.ZYL: the datafile to start with, as given
     std::optional<std::string> keysFile;  // "-" for standard input
     std::optional<std::string> snapDir;
     std::optional<std::string> clock;
     Adapter adapter = Adapter::Vga;
-    std::string plotName;  // the datafile of a batch verb, the stream of render
+    // The words after the verb: its datafiles, or the stream of render.
+    std::vector<std::string> batchFiles;
     std::optional<std::string> pngFile;
     std::optional<std::string> pdfFile, svgFile;  // --pdf, --svg of plot and render
     std::string paper = "a4";                     // --paper a4|letter of the PDF and SVG pages
@@ -42,8 +35,6 @@ struct CommandLine {
     std::optional<std::string> streamKind;  // --as of render
     // --port NAME=TARGET, by port name; they win over ZYL_PORT_<NAME>.
     std::map<std::string, std::string> portTargets;
-    // zyl import, export, condense and transform: their files in order and options.
-    std::vector<std::string> batchFiles;
     bool legend = false;
     int datasets = 5;
     int formula = 0;
@@ -55,6 +46,7 @@ struct CommandLine {
 // Throws std::invalid_argument with a one-line message naming what is wrong.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
-const char* usageText();
+// The name of the verb of a batch command line, "" for another.
+std::string verbName(const CommandLine& cl);
 
 }  // namespace zyl

@@ -22,8 +22,8 @@ TEST(CommandLine, HeadlessWithEverything)
 TEST(CommandLine, PlotVerb)
 {
     const auto cl = parseCommandLine({"plot", "RAW", "--png", "r.png", "--adapter", "ega"});
-    EXPECT_EQ(cl.mode, CommandLine::Mode::Plot);
-    EXPECT_EQ(cl.plotName, "RAW");
+    EXPECT_EQ(verbName(cl), "plot");
+    EXPECT_EQ(cl.batchFiles, std::vector<std::string>{"RAW"});
     EXPECT_EQ(*cl.pngFile, "r.png");
     EXPECT_EQ(cl.adapter, Adapter::Ega);
 }
@@ -36,7 +36,7 @@ TEST(CommandLine, PdfAndSvgOfPlotAndRenderOnTheirPaper)
     EXPECT_FALSE(plot.pngFile);
     EXPECT_EQ(plot.paper, "letter");
     const auto render = parseCommandLine({"render", "job.prn", "--svg", "j.svg"});
-    EXPECT_EQ(render.mode, CommandLine::Mode::Render);
+    EXPECT_EQ(verbName(render), "render");
     EXPECT_EQ(*render.svgFile, "j.svg");
     EXPECT_EQ(render.paper, "a4");
 }
@@ -52,22 +52,22 @@ TEST(CommandLine, PortTargetsByNameTheLastOneWinning)
 TEST(CommandLine, DatafileVerbs)
 {
     const auto import = parseCommandLine({"import", "a.csv", "NEW", "--legend", "--datasets", "3"});
-    EXPECT_EQ(import.mode, CommandLine::Mode::Import);
+    EXPECT_EQ(verbName(import), "import");
     EXPECT_EQ(import.batchFiles, (std::vector<std::string>{"a.csv", "NEW"}));
     EXPECT_TRUE(import.legend);
     EXPECT_EQ(import.datasets, 3);
     const auto condense = parseCommandLine({"condense", "big.csv"});
-    EXPECT_EQ(condense.mode, CommandLine::Mode::Condense);
+    EXPECT_EQ(verbName(condense), "condense");
     EXPECT_EQ(condense.batchFiles, std::vector<std::string>{"big.csv"});
     EXPECT_EQ(condense.datasets, 5);
     const auto transform =
         parseCommandLine({"transform", "A", "B", "--formula", "1", "--m", "-2", "--b", "1e3", "--overwrite"});
-    EXPECT_EQ(transform.mode, CommandLine::Mode::Transform);
+    EXPECT_EQ(verbName(transform), "transform");
     EXPECT_EQ(transform.formula, 1);
     EXPECT_EQ(*transform.m, "-2");
     EXPECT_EQ(*transform.b, "1e3");
     EXPECT_TRUE(transform.overwrite);
-    EXPECT_EQ(parseCommandLine({"export", "A", "A.CSV"}).mode, CommandLine::Mode::Export);
+    EXPECT_EQ(verbName(parseCommandLine({"export", "A", "A.CSV"})), "export");
 }
 
 TEST(CommandLine, DrivesAreMappedInOrder)

@@ -1,0 +1,170 @@
+#include "shell/BatchVerbs.h"
+
+#include <stdexcept>
+
+#include "printers/Paper.h"
+#include "shell/BatchDatafile.h"
+#include "shell/BatchHardcopy.h"
+#include "shell/BatchListing.h"
+#include "shell/BatchPlot.h"
+#include "shell/BatchRender.h"
+
+namespace zyl {
+
+namespace {
+
+Paper paperOf(const CommandLine& cl) { return paperNamed(cl.paper).value_or(a4Paper); }
+
+PictureFiles picturesOf(const CommandLine& cl) { return {cl.pngFile, cl.pdfFile, cl.svgFile}; }
+
+BatchDatafileOptions datafileOptionsOf(const CommandLine& cl)
+{
+    return {cl.legend, cl.overwrite, cl.datasets, cl.formula, cl.m, cl.b};
+}
+
+int plot(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchPlot(run.machine, cl.batchFiles[0], {picturesOf(cl), paperOf(cl), run.documents}, run.out, run.err);
+}
+
+int hardcopy(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchHardcopy(run.machine, cl.batchFiles[0], cl.device, {cl.outFile, cl.overwrite, "", false}, run.out,
+                            run.err);
+}
+
+int listing(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchListing(run.machine, cl.batchFiles[0], {cl.outFile, cl.overwrite, "LPT1", false}, run.out, run.err);
+}
+
+void checkRender(const CommandLine& cl)
+{
+    if (!cl.pngFile && !cl.pdfFile && !cl.svgFile)
+        throw std::invalid_argument("zyl render needs --png OUT, --pdf OUT or --svg OUT");
+}
+
+int render(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchRender(run.machine.files, cl.batchFiles[0], picturesOf(cl), cl.streamKind, paperOf(cl),
+                          run.documents, run.out, run.err);
+}
+
+int import(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchImport(run.machine, cl.batchFiles[0], cl.batchFiles[1], datafileOptionsOf(cl), run.out, run.err);
+}
+
+int exportCsv(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchExport(run.machine, cl.batchFiles[0], cl.batchFiles[1], datafileOptionsOf(cl), run.out, run.err);
+}
+
+int condense(BatchRun& run, const CommandLine& cl)
+{
+    const std::optional<std::string> target = cl.batchFiles.size() > 1 ? std::optional(cl.batchFiles[1]) : std::nullopt;
+    return runBatchCondense(run.machine, cl.batchFiles[0], target, datafileOptionsOf(cl), run.out, run.err);
+}
+
+void checkTransform(const CommandLine& cl)
+{
+    if (cl.formula == 0)
+        throw std::invalid_argument("zyl transform needs --formula 1 to 5");
+}
+
+int transform(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchTransform(run.machine, cl.batchFiles[0], cl.batchFiles[1], datafileOptionsOf(cl), run.out, run.err);
+}
+
+const std::vector<BatchVerb> verbs = {
+    {"plot",
+     "NAME [--png FILE] [--pdf FILE] [--svg FILE]",
+     "plots NAME.ZYL of the working folder to a PNG (NAME.png unless --pdf or --svg is given), as PDF or SVG the "
+     "way the HP-GL plotter draws it, and prints the statistics block",
+     {"--png", "--pdf", "--svg"},
+     1,
+     1,
+     "exactly one datafile name",
+     nullptr,
+     plot},
+    {"hardcopy",
+     "NAME [--device N] [--out FILE [--overwrite]]",
+     "the hard copy of the plot of NAME.ZYL, as key 1 of the plot's options box makes it, for the configured "
+     "output device or N, to the configured port or to FILE",
+     {"--device", "--out", "--overwrite"},
+     1,
+     1,
+     "exactly one datafile name",
+     nullptr,
+     hardcopy},
+    {"listing",
+     "NAME [--out FILE [--overwrite]]",
+     "the printed listing of NAME.ZYL, to FILE or to LPT1 (see Printer ports)",
+     {"--out", "--overwrite"},
+     1,
+     1,
+     "exactly one datafile name",
+     nullptr,
+     listing},
+    {"render",
+     "FILE [--png OUT] [--pdf OUT] [--svg OUT] [--as hpgl|pcl|escp|oki]",
+     "the page a printer would print from a captured stream (the kind is told from its first commands)",
+     {"--png", "--pdf", "--svg", "--as"},
+     1,
+     1,
+     "exactly one stream file",
+     checkRender,
+     render},
+    {"import",
+     "SOURCE TARGET [--legend] [--datasets N] [--overwrite]",
+     "a comma-separated file into TARGET.ZYL (datasets 1 to N, default 5; --legend: the first record holds the "
+     "legends; up to 2000 records, it says how many were left out) and prints its summary",
+     {"--legend", "--datasets", "--overwrite"},
+     2,
+     2,
+     "a source file and a target datafile name",
+     nullptr,
+     import},
+    {"export",
+     "NAME OUTPUT [--overwrite]",
+     "the numbers of NAME.ZYL as a comma-separated file",
+     {"--overwrite"},
+     2,
+     2,
+     "a datafile name and an output file",
+     nullptr,
+     exportCsv},
+    {"condense",
+     "SOURCE [TARGET] [--legend] [--overwrite]",
+     "50 to 999,999 numbers as class mid-points and frequencies in TARGET (default CONDENSE)",
+     {"--legend", "--overwrite"},
+     1,
+     2,
+     "a source file and at most one target file",
+     nullptr,
+     condense},
+    {"transform",
+     "SOURCE TARGET --formula N [--m M] [--b B] [--overwrite]",
+     "a datafile through formula N: y = m*X+b (1), X^m (2), ln(X) (3), log10(X) (4) or e^X (5)",
+     {"--formula", "--m", "--b", "--overwrite"},
+     2,
+     2,
+     "a source and a target datafile name",
+     checkTransform,
+     transform},
+};
+
+}  // namespace
+
+std::span<const BatchVerb> batchVerbs() { return verbs; }
+
+const BatchVerb* batchVerbNamed(std::string_view name)
+{
+    for (const BatchVerb& verb : verbs)
+        if (verb.name == name)
+            return &verb;
+    return nullptr;
+}
+
+}  // namespace zyl

@@ -1,0 +1,44 @@
+#pragma once
+// The batch verbs as one table: each verb's words, its options, its checks,
+// its run function and its line of the usage. The command line is parsed by
+// it, `zyl --help` and the README's list of verbs are printed from it, and
+// main runs the verb it names. A new verb is a new entry.
+#include <cstddef>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/VectorDocument.h"
+#include "shell/CommandLine.h"
+
+namespace zyl {
+
+// What a verb runs on: the batch machine (no keys, no screen shown), the
+// PDF and SVG documents, and the two output streams.
+struct BatchRun {
+    Machine& machine;
+    VectorDocuments& documents;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+struct BatchVerb {
+    std::string_view name;
+    std::string_view synopsis;  // its words and options, after "zyl NAME"
+    std::string_view summary;   // what it does, for the usage
+    std::vector<std::string_view> options;
+    std::size_t fewestWords, mostWords;
+    std::string_view needs;  // what its words must be, for the refusal
+    // Refusals beyond the words and the options (std::invalid_argument); may be null.
+    void (*check)(const CommandLine&);
+    // The verb's status: 0 done, 1 an unexpected failure, 2 refused.
+    int (*run)(BatchRun&, const CommandLine&);
+};
+
+std::span<const BatchVerb> batchVerbs();
+// The verb of that name, or null.
+const BatchVerb* batchVerbNamed(std::string_view name);
+
+}  // namespace zyl
