@@ -25,8 +25,8 @@ SettingValue<double> numberOf(const std::string& text)
 SettingValue<int> sigmaScaleOf(const std::string& text)
 {
     const SettingValue<double> number = numberOf(text);
-    if (number.failure() != 0)
-        return SettingValue<int>::failing(number.failure());
+    if (const auto failure = number.failure())
+        return SettingValue<int>::failing(*failure);
     const double value = std::trunc(number.get());
     if (!(value >= 1 && value <= 100))
         return SettingValue<int>::failing(FailureCode::DivisionByZero);

@@ -22,7 +22,7 @@ template <typename T>
 class SettingValue {
 public:
     SettingValue(T value) : value_(value) {}
-    static SettingValue failing(int code)
+    static SettingValue failing(FailureCode code)
     {
         SettingValue v{T{}};
         v.failure_ = code;
@@ -30,16 +30,16 @@ public:
     }
     T get() const
     {
-        if (failure_ != 0)
-            throw Failure(failure_);
+        if (failure_)
+            throw Failure(*failure_);
         return value_;
     }
-    int failure() const { return failure_; }  // 0 when the value is usable
+    std::optional<FailureCode> failure() const { return failure_; }
     bool operator==(const SettingValue&) const = default;
 
 private:
     T value_;
-    int failure_ = 0;
+    std::optional<FailureCode> failure_;
 };
 
 // The hard-copy devices by their numbers in the configuration.

@@ -4,7 +4,7 @@
 
 namespace zyl {
 
-int failureCodeForErrno(int err)
+FailureCode failureCodeForErrno(int err)
 {
     switch (err) {
     case ENOENT: return FailureCode::FileNotFound;

@@ -7,42 +7,49 @@
 
 namespace zyl {
 
+// The failure codes, by the numbers the error box shows for them.
+enum class FailureCode {
+    Unexpected = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    OutOfStringSpace = 14,
+    DeviceTimeout = 24,
+    DeviceFault = 25,
+    OutOfPaper = 27,
+    BadFilenameOrNumber = 52,
+    FileNotFound = 53,
+    BadFileMode = 54,
+    FileAlreadyOpen = 55,
+    DeviceIoError = 57,
+    FileAlreadyExists = 58,
+    DiskFull = 61,
+    InputPastEndOfFile = 62,
+    BadFilename = 64,
+    DeviceUnavailable = 68,
+    CommBufferOverflow = 69,
+    PermissionDenied = 70,
+    DiskNotReady = 71,
+    DiskMediaError = 72,
+    PathFileAccessError = 75,
+    PathNotFound = 76,
+    InvalidName = 81,
+};
+constexpr int failureNumber(FailureCode code) { return static_cast<int>(code); }
+
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(int code, const std::string& detail = {})
-        : std::runtime_error(detail.empty() ? "failure " + std::to_string(code) : detail), code_(code)
+    explicit Failure(FailureCode code, const std::string& detail = {})
+        : std::runtime_error(detail.empty() ? "failure " + std::to_string(failureNumber(code)) : detail), code_(code)
     {}
-    int code() const { return code_; }
+    FailureCode code() const { return code_; }
 
 private:
-    int code_;
+    FailureCode code_;
 };
 
-// Failure codes raised by the system itself.
-namespace FailureCode {
-inline constexpr int OutOfMemory = 7;
-inline constexpr int Overflow = 6;
-inline constexpr int SubscriptOutOfRange = 9;
-inline constexpr int DivisionByZero = 11;
-inline constexpr int DeviceTimeout = 24;
-inline constexpr int DeviceFault = 25;
-inline constexpr int OutOfPaper = 27;
-inline constexpr int BadFilenameOrNumber = 52;
-inline constexpr int FileNotFound = 53;
-inline constexpr int BadFileMode = 54;
-inline constexpr int DeviceIoError = 57;
-inline constexpr int FileAlreadyExists = 58;
-inline constexpr int DiskFull = 61;
-inline constexpr int InputPastEndOfFile = 62;
-inline constexpr int BadFilename = 64;
-inline constexpr int DeviceUnavailable = 68;
-inline constexpr int PermissionDenied = 70;
-inline constexpr int PathFileAccessError = 75;
-inline constexpr int PathNotFound = 76;
-inline constexpr int Unexpected = 5;
-}  // namespace FailureCode
-
 // Maps an operating-system error number to the failure code of the error box.
-int failureCodeForErrno(int err);
+FailureCode failureCodeForErrno(int err);
 
 }  // namespace zyl

@@ -9,38 +9,42 @@
 
 namespace zyl {
 
-const char* failureText(int code)
+const char* failureText(FailureCode code)
 {
+    using enum FailureCode;
     switch (code) {
-    case 7: return "OUT OF MEMORY";
-    case 11: return "DIVISION BY ZERO";
-    case 14: return "OUT OF STRING SPACE";
-    case 24: return "DEVICE TIMEOUT";
-    case 25: return "DEVICE FAULT";
-    case 27: return "OUT OF PAPER";
-    case 52: return "BAD FILENAME OR NUMBER";
-    case 53: return "FILE NOT FOUND";
-    case 54: return "BAD FILE MODE";
-    case 55: return "FILE ALREADY OPEN";
-    case 57: return "DEVICE I/O ERROR";
-    case 61: return "DISK FULL";
-    case 62: return "INPUT PAST END OF FILE";
-    case 64: return "BAD FILENAME";
-    case 68: return "DEVICE UNAVAILABLE";
-    case 69: return "COMM BUFFER OVERFLOW";
-    case 70: return "PERMISSION DENIED";
-    case 71: return "DISK NOT READY";
-    case 72: return "DISK-MEDIA ERROR";
-    case 75: return "PATH/FILE ACCESS ERROR";
-    case 76: return "PATH NOT FOUND";
-    case 81: return "INVALID NAME";
+    case OutOfMemory: return "OUT OF MEMORY";
+    case DivisionByZero: return "DIVISION BY ZERO";
+    case OutOfStringSpace: return "OUT OF STRING SPACE";
+    case DeviceTimeout: return "DEVICE TIMEOUT";
+    case DeviceFault: return "DEVICE FAULT";
+    case OutOfPaper: return "OUT OF PAPER";
+    case BadFilenameOrNumber: return "BAD FILENAME OR NUMBER";
+    case FileNotFound: return "FILE NOT FOUND";
+    case BadFileMode: return "BAD FILE MODE";
+    case FileAlreadyOpen: return "FILE ALREADY OPEN";
+    case DeviceIoError: return "DEVICE I/O ERROR";
+    case DiskFull: return "DISK FULL";
+    case InputPastEndOfFile: return "INPUT PAST END OF FILE";
+    case BadFilename: return "BAD FILENAME";
+    case DeviceUnavailable: return "DEVICE UNAVAILABLE";
+    case CommBufferOverflow: return "COMM BUFFER OVERFLOW";
+    case PermissionDenied: return "PERMISSION DENIED";
+    case DiskNotReady: return "DISK NOT READY";
+    case DiskMediaError: return "DISK-MEDIA ERROR";
+    case PathFileAccessError: return "PATH/FILE ACCESS ERROR";
+    case PathNotFound: return "PATH NOT FOUND";
+    case InvalidName: return "INVALID NAME";
     default: return "UNEXPECTED ERROR";
     }
 }
 
-std::string failureLine(int code) { return "ERROR #" + numberFormInteger(code) + ": " + failureText(code); }
+std::string failureLine(FailureCode code)
+{
+    return "ERROR #" + numberFormInteger(failureNumber(code)) + ": " + failureText(code);
+}
 
-int failureCodeOf(const std::exception_ptr& failure)
+FailureCode failureCodeOf(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -53,7 +57,7 @@ int failureCodeOf(const std::exception_ptr& failure)
     }
 }
 
-AfterFailure reportFailure(Machine& machine, int code)
+AfterFailure reportFailure(Machine& machine, FailureCode code)
 {
     machine.screen.setTextMode();
     TextScreen& text = machine.text();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 
 #include "platform/Failure.h"
@@ -46,14 +48,14 @@ std::string canonicalText()
 class DatafileFormatTest : public testing::Test {
 protected:
     bool parse(const std::string& text) { return parseDatafile(text, *file); }
-    int failureCode(const std::string& text)
+    std::optional<FailureCode> failureCode(const std::string& text)
     {
         try {
             parse(text);
         } catch (const Failure& f) {
             return f.code();
         }
-        return 0;
+        return std::nullopt;
     }
     std::unique_ptr<Datafile> file = std::make_unique<Datafile>();
 };

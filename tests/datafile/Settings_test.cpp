@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "datafile/ConfigurationFile.h"
 
 namespace zyl {
@@ -14,14 +16,14 @@ Configuration with(int position, const std::string& text)
     return c;
 }
 
-int failureOf(const auto& value)
+std::optional<FailureCode> failureOf(const auto& value)
 {
     try {
         value.get();
     } catch (const Failure& f) {
         return f.code();
     }
-    return 0;
+    return std::nullopt;
 }
 
 TEST(Settings, DefaultsReadAsTheBuiltInPlot)

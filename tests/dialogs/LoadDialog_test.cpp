@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileList.h"
 #include "platform/Failure.h"
@@ -30,14 +32,14 @@ protected:
         keys(after);
         return chooseAndLoadDatafile(m->machine, state->datafileList, *state, allowNew);
     }
-    int failureOf(const std::string& typed)
+    std::optional<FailureCode> failureOf(const std::string& typed)
     {
         try {
             choose(typed);
         } catch (const Failure& f) {
             return f.code();
         }
-        return 0;
+        return std::nullopt;
     }
 };
 

@@ -117,7 +117,8 @@ std::vector<std::string> unreadableDatafiles(const fs::path& dir)
             // Numbers the user typed may leave figures that cannot be worked
             // out (frequencies summing to 0); a cut-off or damaged file is bad.
             if (f.code() != FailureCode::DivisionByZero && f.code() != FailureCode::Overflow)
-                bad.push_back(entry.path().filename().string() + " (failure " + std::to_string(f.code()) + ")");
+                bad.push_back(entry.path().filename().string() + " (failure " +
+                              std::to_string(failureNumber(f.code())) + ")");
         }
     }
     return bad;

@@ -46,7 +46,7 @@ class FailingPorts : public OutputPorts {
 public:
     CapturedPorts captured;
     int failAt = -1;  // the write that fails, counted from 0
-    int code = FailureCode::DeviceTimeout;
+    FailureCode code = FailureCode::DeviceTimeout;
     std::unique_ptr<OutputPort> open(const std::string& name, bool raw) override
     {
         struct Port : OutputPort {

@@ -34,8 +34,9 @@ TEST(ErrorBox, FailureLines)
                                                             {76, "ERROR # 76 : PATH NOT FOUND"},
                                                             {81, "ERROR # 81 : INVALID NAME"},
                                                             {9, "ERROR # 9 : UNEXPECTED ERROR"}};
+    // The codes by their numbers: each name stands for the number the box shows.
     for (const auto& [code, line] : cases)
-        EXPECT_EQ(failureLine(code), line);
+        EXPECT_EQ(failureLine(static_cast<FailureCode>(code)), line);
 }
 
 TEST(ErrorBox, DrawnOnTheTextScreenFromGraphics)
@@ -43,7 +44,7 @@ TEST(ErrorBox, DrawnOnTheTextScreenFromGraphics)
     test::TestMachine t;
     ASSERT_TRUE(t.screen.setGraphicsMode(12));
     t.keyboard.keys = {"x"};
-    EXPECT_EQ(reportFailure(t.machine, 53), AfterFailure::Restart);
+    EXPECT_EQ(reportFailure(t.machine, FailureCode::FileNotFound), AfterFailure::Restart);
     const TextScreen& text = t.screen.text;
     EXPECT_FALSE(t.screen.inGraphics());
     EXPECT_EQ(text.textAt(8, 37, 9), "[ OOPS! ]");
@@ -62,7 +63,7 @@ TEST(ErrorBox, DrawnOverTheTextScreenAsItStands)
     test::TestMachine t;
     t.screen.text.printAt(1, 1, "MAIN MENU");
     t.keyboard.keys = {"x"};
-    reportFailure(t.machine, 62);
+    reportFailure(t.machine, FailureCode::InputPastEndOfFile);
     EXPECT_EQ(t.screen.text.textAt(1, 1, 9), "MAIN MENU");
     EXPECT_EQ(t.screen.text.textAt(10, 22, 35), "ERROR # 62 : INPUT PAST END OF FILE");
 }
@@ -71,7 +72,7 @@ TEST(ErrorBox, EscapeAbortsAndClears)
 {
     test::TestMachine t;
     t.keyboard.keys = {key::Escape};
-    EXPECT_EQ(reportFailure(t.machine, 5), AfterFailure::Abort);
+    EXPECT_EQ(reportFailure(t.machine, FailureCode::Unexpected), AfterFailure::Abort);
     EXPECT_EQ(t.screen.text.textAt(10, 22, 10), std::string(10, ' '));
     EXPECT_EQ(t.screen.text.cell(1, 1).bg, 0);
 }

@@ -86,10 +86,10 @@ enum class Fails { Files, Ports };
 
 // One session of keys in a fresh folder, the given operation failing.
 struct Injection {
-    Injection(Fails failing, int failAt, int code) : what(failing), failAt_(failAt), code_(code) {}
+    Injection(Fails failing, int failAt, FailureCode code) : what(failing), failAt_(failAt), code_(code) {}
     Fails what;
     int failAt_;
-    int code_;
+    FailureCode code_;
     Folder folder;
     FailureSchedule files{what == Fails::Files ? failAt_ : 0, code_, folder.dir.path};
     FailureSchedule ports{what == Fails::Ports ? failAt_ : 0, code_, folder.dir.path};
@@ -177,7 +177,7 @@ TEST_P(InjectedFailures, EndInTheErrorBoxWithEveryFileAsItWas)
 {
     const WritePath& p = GetParam();
     // The operations of the path when nothing fails; it must write.
-    Injection clean(p.what, 0, 0);
+    Injection clean(p.what, 0, FailureCode::Unexpected);
     const auto before = folderContents(clean.folder.dir.path);
     run(clean);
     const int operations = clean.schedule().count();
@@ -189,12 +189,12 @@ TEST_P(InjectedFailures, EndInTheErrorBoxWithEveryFileAsItWas)
     int boxes = 0;
     const auto& codes = p.what == Fails::Files ? test::injectedFileFailures : test::injectedPortFailures;
     for (int n = 1; n <= operations; ++n) {
-        for (const int code : codes) {
+        for (const FailureCode code : codes) {
             Injection injection(p.what, n, code);
             const Outcome o = run(injection);
             ASSERT_TRUE(injection.schedule().failed()) << n;
             const std::string where = "operation " + std::to_string(n) + " (" + injection.schedule().failedOperation() +
-                                      ") failing with " + std::to_string(code);
+                                      ") failing with " + std::to_string(failureNumber(code));
             // A failed job takes the file made for it alone with it.
             auto expected = injection.schedule().atFailure();
             if (p.what == Fails::Ports)

@@ -18,10 +18,10 @@
 namespace zyl::test {
 
 // The failures a disk or a port can give, by their failure codes.
-inline constexpr int injectedFileFailures[] = {FailureCode::DiskFull, FailureCode::DeviceIoError,
-                                               FailureCode::PermissionDenied, FailureCode::FileNotFound};
-inline constexpr int injectedPortFailures[] = {FailureCode::DeviceTimeout, FailureCode::DeviceFault,
-                                               FailureCode::OutOfPaper, FailureCode::DeviceIoError};
+inline constexpr FailureCode injectedFileFailures[] = {FailureCode::DiskFull, FailureCode::DeviceIoError,
+                                                       FailureCode::PermissionDenied, FailureCode::FileNotFound};
+inline constexpr FailureCode injectedPortFailures[] = {FailureCode::DeviceTimeout, FailureCode::DeviceFault,
+                                                       FailureCode::OutOfPaper, FailureCode::DeviceIoError};
 
 // Every regular file below a folder, by its path relative to it, with its bytes.
 inline std::map<std::string, std::string> folderContents(const std::filesystem::path& folder)
@@ -42,7 +42,7 @@ inline std::map<std::string, std::string> folderContents(const std::filesystem::
 // code, and what the folder held at that moment is kept.
 class FailureSchedule {
 public:
-    FailureSchedule(int failAt, int code, std::filesystem::path folder)
+    FailureSchedule(int failAt, FailureCode code, std::filesystem::path folder)
         : failAt_(failAt), code_(code), folder_(std::move(folder))
     {}
     void step(const char* what)
@@ -60,7 +60,7 @@ public:
 
 private:
     int failAt_;
-    int code_;
+    FailureCode code_;
     std::filesystem::path folder_;
     int count_ = 0;
     std::string failedOperation_;

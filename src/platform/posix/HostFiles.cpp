@@ -19,7 +19,7 @@ namespace {
 
 constexpr int maxLinkHops = 40;
 
-[[noreturn]] void fail(int code, const fs::path& path, const std::string& why)
+[[noreturn]] void fail(FailureCode code, const fs::path& path, const std::string& why)
 {
     throw Failure(code, path.string() + ": " + why);
 }

@@ -28,7 +28,7 @@ namespace {
 // The failure code of a port error. A full device is a printer out of
 // paper (the Linux printer drivers say so with ENOSPC), a full file system
 // a full disk.
-int portFailureCode(int err, bool device)
+FailureCode portFailureCode(int err, bool device)
 {
     switch (err) {
     case ENOENT: return device ? FailureCode::DeviceUnavailable : FailureCode::PathNotFound;

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/Failure.h"
 #include "support/TempDir.h"
@@ -34,14 +35,14 @@ protected:
     }
     // A drive C: on the folder, the program started at its root.
     static PosixFileSystem onDrive(const fs::path& folder) { return PosixFileSystem(folder, {{'C', folder}}); }
-    static int codeOf(const std::function<void()>& action)
+    static std::optional<FailureCode> codeOf(const std::function<void()>& action)
     {
         try {
             action();
         } catch (const Failure& f) {
             return f.code();
         }
-        return 0;
+        return std::nullopt;
     }
 
     test::TempDir temp;
@@ -101,11 +102,11 @@ TEST_F(PosixFileSystemTest, ReplaceKeepsTheOldFileWholeWhenWritingFails)
     rlimit tiny = saved;
     tiny.rlim_cur = 4;
     ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const int code = codeOf([&] { drive.replaceFile("KEEP.ZYL", std::string(100000, 'x')); });
+    const std::optional<FailureCode> code = codeOf([&] { drive.replaceFile("KEEP.ZYL", std::string(100000, 'x')); });
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_NE(code, 0);
+    EXPECT_NE(code, std::nullopt);
     EXPECT_EQ(get("KEEP.ZYL"), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);  // no temporary left
 }
@@ -261,7 +262,7 @@ TEST_F(PosixFileSystemTest, MappedDrivesKeepTheirOwnDirectories)
     EXPECT_EQ(drive.currentDrive(), 'C');
     // A mapped folder that has gone is no drive to change to.
     fs::remove_all(root / "usb");
-    EXPECT_NE(codeOf([&] { drive.changeDrive('A'); }), 0);
+    EXPECT_NE(codeOf([&] { drive.changeDrive('A'); }), std::nullopt);
     EXPECT_EQ(drive.currentDrive(), 'C');
 }
 

@@ -3,6 +3,8 @@
 // failure codes of each.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -33,14 +35,14 @@ std::string allByteValues()
     return bytes;
 }
 
-int failureOf(const std::function<void()>& job)
+std::optional<FailureCode> failureOf(const std::function<void()>& job)
 {
     try {
         job();
     } catch (const Failure& f) {
         return f.code();
     }
-    return 0;
+    return std::nullopt;
 }
 
 // A keyboard on which Escape is pressed at its n-th poll.
@@ -162,7 +164,7 @@ TEST(PosixPorts, EscapeStopsAJobWhileItsDeviceTakesNothing)
         auto port = ports.open(name, true);
         writeJob(*port);
         EXPECT_TRUE(port->stopped()) << name;
-        EXPECT_EQ(failureOf([&] { port->close(); }), 0) << name;
+        EXPECT_EQ(failureOf([&] { port->close(); }), std::nullopt) << name;
     }
 }
 
@@ -196,11 +198,11 @@ TEST(PosixPorts, AJobThatFailsLeavesNoFileMadeForIt)
     FileSizeLimit limit;
     for (const char* name : {"LPT1", "LPT2"}) {
         auto port = ports.open(name, true);
-        const int failure = failureOf([&] {
+        const std::optional<FailureCode> failure = failureOf([&] {
             writeJob(*port);
             port->close();
         });
-        EXPECT_NE(failure, 0) << name;
+        EXPECT_NE(failure, std::nullopt) << name;
         port->close();
         EXPECT_EQ(port->jobFile(), "") << name;
     }
