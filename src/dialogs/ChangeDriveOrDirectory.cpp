@@ -81,7 +81,7 @@ void changeDriveOrDirectory(Machine& machine, std::vector<std::string>& datafile
         drawDialog(text, driveAndDirectoryText(machine.files));
         const Answer answer = askField(machine, "", 25, 11, 36);
         const std::string wanted = upperCase(answer.text);
-        if (answer.exitKey == exitkey::esc || wanted.empty())
+        if (answer.exitKey == ExitKey::esc || wanted.empty())
             return;
         showWorking(text, 13, 31, "Reading Directory...");
         if (changed(machine.files, wanted, drive, directory)) {

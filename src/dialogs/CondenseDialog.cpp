@@ -38,9 +38,9 @@ bool editCondenseForm(Machine& machine, CondenseForm& form, int field)
     while (field < 3) {
         const Answer a = askField(machine, *values[field], widths[field], 8 + field, 46);
         *values[field] = a.text;
-        if (a.exitKey == exitkey::esc || (a.exitKey == exitkey::up && field == 0))
+        if (a.exitKey == ExitKey::esc || (a.exitKey == ExitKey::up && field == 0))
             return false;
-        if (a.exitKey == exitkey::up)
+        if (a.exitKey == ExitKey::up)
             --field;
         else if (field == 2 || !a.text.empty())
             ++field;
@@ -58,7 +58,7 @@ TargetAnswer askTargetOverwrite(Machine& machine)
     text.printAt(13, 20, "TARGET FILE EXISTS, OVERWRITE (Y/N)?");
     const Answer answer = askField(machine, "N", 1, 13, 57);
     text.setColour(7, 0);
-    if (answer.text.empty() || answer.exitKey == exitkey::esc)
+    if (answer.text.empty() || answer.exitKey == ExitKey::esc)
         return TargetAnswer::Leave;
     if (answer.text == "Y")
         return TargetAnswer::Go;

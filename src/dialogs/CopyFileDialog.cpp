@@ -25,7 +25,7 @@ std::string askTarget(Machine& machine, const std::string& source)
         text.setColour(11, 1);
         text.printAt(17, 42, "Target file name?");
         const Answer answer = askField(machine, "", 8, 17, 60);
-        if (answer.exitKey == exitkey::esc)
+        if (answer.exitKey == ExitKey::esc)
             return {};
         if (!answer.text.empty() && fileNameOf(answer.text) != source)
             return fileNameOf(answer.text);

@@ -46,7 +46,7 @@ void createOrEditDatafile(Machine& machine, LoadedDatafile& loaded, std::vector<
     TextScreen& text = machine.text();
     loaded.datafileLoaded = false;
     const ChosenDatafile chosen = chooseAndLoadDatafile(machine, datafileList, loaded, true);
-    if (chosen.exitKey == exitkey::esc) {
+    if (chosen.exitKey == ExitKey::esc) {
         clearScreen(text, 0, 3);
         return;
     }

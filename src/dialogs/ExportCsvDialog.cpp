@@ -27,7 +27,7 @@ std::string askExportFile(Machine& machine)
         text.setColour(11, 1);
         text.printAt(18, 14, "Export file name?");
         const Answer answer = askField(machine, "", 26, 18, 37);
-        if (answer.exitKey == exitkey::esc)
+        if (answer.exitKey == ExitKey::esc)
             return {};
         if (!answer.text.empty())
             return answer.text;

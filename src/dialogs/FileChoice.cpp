@@ -27,7 +27,7 @@ bool confirmedYes(Machine& machine, int row, int col)
 {
     const Answer answer = askField(machine, "N", 1, row, col);
     machine.text().setColour(7, 0);
-    return answer.exitKey != exitkey::esc && answer.text == "Y";
+    return answer.exitKey != ExitKey::esc && answer.text == "Y";
 }
 
 Overwrite askOverwrite(Machine& machine)
@@ -42,7 +42,7 @@ Overwrite askOverwrite(Machine& machine)
     text.printAt(9, 26, "FILE EXISTS, OVERWRITE (Y/N)?");
     const Answer answer = askField(machine, "N", 1, 9, 56);
     text.setColour(7, 0);
-    if (answer.text.empty() || answer.exitKey == exitkey::esc)
+    if (answer.text.empty() || answer.exitKey == ExitKey::esc)
         return Overwrite::Leave;
     return answer.text == "Y" ? Overwrite::Yes : Overwrite::AskAgain;
 }

@@ -8,6 +8,7 @@
 
 #include "datafile/DatafileIo.h"
 #include "platform/Machine.h"
+#include "ui/ExitKey.h"
 
 namespace zyl {
 
@@ -20,7 +21,7 @@ std::string chooseFile(Machine& machine, const std::vector<std::string>& names,
 
 struct Answer {
     std::string text;  // trimmed and upper case
-    std::string exitKey;
+    ExitKey exitKey = ExitKey::down;
 };
 // A field of width characters at (row, col) in 15 on 4 starting with initial.
 Answer askField(Machine& machine, const std::string& initial, int width, int row, int col);

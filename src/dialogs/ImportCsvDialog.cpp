@@ -40,15 +40,15 @@ bool editImportForm(Machine& machine, ImportForm& form, int field)
         if (field == 0) {
             const Answer a = askField(machine, form.source, 26, 8, 46);
             form.source = a.text;
-            if (a.exitKey == exitkey::esc || a.exitKey == exitkey::up)
+            if (a.exitKey == ExitKey::esc || a.exitKey == ExitKey::up)
                 return false;
             field += !form.source.empty();
         } else if (field == 1) {
             const Answer a = askField(machine, form.target, 8, 9, 46);
             form.target = a.text;
-            if (a.exitKey == exitkey::esc)
+            if (a.exitKey == ExitKey::esc)
                 return false;
-            if (a.exitKey == exitkey::up) {
+            if (a.exitKey == ExitKey::up) {
                 field = 0;
             } else if (!isDatafileName(form.target)) {
                 // The datafile gets ".ZYL": a name with an extension of its
@@ -62,9 +62,9 @@ bool editImportForm(Machine& machine, ImportForm& form, int field)
             std::string& value = legendField ? form.legend : form.datasets;
             const Answer a = askField(machine, value, 1, legendField ? 10 : 11, 46);
             value = a.text;
-            if (a.exitKey == exitkey::esc)
+            if (a.exitKey == ExitKey::esc)
                 return false;
-            if (a.exitKey == exitkey::up) {
+            if (a.exitKey == ExitKey::up) {
                 --field;
             } else if (!legendField && (doubleFromText(value) < 1 || doubleFromText(value) > 5)) {
                 machine.beep();
@@ -84,7 +84,7 @@ Overwrite askImportOverwrite(Machine& machine)
     text.printAt(13, 23, "ZYL FILE EXISTS, OVERWRITE (Y/N)?");
     const Answer answer = askField(machine, "N", 1, 13, 57);
     text.setColour(7, 0);
-    if (answer.text.empty() || answer.exitKey == exitkey::esc)
+    if (answer.text.empty() || answer.exitKey == ExitKey::esc)
         return Overwrite::Leave;
     if (answer.text == "Y")
         return Overwrite::Yes;

@@ -7,6 +7,7 @@
 #include "datafile/DatafileIo.h"
 #include "datafile/LoadedDatafile.h"
 #include "platform/Machine.h"
+#include "ui/ExitKey.h"
 
 namespace zyl {
 
@@ -23,10 +24,10 @@ bool readDatafile(Machine& machine, LoadedDatafile& loaded, const std::string& n
 void showFormatRefusal(Machine& machine);
 
 struct ChosenDatafile {
-    std::string exitKey;       // how the name field was left; "ESC": nothing chosen
-    std::string name;          // trimmed and upper case, without ".ZYL"
-    bool formatError = false;  // the file was no datafile; nothing was loaded
-    bool isNew = false;        // with allowNew: the name of a datafile that does not exist yet
+    ExitKey exitKey = ExitKey::down;  // how the name field was left; Escape: nothing chosen
+    std::string name;                 // trimmed and upper case, without ".ZYL"
+    bool formatError = false;         // the file was no datafile; nothing was loaded
+    bool isNew = false;               // with allowNew: the name of a datafile that does not exist yet
 };
 
 // The page of the datafile list's names with "What file do you wish to

@@ -22,7 +22,7 @@ int askPort(Machine& machine)
 {
     for (;;) {
         const Answer answer = askField(machine, "1", 1, 9, 60);
-        if (answer.exitKey == exitkey::esc)
+        if (answer.exitKey == ExitKey::esc)
             return 0;
         const int digit = std::atoi(answer.text.c_str());
         if (digit >= 1 && digit <= 3)

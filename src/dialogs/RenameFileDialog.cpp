@@ -26,7 +26,7 @@ std::string askNewName(Machine& machine)
         text.setColour(11, 1);
         text.printAt(17, 41, "New file name?");
         const Answer answer = askField(machine, "", 8, 17, 56);
-        if (answer.exitKey == exitkey::esc)
+        if (answer.exitKey == ExitKey::esc)
             return {};
         if (answer.text.empty())
             continue;

@@ -36,7 +36,7 @@ std::string askTarget(Machine& machine)
         text.setColour(11, 1);
         text.printAt(17, 42, "Target file name?");
         const Answer answer = askField(machine, "", 8, 17, 60);
-        if (answer.exitKey == exitkey::esc)
+        if (answer.exitKey == ExitKey::esc)
             return {};
         if (answer.text.empty())
             continue;
@@ -66,8 +66,8 @@ void drawFormulas(TextScreen& text)
     }
 }
 
-// A parameter field at (row, 21); nothing when left with Escape, "UP"
-// when left with Up. An empty text is asked again.
+// A parameter field at (row, 21); nothing when left with Escape, the answer
+// with its exit key when left with Up. An empty text is asked again.
 std::optional<Answer> askParameter(Machine& machine, int row, int labelForeground)
 {
     for (;;) {
@@ -75,9 +75,9 @@ std::optional<Answer> askParameter(Machine& machine, int row, int labelForegroun
         text.setColour(labelForeground, 1);
         text.printAt(row, 10, "Enter " + std::string(row == 11 ? "m" : "b") + " =>");
         const Answer answer = askField(machine, "", 8, row, 21);
-        if (answer.exitKey == exitkey::esc)
+        if (answer.exitKey == ExitKey::esc)
             return std::nullopt;
-        if (answer.exitKey == exitkey::up || !answer.text.empty())
+        if (answer.exitKey == ExitKey::up || !answer.text.empty())
             return answer;
     }
 }
@@ -90,7 +90,7 @@ Choice askTransformation(Machine& machine)
         text.setColour(11, 1);
         text.printAt(9, 10, "Which transformation (1-5)?");
         const Answer which = askField(machine, "", 1, 9, 38);
-        if (which.text.empty() || which.exitKey == exitkey::esc)
+        if (which.text.empty() || which.exitKey == ExitKey::esc)
             return {};
         const double number = doubleFromText(which.text);
         if (number < 1 || number > transformationCount) {
@@ -112,7 +112,7 @@ Choice askTransformation(Machine& machine)
                 const auto m = askParameter(machine, 11, mForeground);
                 if (!m)
                     return {};
-                if (m->exitKey == exitkey::up)
+                if (m->exitKey == ExitKey::up)
                     break;
                 choice.m = doubleFromText(m->text);
                 if (choice.transformation == 2)
@@ -121,7 +121,7 @@ Choice askTransformation(Machine& machine)
             const auto b = askParameter(machine, 12, 15);
             if (!b)
                 return {};
-            askM = b->exitKey == exitkey::up;
+            askM = b->exitKey == ExitKey::up;
             if (!askM) {
                 choice.b = doubleFromText(b->text);
                 return choice;

@@ -101,7 +101,7 @@ void editLegend(Machine& machine, Datafile& datafile, int dataset)
 {
     TextScreen& text = machine.text();
     std::string legend = datafile.legend(dataset);
-    std::string exitKey;
+    ExitKey exitKey;
     text.setColour(0, 7);
     editField(machine, legend, legendWidth, 1, 10, exitKey);
     datafile.text(line::legend1 + dataset - 1) = legend;

@@ -31,7 +31,7 @@ void refuseFullDataset(Machine& machine)
 }
 
 // An answer typed into a one-character field in 15 on 4.
-std::string askOne(Machine& machine, const std::string& start, int row, int col, std::string& exitKey)
+std::string askOne(Machine& machine, const std::string& start, int row, int col, ExitKey& exitKey)
 {
     std::string answer = start;
     machine.text().setColour(15, 4);
@@ -90,11 +90,12 @@ Step askAndImport(Editor& editor)
     drawWindow(text, {.row = 9, .column = 18, .height = 6, .width = 50});
     text.printAt(9, 35, "[ IMPORT DATA ]");
     text.printAt(11, 20, " Import file name?");
-    std::string name, exitKey;
+    std::string name;
+    ExitKey exitKey;
     text.setColour(15, 4);
     editField(machine, name, 29, 11, 39, exitKey);
     name = upperCase(trim(name));
-    if (exitKey == exitkey::esc || name.empty())
+    if (exitKey == ExitKey::esc || name.empty())
         return Step::Done;
 
     const bool namedAsDatafile = name.size() >= 4 && name.substr(name.size() - 4) == ".ZYL";
@@ -103,9 +104,9 @@ Step askAndImport(Editor& editor)
         text.setColour(11, 1);
         text.printAt(13, 20, " Get legend from import file (Y/N)?");
         legendAnswer = askOne(machine, "Y", 13, 56, exitKey);
-        if (exitKey == exitkey::esc)
+        if (exitKey == ExitKey::esc)
             return Step::Done;
-        if (exitKey == exitkey::up) {
+        if (exitKey == ExitKey::up) {
             text.setColour(11, 1);
             return Step::Again;
         }
@@ -123,9 +124,9 @@ Step askAndImport(Editor& editor)
             text.setColour(11, 1);
             text.printAt(14, 21, "Import which dataset (1-5)?");
             const std::string answer = askOne(machine, "1", 14, 49, exitKey);
-            if (exitKey == exitkey::esc)
+            if (exitKey == ExitKey::esc)
                 return Step::Done;
-            if (exitKey == exitkey::up) {
+            if (exitKey == ExitKey::up) {
                 text.setColour(11, 1);
                 return Step::Again;
             }

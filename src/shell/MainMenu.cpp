@@ -65,7 +65,7 @@ bool confirmQuit(Machine& machine, ProgramState& state)
     std::string answer = "N";
     text.setColour(15, 4);
     editField(machine, answer, 1, 11, 50, state.lastExitKey);
-    if (answer == "Y" && state.lastExitKey != exitkey::esc) {
+    if (answer == "Y" && state.lastExitKey != ExitKey::esc) {
         text.setColour(7, 0);
         text.clear();
         return true;

@@ -10,10 +10,10 @@ namespace zyl {
 
 void makePlot(Machine& machine, ProgramState& state, const GlyphTable& glyphs, PlotRecords& records)
 {
-    const std::string exitKey = editPlotSettings(machine, {state, state.c4Correction, state.scaleSettings});
+    const ExitKey exitKey = editPlotSettings(machine, {state, state.c4Correction, state.scaleSettings});
     state.lastExitKey = exitKey;
     // Leaving the forms backwards writes nothing; the edits stay in memory.
-    if (exitKey == exitkey::esc || exitKey == exitkey::up)
+    if (exitKey == ExitKey::esc || exitKey == ExitKey::up)
         return;
     writeDatafile(machine.files, state);
     runPlotSession(machine, state, glyphs, records);

@@ -9,6 +9,7 @@
 #include "datafile/LoadedDatafile.h"
 #include "plotmodel/PlotInput.h"
 #include "stats/ScaleSettings.h"
+#include "ui/ExitKey.h"
 
 namespace zyl {
 
@@ -19,7 +20,7 @@ struct ProgramState : LoadedDatafile {
     Configuration configuration;
     bool c4Correction = false;
     ScaleSettings scaleSettings;
-    std::string lastExitKey;
+    ExitKey lastExitKey = ExitKey::down;
 };
 
 // The pieces of the state a plot is drawn from.

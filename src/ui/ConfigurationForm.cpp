@@ -94,7 +94,7 @@ void showConflict(Machine& machine, const ConfigurationConflict& conflict)
 
 }  // namespace
 
-std::string plotConfigurationForm(Machine& machine, Configuration& configuration, bool& c4Correction)
+ExitKey plotConfigurationForm(Machine& machine, Configuration& configuration, bool& c4Correction)
 {
     TextScreen& text = machine.text();
     Configuration working = configuration;
@@ -104,7 +104,7 @@ std::string plotConfigurationForm(Machine& machine, Configuration& configuration
     for (;;) {
         const ConfigurationField& field = fieldAt(current);
         std::string& value = working[current];
-        std::string exitKey;
+        ExitKey exitKey;
         text.setColour(15, 4);
         editField(machine, value, field.length, field.valueRow, field.valueCol, exitKey);
         const auto accepted = acceptedConfigurationValue(current, value);
@@ -121,17 +121,17 @@ std::string plotConfigurationForm(Machine& machine, Configuration& configuration
             continue;
         }
 
-        if (exitKey == exitkey::down) {
+        if (exitKey == ExitKey::down) {
             current = nextConfigurationField(current);
-        } else if (exitKey == exitkey::up) {
+        } else if (exitKey == ExitKey::up) {
             current = previousConfigurationField(current);
-        } else if (exitKey == exitkey::esc) {
+        } else if (exitKey == ExitKey::esc) {
             return exitKey;
-        } else if (exitKey == exitkey::f10) {
+        } else if (exitKey == ExitKey::f10) {
             saveConfiguration(machine.files, configuration, working);
             c4Correction = c4CorrectionOf(configuration);
             return exitKey;
-        } else if (exitKey == exitkey::f1) {
+        } else if (exitKey == ExitKey::f1) {
             showHelp(machine, 100 + current);
             drawConfigurationForm(text, working);
         }

@@ -56,9 +56,9 @@ void showDatafilePage(Machine& machine, int& position, const std::vector<std::st
     }
 }
 
-int pagePositionAfter(int position, const std::string& exitKey)
+int pagePositionAfter(int position, ExitKey exitKey)
 {
-    if (exitKey == exitkey::up)
+    if (exitKey == ExitKey::up)
         return std::max(1, position - 2 * datafilePageSize);
     return position >= lastPageStart ? 1 : position;
 }
@@ -73,7 +73,7 @@ NameAnswer askDatafileName(Machine& machine, const std::vector<std::string>& nam
         NameAnswer answer;
         editField(machine, answer.name, nameWidth, fieldRow, fieldCol, answer.exitKey);
         answer.name = upperCase(trim(answer.name));
-        if (!answer.name.empty() || answer.exitKey == exitkey::esc)
+        if (!answer.name.empty() || answer.exitKey == ExitKey::esc)
             return answer;
         position = pagePositionAfter(position, answer.exitKey);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "ui/ExitKey.h"
 
 namespace zyl {
 
@@ -18,18 +19,18 @@ inline constexpr int datafilePageSize = 48;  // 6 rows of 8 names
 // drawn and the position stays.
 void showDatafilePage(Machine& machine, int& position, const std::vector<std::string>& names);
 
-// The page position after an empty name left with exitKey (other than "ESC").
-int pagePositionAfter(int position, const std::string& exitKey);
+// The page position after an empty name left with exitKey (other than Escape).
+int pagePositionAfter(int position, ExitKey exitKey);
 
 struct NameAnswer {
-    std::string name;     // trimmed and upper case; empty only when left with "ESC"
-    std::string exitKey;  // how the name field was left
+    std::string name;                 // trimmed and upper case; empty only when left with Escape
+    ExitKey exitKey = ExitKey::down;  // how the name field was left
 };
 
 // The prompt loop: shows the page at position, lets drawPrompt draw the
 // operation's window and texts, and edits an empty 8-character name at
 // (fieldRow, fieldCol) in 15 on 4, until a name is typed or the field is
-// left empty with "ESC". The caller sets position to 1 when it begins.
+// left empty with Escape. The caller sets position to 1 when it begins.
 NameAnswer askDatafileName(Machine& machine, const std::vector<std::string>& names, int& position,
                            const std::function<void(TextScreen&)>& drawPrompt, int fieldRow, int fieldCol);
 

@@ -22,7 +22,7 @@ void removeAt(std::string& field, int offset)
 }
 }  // namespace
 
-void editField(Machine& machine, std::string& text, int width, int row, int col, std::string& exitKey)
+void editField(Machine& machine, std::string& text, int width, int row, int col, ExitKey& exitKey)
 {
     TextScreen& screen = machine.text();
     std::string field = text.substr(0, static_cast<std::size_t>(width));
@@ -34,7 +34,7 @@ void editField(Machine& machine, std::string& text, int width, int row, int col,
     screen.setCursorVisible(true);
     int offset = 0;
     bool insert = false;
-    exitKey = exitkey::down;
+    exitKey = ExitKey::down;
 
     for (;;) {
         const std::string k = machine.keyboard.wait();
@@ -60,18 +60,18 @@ void editField(Machine& machine, std::string& text, int width, int row, int col,
             offset = width - 1;
             screen.locate(row, col + offset);
         } else if (k == key::Up) {
-            exitKey = exitkey::up;
+            exitKey = ExitKey::up;
             break;
         } else if (k == key::Down) {
             break;
         } else if (k == key::F1) {
-            exitKey = exitkey::f1;
+            exitKey = ExitKey::f1;
             break;
         } else if (k == key::F10) {
-            exitKey = exitkey::f10;
+            exitKey = ExitKey::f10;
             break;
         } else if (k == key::Escape) {
-            exitKey = exitkey::esc;
+            exitKey = ExitKey::esc;
             break;
         } else if (k == key::Del) {
             removeAt(field, offset);

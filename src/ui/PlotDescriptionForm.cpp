@@ -70,7 +70,7 @@ bool leaveLimits(Machine& machine, const PlotSettingsTarget& target, SpecLimits&
 
 struct DescriptionResult {
     bool toScaleForm = false;
-    std::string exitKey;
+    ExitKey exitKey = ExitKey::down;
 };
 
 DescriptionResult runDescriptionForm(Machine& machine, const PlotSettingsTarget& target, SpecLimits& limits)
@@ -79,7 +79,7 @@ DescriptionResult runDescriptionForm(Machine& machine, const PlotSettingsTarget&
     std::size_t current = 0;
     for (;;) {
         const FormField& field = descriptionFields[current];
-        std::string exitKey;
+        ExitKey exitKey;
         machine.text().setColour(15, 4);
         editField(machine, target.loaded.datafile.text(field.line), field.width, field.row, descriptionColumn, exitKey);
         if (current == uslField && !leaveLimits(machine, target, limits)) {
@@ -87,17 +87,17 @@ DescriptionResult runDescriptionForm(Machine& machine, const PlotSettingsTarget&
             current = 0;
             continue;
         }
-        if (exitKey == exitkey::down) {
+        if (exitKey == ExitKey::down) {
             if (current == lastField)
                 return {true, exitKey};
             ++current;
-        } else if (exitKey == exitkey::up) {
+        } else if (exitKey == ExitKey::up) {
             if (current == 0)
                 return {false, exitKey};
             --current;
-        } else if (exitKey == exitkey::esc) {
+        } else if (exitKey == ExitKey::esc) {
             return {false, exitKey};
-        } else if (exitKey == exitkey::f1) {
+        } else if (exitKey == ExitKey::f1) {
             showHelp(machine, helpTopic);
             drawDescriptionForm(machine, target);
             current = 0;
@@ -108,7 +108,7 @@ DescriptionResult runDescriptionForm(Machine& machine, const PlotSettingsTarget&
 
 }  // namespace
 
-std::string editPlotSettings(Machine& machine, const PlotSettingsTarget& target)
+ExitKey editPlotSettings(Machine& machine, const PlotSettingsTarget& target)
 {
     SpecLimits limits;
     for (;;) {

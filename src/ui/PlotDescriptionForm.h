@@ -9,8 +9,8 @@
 namespace zyl {
 
 // Edits the description lines of the loaded datafile in place and works out
-// the scale settings. Returns the exit key: "DOWN" or "F10" ask for a plot,
-// "ESC" or "UP" do not.
-std::string editPlotSettings(Machine& machine, const PlotSettingsTarget& target);
+// the scale settings. Returns the exit key: down or F10 ask for a plot,
+// Escape or up do not.
+ExitKey editPlotSettings(Machine& machine, const PlotSettingsTarget& target);
 
 }  // namespace zyl

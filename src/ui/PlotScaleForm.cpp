@@ -84,14 +84,14 @@ std::optional<ScaleFormResult> askSatisfactory(Machine& machine, ScaleSettings& 
     drawWindow(text, {.row = 11, .column = 10, .height = 1, .width = 38});
     text.printAt(12, 12, "Is this scale satisfactory (Y/N)?");
     std::string answer = "N";
-    std::string exitKey;
+    ExitKey exitKey;
     text.setColour(15, 4);
     editField(machine, answer, 1, 12, 46, exitKey);
-    if (answer == "N" && exitKey != exitkey::esc) {
+    if (answer == "N" && exitKey != ExitKey::esc) {
         wipePreview(text);
         return std::nullopt;
     }
-    if (exitKey == exitkey::f1) {
+    if (exitKey == ExitKey::f1) {
         showHelp(machine, descriptionHelpTopic);
         return ScaleFormResult{false, {}};
     }
@@ -119,7 +119,7 @@ ScaleFormResult runScaleForm(Machine& machine, const PlotSettingsTarget& target,
     for (;;) {
         const FormField& field = scaleFields[current];
         std::string& value = datafile.text(field.line);
-        std::string exitKey;
+        ExitKey exitKey;
         machine.text().setColour(15, 4);
         editField(machine, value, field.width, field.row, scaleColumn, exitKey);
 
@@ -153,7 +153,7 @@ ScaleFormResult runScaleForm(Machine& machine, const PlotSettingsTarget& target,
             }
         }
 
-        if (exitKey == exitkey::down) {
+        if (exitKey == ExitKey::down) {
             if (current != typeField) {
                 ++current;
                 continue;
@@ -161,13 +161,13 @@ ScaleFormResult runScaleForm(Machine& machine, const PlotSettingsTarget& target,
             if (const auto answered = askSatisfactory(machine, settings, decimals))
                 return *answered;
             current = minimumField;
-        } else if (exitKey == exitkey::up) {
+        } else if (exitKey == ExitKey::up) {
             if (current == minimumField)
                 return backToDescription;
             --current;
-        } else if (exitKey == exitkey::esc) {
+        } else if (exitKey == ExitKey::esc) {
             return backToDescription;
-        } else if (exitKey == exitkey::f1) {
+        } else if (exitKey == ExitKey::f1) {
             showHelp(machine, scaleHelpTopic);
             drawScaleForm(machine, target);
             current = minimumField;

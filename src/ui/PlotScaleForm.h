@@ -6,6 +6,7 @@
 #include "platform/Machine.h"
 #include "plotmodel/ScaleChecks.h"
 #include "stats/ScaleSettings.h"
+#include "ui/ExitKey.h"
 
 namespace zyl {
 
@@ -22,7 +23,7 @@ struct ScaleFormResult {
     // False: the user goes back to the plot description form, at its first line.
     bool finished = false;
     // When finished: the exit key of the "satisfactory" question.
-    std::string exitKey;
+    ExitKey exitKey = ExitKey::down;
 };
 
 // Edits description lines 15 to 18 with the limits of the same pass, shows

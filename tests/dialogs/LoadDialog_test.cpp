@@ -46,7 +46,7 @@ protected:
 TEST_F(LoadDialogTest, LoadsTheChosenDatafileWithTheBlinkingMessage)
 {
     const ChosenDatafile chosen = choose("raw");
-    EXPECT_EQ(chosen.exitKey, exitkey::down);
+    EXPECT_EQ(chosen.exitKey, ExitKey::down);
     EXPECT_EQ(chosen.name, "RAW");
     EXPECT_FALSE(chosen.formatError);
     EXPECT_TRUE(state->datafileLoaded);
@@ -68,7 +68,7 @@ TEST_F(LoadDialogTest, EscapeOnAnEmptyNameChangesNothing)
 {
     keys({key::Escape});
     const ChosenDatafile chosen = chooseAndLoadDatafile(m->machine, state->datafileList, *state, false);
-    EXPECT_EQ(chosen.exitKey, exitkey::esc);
+    EXPECT_EQ(chosen.exitKey, ExitKey::esc);
     EXPECT_FALSE(state->datafileLoaded);
 }
 
@@ -77,7 +77,7 @@ TEST_F(LoadDialogTest, AMissingNameBeepsAndStartsAgainAtTheFirstPage)
     m->keyboard.type("NOPE");
     keys({key::Enter, key::Escape});
     const ChosenDatafile chosen = chooseAndLoadDatafile(m->machine, state->datafileList, *state, false);
-    EXPECT_EQ(chosen.exitKey, exitkey::esc);
+    EXPECT_EQ(chosen.exitKey, ExitKey::esc);
     EXPECT_EQ(beeps(), 1);
     EXPECT_FALSE(state->datafileLoaded);
 

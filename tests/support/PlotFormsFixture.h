@@ -42,7 +42,7 @@ protected:
     // Enter through both forms to the question.
     void toQuestion() { t.keyboard.press(key::Enter, 16); }
 
-    std::string run() { return editPlotSettings(t.machine, {state, state.c4Correction, state.scaleSettings}); }
+    ExitKey run() { return editPlotSettings(t.machine, {state, state.c4Correction, state.scaleSettings}); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
 
     int code(int row, int col) const { return static_cast<int>(screen.cell(row, col).code); }

@@ -26,7 +26,7 @@ protected:
                 t.keyboard.type(k);
         }
     }
-    std::string run() { return plotConfigurationForm(t.machine, state.configuration, state.c4Correction); }
+    ExitKey run() { return plotConfigurationForm(t.machine, state.configuration, state.c4Correction); }
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
     void restart()
     {
@@ -119,7 +119,7 @@ TEST_F(ConfigurationFields, ComparisonWithoutTheNormalLineResumesAtTheNormalLine
     keys({"N"});
     t.keyboard.press(key::Down, 6);
     keys({"y", key::Down, "x", key::F10});
-    EXPECT_EQ(run(), "F10");
+    EXPECT_EQ(run(), ExitKey::f10);
     EXPECT_EQ(state.configuration[cfg::normalLine], "Y");
     EXPECT_EQ(state.configuration[cfg::comparison], "Y");
 }
@@ -163,7 +163,7 @@ TEST_F(ConfigurationFields, F10SavesEveryPositionAndTheC4Flag)
     state.c4Correction = true;
     t.keyboard.press(key::Down, 3);
     keys({"n", key::Down, key::Down, "y", key::Down, key::Down, "9", key::Down, "com2", key::Down, "0", key::F10});
-    EXPECT_EQ(run(), "F10");
+    EXPECT_EQ(run(), ExitKey::f10);
     EXPECT_FALSE(state.c4Correction);
     EXPECT_EQ(
         t.drive.written["ZYL.CFG"],

@@ -26,7 +26,7 @@ protected:
         }
     }
     void downs(int n) { t.keyboard.press(key::Down, n); }
-    std::string run() { return plotConfigurationForm(t.machine, state.configuration, state.c4Correction); }
+    ExitKey run() { return plotConfigurationForm(t.machine, state.configuration, state.c4Correction); }
     // The form waits for a key after the script is used up.
     void runUntilWaiting() { EXPECT_THROW(run(), std::logic_error); }
 };
@@ -72,7 +72,7 @@ TEST_F(ConfigurationFormTest, EscapeDropsTheChanges)
 {
     const Configuration before = state.configuration;
     keys({"N", key::Down, "4", key::Down, key::Escape});
-    EXPECT_EQ(run(), "ESC");
+    EXPECT_EQ(run(), ExitKey::esc);
     EXPECT_EQ(state.configuration.values, before.values);
     EXPECT_TRUE(t.drive.written.empty());
 }
@@ -83,7 +83,7 @@ TEST_F(ConfigurationFormTest, F10SavesTheWorkingCopy)
     keys({key::Down, key::Down, key::Down, "y"});
     downs(5);
     keys({"lpt2", key::F10});
-    EXPECT_EQ(run(), "F10");
+    EXPECT_EQ(run(), ExitKey::f10);
     EXPECT_EQ(state.configuration[cfg::c4Correction], "Y");
     EXPECT_EQ(state.configuration[cfg::outputPort], "LPT2");
     EXPECT_TRUE(state.c4Correction);
@@ -97,7 +97,7 @@ TEST_F(ConfigurationFormTest, NoForIntervalsIsStoredAsN)
 {
     state.configuration[cfg::confidenceIntervals] = "90";
     keys({key::Down, key::Down, "no", key::F10});
-    EXPECT_EQ(run(), "F10");
+    EXPECT_EQ(run(), ExitKey::f10);
     EXPECT_EQ(state.configuration[cfg::confidenceIntervals], "N");
 }
 

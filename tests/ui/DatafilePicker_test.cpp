@@ -63,7 +63,7 @@ TEST_F(DatafilePickerTest, NoDatafilesShowsTheMessageAndTheNextPageBeeps)
     EXPECT_EQ(position, 49);
     EXPECT_EQ(beeps(), 0u);
 
-    position = pagePositionAfter(position, exitkey::down);
+    position = pagePositionAfter(position, ExitKey::down);
     showDatafilePage(m.machine, position, {});
     EXPECT_EQ(beeps(), 1u);
     EXPECT_EQ(position, 49);
@@ -86,7 +86,7 @@ TEST_F(DatafilePickerTest, ThirtyDatafilesFitOnePage)
     press({key::Enter, key::Up, key::Escape});
     position = 1;
     const NameAnswer answer = ask(names, position);
-    EXPECT_EQ(answer.exitKey, exitkey::esc);
+    EXPECT_EQ(answer.exitKey, ExitKey::esc);
     EXPECT_TRUE(answer.name.empty());
     EXPECT_EQ(beeps(), 1u);
     EXPECT_EQ(position, 49);  // the first page was shown again
@@ -100,16 +100,16 @@ TEST_F(DatafilePickerTest, TwoHundredFortyDatafilesPageRoundToTheFirst)
     for (int page = 0; page < 6; ++page) {
         showDatafilePage(m.machine, position, names);
         firstNames.push_back(at(7, 2, 4));
-        position = pagePositionAfter(position, exitkey::down);
+        position = pagePositionAfter(position, ExitKey::down);
     }
     EXPECT_EQ(firstNames, (std::vector<std::string>{"F001", "F049", "F097", "F145", "F193", "F001"}));
     EXPECT_EQ(beeps(), 0u);
 
     // Up from the third page shows the second.
-    EXPECT_EQ(pagePositionAfter(145, exitkey::up), 49);
-    EXPECT_EQ(pagePositionAfter(49, exitkey::up), 1);
-    EXPECT_EQ(pagePositionAfter(199, exitkey::f1), 199);
-    EXPECT_EQ(pagePositionAfter(200, exitkey::f10), 1);
+    EXPECT_EQ(pagePositionAfter(145, ExitKey::up), 49);
+    EXPECT_EQ(pagePositionAfter(49, ExitKey::up), 1);
+    EXPECT_EQ(pagePositionAfter(199, ExitKey::f1), 199);
+    EXPECT_EQ(pagePositionAfter(200, ExitKey::f10), 1);
 }
 
 TEST_F(DatafilePickerTest, ATypedNameComesBackTrimmedInUpperCase)

@@ -56,7 +56,7 @@ TEST_F(DescriptionFields, EveryLineComesBackAsWideAsItsField)
         keys({i == 5 ? "1" : i == 6 ? "9" : long40, key::Enter});
     keys({key::Escape});  // out of the scale form, then out of the description form
     keys({key::Escape});
-    EXPECT_EQ(run(), "ESC");
+    EXPECT_EQ(run(), ExitKey::esc);
     const Datafile& d = state.datafile;
     for (int i = 0; i < 12; ++i) {
         const int lineNumber = i + 1;
@@ -80,7 +80,7 @@ TEST_F(DescriptionFields, UpWalksBackToTheTitleAndLeaves)
     t.keyboard.keys.clear();
     t.keyboard.press(key::Enter, 11);
     t.keyboard.press(key::Up, 12);
-    EXPECT_EQ(run(), "UP");
+    EXPECT_EQ(run(), ExitKey::up);
 }
 
 // The pair is tested when the USL field is left with any key, before the
@@ -124,7 +124,7 @@ TEST_F(DescriptionFields, ClearedZeroLimitsLetALogScalePass)
     keys({"0", key::Enter, "0", key::Enter});
     t.keyboard.press(key::Enter, 5);
     keys({key::Enter, key::Enter, key::Enter, "LOG", key::Enter, "Y", key::Enter});
-    EXPECT_EQ(run(), "DOWN");
+    EXPECT_EQ(run(), ExitKey::down);
     EXPECT_EQ(beeps(), 0);
     EXPECT_EQ(state.datafile.text(line::lsl), std::string(7, ' '));
     EXPECT_EQ(state.datafile.text(line::usl), std::string(7, ' '));
@@ -156,7 +156,7 @@ TEST_F(DescriptionFields, TheLimitsOfTheLastPassReachThePlot)
     t.keyboard.press(key::Enter, 5);
     t.keyboard.press(key::Enter, 4);
     keys({"Y", key::F10});
-    EXPECT_EQ(run(), "F10");
+    EXPECT_EQ(run(), ExitKey::f10);
     EXPECT_FLOAT_EQ(state.scaleSettings.lslValue, 0);
     EXPECT_FLOAT_EQ(state.scaleSettings.uslValue, 12);
     EXPECT_EQ(state.datafile.text(line::lsl), "NONE");

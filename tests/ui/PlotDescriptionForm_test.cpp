@@ -89,7 +89,7 @@ TEST_F(PlotFormsTest, DescriptionShowsTheSummaryOfALoadedDatafile)
 TEST_F(PlotFormsTest, UpOnTheTitleEndsWithoutAPlot)
 {
     keys({key::Up});
-    EXPECT_EQ(run(), "UP");
+    EXPECT_EQ(run(), ExitKey::up);
 }
 
 TEST_F(PlotFormsTest, EscapeKeepsTheEditsInMemory)
@@ -97,7 +97,7 @@ TEST_F(PlotFormsTest, EscapeKeepsTheEditsInMemory)
     keys({key::Enter});
     type("second");
     keys({key::Escape});
-    EXPECT_EQ(run(), "ESC");
+    EXPECT_EQ(run(), ExitKey::esc);
     EXPECT_EQ(state.datafile.text(line::title), "DEMO            ");
     EXPECT_EQ(state.datafile.text(line::description1), "SECONDLINE" + std::string(22, ' '));
 }
@@ -108,7 +108,7 @@ TEST_F(PlotFormsTest, F10EditsTheSameLineAgain)
     keys({key::F10});
     type("b");
     keys({key::Escape});
-    EXPECT_EQ(run(), "ESC");
+    EXPECT_EQ(run(), ExitKey::esc);
     EXPECT_EQ(state.datafile.text(line::title), "BEMO            ");
 }
 
@@ -154,7 +154,7 @@ TEST_F(PlotFormsTest, ZeroLimitsAreCleared)
 {
     typeLimits("0", "0");
     keys({key::Enter, key::Escape});
-    EXPECT_EQ(run(), "ESC");
+    EXPECT_EQ(run(), ExitKey::esc);
     EXPECT_EQ(state.datafile.text(line::lsl), std::string(7, ' '));
     EXPECT_EQ(state.datafile.text(line::usl), std::string(7, ' '));
     EXPECT_EQ(at(10, 44, 7), std::string(7, ' '));
@@ -166,7 +166,7 @@ TEST_F(PlotFormsTest, LowerCaseNoneSkipsTheOrderTest)
 {
     typeLimits("none", "-3");
     keys({key::Enter, key::Escape});
-    EXPECT_EQ(run(), "ESC");
+    EXPECT_EQ(run(), ExitKey::esc);
     EXPECT_EQ(state.datafile.text(line::lsl), "NONE");
     EXPECT_EQ(state.datafile.text(line::usl), "-3");
     EXPECT_FLOAT_EQ(state.scaleSettings.lslValue, 0);
@@ -224,7 +224,7 @@ TEST_F(PlotFormsTest, PreviewOfTheAxisLabels)
 struct AnswerCase {
     const char* name;
     std::vector<std::string> keys;
-    std::string exitKey;
+    ExitKey exitKey;
 };
 
 class SatisfactoryAnswers : public PlotFormsTest, public ::testing::WithParamInterface<AnswerCase> {};
@@ -237,11 +237,11 @@ TEST_P(SatisfactoryAnswers, EndTheFormsWithTheAnswersExitKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SatisfactoryAnswers,
-                         ::testing::Values(AnswerCase{"YesEnter", {"y", key::Enter}, "DOWN"},
-                                           AnswerCase{"YesF10", {"Y", key::F10}, "F10"},
-                                           AnswerCase{"YesUp", {"Y", key::Up}, "UP"},
-                                           AnswerCase{"NoEscape", {key::Escape}, "ESC"},
-                                           AnswerCase{"BlankEnter", {" ", key::Enter}, "DOWN"}),
+                         ::testing::Values(AnswerCase{"YesEnter", {"y", key::Enter}, ExitKey::down},
+                                           AnswerCase{"YesF10", {"Y", key::F10}, ExitKey::f10},
+                                           AnswerCase{"YesUp", {"Y", key::Up}, ExitKey::up},
+                                           AnswerCase{"NoEscape", {key::Escape}, ExitKey::esc},
+                                           AnswerCase{"BlankEnter", {" ", key::Enter}, ExitKey::down}),
                          [](const auto& p) { return p.param.name; });
 
 TEST_F(PlotFormsTest, AnswerNoWipesThePreviewAndGoesBackToTheMinimum)
@@ -323,7 +323,7 @@ TEST_F(PlotFormsTest, LowerCaseLogIsAccepted)
     state.datafile.text(line::scaleMin) = "1";
     typeScaleType("log");
     keys({key::Enter, "y", key::Enter});
-    EXPECT_EQ(run(), "DOWN");
+    EXPECT_EQ(run(), ExitKey::down);
     EXPECT_EQ(state.datafile.text(line::scaleType), "LOG");
     EXPECT_EQ(beeps(), 0);
 }
@@ -376,7 +376,7 @@ TEST_F(PlotFormsTest, LogWithLowerLimitNonePlots)
 {
     typeLogScaleWithLowerLimit("NONE");
     keys({key::Enter, "Y", key::Enter});
-    EXPECT_EQ(run(), "DOWN");
+    EXPECT_EQ(run(), ExitKey::down);
 }
 
 TEST_F(PlotFormsTest, EscapeAndUpOnTheScaleFormReturnToTheDescription)

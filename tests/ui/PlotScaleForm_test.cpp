@@ -264,7 +264,7 @@ TEST_F(ScaleForm, TheSecondPassAfterNoGivesThePlotItsSettings)
     toQuestion();
     keys({key::Enter});  // "N"
     keys({key::Enter, "50", key::Del, key::Enter, "1", key::Enter, key::Enter, "y", key::Enter});
-    EXPECT_EQ(run(), "DOWN");
+    EXPECT_EQ(run(), ExitKey::down);
     const ScaleSettings& s = state.scaleSettings;
     EXPECT_FLOAT_EQ(s.scaleMinimum, 0);
     EXPECT_FLOAT_EQ(s.scaleMaximum, 50);
