@@ -20,12 +20,13 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
 {
     Datafile& datafile = figures.datafile();
     const Configuration& configuration = figures.configuration();
+    BlomQuantiles quantiles;
     for (int k = 1; k <= datasetCount; k = nextDataset(figures, k)) {
         if (steps.stopRequested())
             return false;
         if (datafile.dataset(k).count == 0)
             continue;
-        const std::vector<PlotPoint> points = plotPoints(datafile, k);
+        const std::vector<PlotPoint> points = plotPoints(datafile, k, quantiles);
         steps.points(k, pointPlaces(points, figures.geometry));
         if (datafile.dataset(k).count < 2)
             continue;

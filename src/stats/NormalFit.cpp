@@ -11,16 +11,28 @@ namespace zyl {
 
 double blomPosition(int i, int n) { return (i - 0.375) / (n + 0.25); }
 
-std::vector<PlotPoint> rawPoints(Dataset& dataset)
+const std::vector<double>& BlomQuantiles::of(int n)
+{
+    if (n != n_) {
+        z_.resize(static_cast<std::size_t>(std::max(n, 0)));
+        for (int i = 1; i <= n; ++i)
+            z_[static_cast<std::size_t>(i - 1)] = normalQuantile(blomPosition(i, n));
+        n_ = n;
+    }
+    return z_;
+}
+
+std::vector<PlotPoint> rawPoints(Dataset& dataset, BlomQuantiles& quantiles)
 {
     const int n = dataset.count;
     std::vector<PlotPoint> points;
     if (n < 1)
         return points;
     sortValues(dataset.values.data() + 1, static_cast<std::size_t>(n));
+    const std::vector<double>& z = quantiles.of(n);
     points.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i)
-        points.push_back({dataset.value(i), normalQuantile(blomPosition(i, n))});
+        points.push_back({dataset.value(i), z[static_cast<std::size_t>(i - 1)]});
     return points;
 }
 
@@ -46,10 +58,16 @@ std::vector<PlotPoint> frequencyPoints(const Dataset& dataset)
     return points;
 }
 
-std::vector<PlotPoint> plotPoints(Datafile& datafile, int k)
+std::vector<PlotPoint> plotPoints(Datafile& datafile, int k, BlomQuantiles& quantiles)
 {
     Dataset& dataset = datafile.dataset(k);
-    return datafile.isFrequency(k) ? frequencyPoints(dataset) : rawPoints(dataset);
+    return datafile.isFrequency(k) ? frequencyPoints(dataset) : rawPoints(dataset, quantiles);
+}
+
+std::vector<PlotPoint> plotPoints(Datafile& datafile, int k)
+{
+    BlomQuantiles quantiles;
+    return plotPoints(datafile, k, quantiles);
 }
 
 NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string& scaleType, bool c4Correction)

@@ -69,9 +69,20 @@ struct PlotPoint {
 // Blom's plotting position (i - 0.375) / (n + 0.25) of the i-th of n values.
 double blomPosition(int i, int n);
 
+// The Blom quantiles of the 1st to the n-th of n values, kept for the last n
+// asked: the datasets of one size share them.
+class BlomQuantiles {
+public:
+    const std::vector<double>& of(int n);
+
+private:
+    int n_ = -1;
+    std::vector<double> z_;
+};
+
 // The points of a raw dataset: sorts values 1..count ascending in place (the
 // datafile keeps that order) and pairs each with its Blom quantile.
-std::vector<PlotPoint> rawPoints(Dataset& dataset);
+std::vector<PlotPoint> rawPoints(Dataset& dataset, BlomQuantiles& quantiles);
 
 // The points of a frequency dataset, one per class in stored order at the
 // middle of the class's cumulative fraction. Classes whose position is 0 or 1
@@ -79,7 +90,9 @@ std::vector<PlotPoint> rawPoints(Dataset& dataset);
 // nor fitted. No points when the frequencies add up to 0.
 std::vector<PlotPoint> frequencyPoints(const Dataset& dataset);
 
-// rawPoints or frequencyPoints by the legend of dataset k.
+// rawPoints or frequencyPoints by the legend of dataset k; the plot of
+// several datasets hands each the same quantiles.
+std::vector<PlotPoint> plotPoints(Datafile& datafile, int k, BlomQuantiles& quantiles);
 std::vector<PlotPoint> plotPoints(Datafile& datafile, int k);
 
 // --------------------------------------------------------------------- fit

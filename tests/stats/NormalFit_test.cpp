@@ -53,6 +53,25 @@ TEST_F(FitTest, RawPointsAreSortedInPlaceWithBlomQuantiles)
     }
 }
 
+// Datasets plotted together share the quantiles: each gets those of its
+// own size, whatever size came before it.
+TEST_F(FitTest, SharedQuantilesFollowEachDatasetsSize)
+{
+    setRaw(1, {3, 1, 4, 2});
+    setRaw(2, {8, 6, 7, 5});
+    setRaw(3, {9, 10, 11});
+    setRaw(4, {1, 2, 3, 4});
+    BlomQuantiles quantiles;
+    for (int k : {1, 2, 3, 4, 3}) {
+        const std::vector<PlotPoint> shared = plotPoints(datafile, k, quantiles);
+        const std::vector<PlotPoint> alone = plotPoints(datafile, k);
+        ASSERT_EQ(shared.size(), alone.size()) << k;
+        for (std::size_t i = 0; i < shared.size(); ++i)
+            EXPECT_EQ(shared[i].z, alone[i].z) << k << " " << i;
+    }
+    EXPECT_TRUE(quantiles.of(0).empty());
+}
+
 TEST_F(FitTest, OneRawValueGivesOnePointAndNoLine)
 {
     setRaw(1, {7});
