@@ -85,20 +85,23 @@ void GraphicsScreen::setMode(int height)
     if (height != 480 && height != 350)
         throw Failure(FailureCode::Unexpected, "no graphics mode of " + std::to_string(height) + " lines");
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(screenWidth * height_), 0);
+    const auto size = static_cast<std::size_t>(screenWidth * height_);
+    if (pixels_.size() != size || revision_ != blankRevision_)
+        pixels_.assign(size, 0);
     resetWindow();
     curX_ = screenWidth / 2;
     curY_ = height_ / 2;
     strokeColour_ = 15;
     strokeScale_ = 4;
     strokeAngle_ = 0;
-    ++revision_;
+    blankRevision_ = ++revision_;
 }
 
 void GraphicsScreen::clear()
 {
-    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
-    ++revision_;
+    if (revision_ != blankRevision_)
+        std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    blankRevision_ = ++revision_;
 }
 
 void GraphicsScreen::setWindow(double x1, double y1, double x2, double y2)
@@ -306,6 +309,7 @@ void GraphicsScreen::strokeMove(double dx, double dy, bool draw)
 
 void GraphicsScreen::strokes(std::string_view commands)
 {
+    ++revision_;
     readStrokes(commands, [this](const StrokeStep& step) {
         switch (step.kind) {
         case StrokeStep::Kind::move:
@@ -316,7 +320,6 @@ void GraphicsScreen::strokes(std::string_view commands)
         case StrokeStep::Kind::angle: strokeAngle_ = static_cast<int>(step.value % 360); break;
         }
     });
-    ++revision_;
 }
 
 Sprite GraphicsScreen::capture(double x1, double y1, double x2, double y2) const

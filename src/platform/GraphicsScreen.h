@@ -98,6 +98,10 @@ private:
     int strokeScale_ = 4;
     int strokeAngle_ = 0;
     std::uint64_t revision_ = 0;
+    // The revision at which every pixel was last set to 0: the start clears
+    // the screen when making it, when setting the mode and before the title,
+    // and only the first of those needs to touch the 307,200 pixels again.
+    std::uint64_t blankRevision_ = ~std::uint64_t{0};
 };
 
 }  // namespace zyl

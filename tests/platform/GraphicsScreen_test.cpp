@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -48,6 +49,34 @@ TEST_F(GraphicsScreenTest, SetModeResizesAndResets)
     EXPECT_EQ(lit(g), (Points{{320, 175}, {321, 175}}));
     EXPECT_EQ(g.pixel(320, 175), 15);
     EXPECT_THROW(g.setMode(400), Failure);
+}
+
+// A screen already blank is not cleared again: every kind of drawing after
+// a clear or a mode set must still leave a blank screen after the next one.
+TEST_F(GraphicsScreenTest, ClearAndSetModeBlankWhateverWasDrawnSinceTheLast)
+{
+    Sprite dot;
+    dot.width = dot.height = 1;
+    dot.pixels = {5};
+    const std::vector<std::function<void(GraphicsScreen&)>> drawings{
+        [](GraphicsScreen& s) { s.setPixel(3, 3, 1); },         [](GraphicsScreen& s) { s.pset(3, 3, 2); },
+        [](GraphicsScreen& s) { s.line(0, 0, 9, 9, 3); },       [](GraphicsScreen& s) { s.box(1, 1, 8, 8, 4); },
+        [](GraphicsScreen& s) { s.fillBox(1, 1, 8, 8, 5); },    [](GraphicsScreen& s) { s.paint(5, 5, 6, 6); },
+        [](GraphicsScreen& s) { s.strokes("C7R4D4"); },         [&dot](GraphicsScreen& s) { s.stampOr(2, 2, dot); },
+        [](GraphicsScreen& s) { s.drawChar(1, 1, 'A', 15, 1); }};
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        g.clear();
+        drawings[i](g);
+        ASSERT_FALSE(lit(g).empty()) << i;
+        g.clear();
+        EXPECT_TRUE(lit(g).empty()) << i;
+        drawings[i](g);
+        g.setMode(480);
+        EXPECT_TRUE(lit(g).empty()) << i;
+        g.setMode(480);
+        g.clear();
+        EXPECT_TRUE(lit(g).empty()) << i;
+    }
 }
 
 TEST_F(GraphicsScreenTest, PaletteIsTheStandardSixteen)
