@@ -14,6 +14,7 @@ PACKAGES := \
   libboost-dev \
   libcairo2-dev \
   libclang-rt-14-dev \
+  libdeflate-dev \
   libfuzzer-14-dev \
   libgtest-dev \
   libpng-dev \

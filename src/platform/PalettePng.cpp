@@ -1,10 +1,10 @@
-// Pictures as 4-bit palette PNGs. Apart from the screen images, so that the
-// window module, which only shows the screen, never links libpng.
-#include <png.h>
+// Pictures as 4-bit palette PNGs, deflated by libdeflate. Apart from the
+// screen images, so that the window module, which only shows the screen,
+// never links it.
+#include <libdeflate.h>
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -42,80 +42,75 @@ void packRow(const std::uint8_t* from, std::size_t width, std::uint8_t* to)
         to[x / 2] = static_cast<std::uint8_t>(from[x] << 4);
 }
 
-// libpng reports an error by a long jump back to the setjmp of the writer,
-// after this has kept its message.
-struct PngError {
-    char message[128];
-};
-
-void onPngError(png_structp png, png_const_charp message)
-{
-    auto* error = static_cast<PngError*>(png_get_error_ptr(png));
-    std::snprintf(error->message, sizeof error->message, "%s", message);
-    png_longjmp(png, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
-
 // A screen of a few colours in long runs compresses to a few per cent at
-// zlib's fastest level, in a fraction of the time of its default; filters
-// gain nothing on palette images.
+// libdeflate's fastest level, in a fraction of the time of its default;
+// filters gain nothing on palette images, so every row has filter 0.
 constexpr int compressionLevel = 1;
 
-// Only plain C objects live in this function, so a long jump out of libpng
-// skips no destructor.
-// libpng's output: appended to the text; memory running out is an error of
-// libpng's own, as no exception may pass through its C frames.
-void appendPngBytes(png_structp png, png_bytep data, png_size_t length)
+void appendBigEndian(std::string& out, std::uint32_t value)
 {
-    try {
-        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-    } catch (...) {
-        png_error(png, "out of memory");
-    }
+    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    out.append(bytes, sizeof bytes);
 }
 
-bool writePaletteRows(std::string& out, const PalettePixels& image, std::uint8_t* row, PngError& error)
+// A chunk: its length, type and data, and the CRC-32 of type and data.
+void appendChunk(std::string& out, const char (&type)[5], const std::uint8_t* data, std::size_t size)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
-    if (!png) {
-        std::snprintf(error.message, sizeof error.message, "out of memory");
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_color palette[16];
-    for (std::size_t i = 0; i < egaPalette.size(); ++i)
-        palette[i] = {egaPalette[i].r, egaPalette[i].g, egaPalette[i].b};
-    png_set_write_fn(png, &out, appendPngBytes, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, palette, static_cast<int>(egaPalette.size()));
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, compressionLevel);
-    png_write_info(png, info);
+    appendBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeStart = out.size();
+    out.append(type, 4);
+    out.append(reinterpret_cast<const char*>(data), size);
+    appendBigEndian(out,
+                    static_cast<std::uint32_t>(libdeflate_crc32(0, out.data() + typeStart, out.size() - typeStart)));
+}
+
+// The rows, each a filter byte 0 and the packed pixels, as one zlib stream.
+std::vector<std::uint8_t> compressedRows(const PalettePixels& image)
+{
     const auto width = static_cast<std::size_t>(image.width);
-    for (int y = 0; y < image.height; ++y) {
-        packRow(image.pixels + static_cast<std::size_t>(y) * width, width, row);
-        png_write_row(png, row);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    const std::size_t rowBytes = 1 + packedRowBytes(image.width);
+    std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(image.height));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y)
+        packRow(image.pixels + y * width, width, rows.data() + y * rowBytes + 1);
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(compressionLevel);
+    if (!compressor)
+        throw Failure(FailureCode::Unexpected, "PNG: out of memory");
+    std::vector<std::uint8_t> compressed(libdeflate_zlib_compress_bound(compressor, rows.size()));
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size());
+    libdeflate_free_compressor(compressor);
+    compressed.resize(size);
+    return compressed;
 }
 
 }  // namespace
 
 std::string encodePng(PalettePixels image)
 {
-    std::vector<std::uint8_t> row(packedRowBytes(image.width));
-    std::string bytes;
-    PngError pngError{};
-    if (!writePaletteRows(bytes, image, row.data(), pngError))
-        throw Failure(FailureCode::Unexpected, std::string("PNG: ") + pngError.message);
+    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::uint8_t header[13] = {};
+    const auto putBigEndian = [](std::uint8_t* to, int value) {
+        for (int i = 0; i < 4; ++i)
+            to[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (24 - 8 * i));
+    };
+    putBigEndian(header, image.width);
+    putBigEndian(header + 4, image.height);
+    header[8] = 4;  // bits a pixel
+    header[9] = 3;  // palette colours; compression, filter and interlace 0
+    std::uint8_t palette[3 * egaPalette.size()];
+    for (std::size_t i = 0; i < egaPalette.size(); ++i) {
+        palette[3 * i] = egaPalette[i].r;
+        palette[3 * i + 1] = egaPalette[i].g;
+        palette[3 * i + 2] = egaPalette[i].b;
+    }
+    const std::vector<std::uint8_t> rows = compressedRows(image);
+    std::string bytes(reinterpret_cast<const char*>(signature), sizeof signature);
+    bytes.reserve(sizeof signature + 4 * 12 + sizeof header + sizeof palette + rows.size());
+    appendChunk(bytes, "IHDR", header, sizeof header);
+    appendChunk(bytes, "PLTE", palette, sizeof palette);
+    appendChunk(bytes, "IDAT", rows.data(), rows.size());
+    appendChunk(bytes, "IEND", nullptr, 0);
     return bytes;
 }
 
