@@ -16,6 +16,7 @@
 #include "platform/Failure.h"
 #include "platform/Keyboard.h"
 #include "platform/Keys.h"
+#include "platform/posix/SessionHangUp.h"
 #include "platform/posix/TerminalScreen.h"
 
 namespace zyl {
@@ -151,12 +152,10 @@ public:
             gotOutput = true;
             return true;
         }
-        int status = 0;
-        if (::waitpid(child_, &status, WNOHANG) == child_) {
-            ended_ = true;
-            return false;
-        }
-        return true;
+        // The shell stays unreaped until the session is hung up, so that its
+        // process number still names the session.
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
     }
 
     void press(const std::string& key)
@@ -177,19 +176,12 @@ public:
 
     void update() { terminal_.update(); }
 
+    // Leaving the shell (EXIT, the end of the program or of a key script)
+    // hangs up its terminal: nothing started in it outlives the session.
     ~Session()
     {
         ::close(master_);
-        if (ended_)
-            return;
-        int status = 0;
-        // The shell hangs up with its terminal; one that lingers is ended.
-        for (int i = 0; i < 50 && ::waitpid(child_, &status, WNOHANG) == 0; ++i)
-            ::usleep(10000);
-        if (::waitpid(child_, &status, WNOHANG) == 0) {
-            ::kill(child_, SIGKILL);
-            ::waitpid(child_, &status, 0);
-        }
+        hangUpSession(child_);
     }
 
 private:
@@ -200,7 +192,6 @@ private:
     pid_t child_;
     TerminalScreen terminal_;
     TypedLine line_;
-    bool ended_ = false;
 };
 
 void runLive(Session& session, Keyboard& keyboard)

@@ -37,6 +37,30 @@ TEST_F(PtyCommandProcessorTest, BothPacingsRunTheShellInTheProgramsDirectoryUnti
     }
 }
 
+// A process that is gone, or has ended and waits only to be reaped.
+bool ended(const fs::path& pidFile)
+{
+    std::string pid = test::readText(pidFile);
+    pid.erase(pid.find_last_not_of('\n') + 1);
+    const std::string stat = test::readText("/proc/" + pid + "/stat");
+    return stat.empty() || stat[stat.rfind(')') + 2] == 'Z';
+}
+
+TEST_F(PtyCommandProcessorTest, LeavingTheShellEndsEverythingStartedInIt)
+{
+    // A background job, left by EXIT; a foreground program deaf to the
+    // hang-up, left when the keys run out.
+    PtyCommandProcessor shell(files, PtyCommandProcessor::Pacing::Scripted);
+    keys.type("sleep 300 & echo $! > BG.PID\rEXIT\r");
+    shell.runInteractive(text, keys);
+    EXPECT_TRUE(ended(dir.path / "BG.PID"));
+
+    test::writeText(dir.path / "FG.SH", "trap '' HUP\necho $$ > FG.PID\nexec sleep 300\n");
+    keys.type("sh FG.SH\r");
+    EXPECT_THROW(shell.runInteractive(text, keys), std::logic_error);
+    EXPECT_TRUE(ended(dir.path / "FG.PID"));
+}
+
 TEST_F(PtyCommandProcessorTest, AShellThatCannotStartIsAFailure)
 {
     setenv("SHELL", (dir.path / "none").c_str(), 1);
