@@ -48,22 +48,41 @@ TEST(WindowModule, RunsWithoutAWindowNeverLoadSdl)
 }
 
 // A copy of the binary in a folder of its own, with or without something
-// in the module's place.
+// in the module's place: a text, or the module cut short (which, mapped,
+// would end the program with SIGBUS).
 TEST(WindowModule, MissingOrDamagedModuleIsOneLineAndStatusOne)
 {
-    for (const bool damaged : {false, true}) {
+    const std::string module = test::readText(fs::path(ZYL_BINARY).parent_path() / windowModuleFile);
+    const std::vector<std::string> contents{"", "not a library", module.substr(0, 1000), module.substr(0, 4096),
+                                            module.substr(0, 20000)};
+    for (const std::string& content : contents) {
         TempDir dir;
         const fs::path binary = dir.path / "zyl";
         fs::copy_file(ZYL_BINARY, binary);
-        if (damaged)
-            test::writeText(dir.path / windowModuleFile, "not a library");
+        if (!content.empty())
+            test::writeText(dir.path / windowModuleFile, content);
         const auto r = test::runZyl(dir.path, {}, {binary.string(), {}});
-        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.status, 1) << content.size() << ": " << r.err;
         EXPECT_EQ(r.err.rfind("zyl: cannot open a window: cannot load its module: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find((dir.path / windowModuleFile).string()), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+TEST(WindowModule, ADocumentModuleCutShortIsOneLineAndStatusOne)
+{
+    TempDir dir;
+    const fs::path binary = dir.path / "zyl";
+    fs::copy_file(ZYL_BINARY, binary);
+    const std::string module = test::readText(fs::path(ZYL_BINARY).parent_path() / "zyl-cairo.so");
+    test::writeText(dir.path / "zyl-cairo.so", module.substr(0, 5000));
+    test::copyDatafile(dir.path, "MIXED");
+    const auto r = test::runZyl(dir.path, {"plot", "MIXED", "--pdf", "MIXED.pdf"}, {binary.string(), {}});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find((dir.path / "zyl-cairo.so").string() + ": damaged"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(dir.path / "MIXED.pdf"));
 }
 
 }  // namespace

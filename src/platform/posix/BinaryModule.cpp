@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/posix/ModuleFileCheck.h"
+
 namespace zyl {
 
 void* moduleEntryPoint(const char* file, const char* symbol, std::string& whyNot)
@@ -25,6 +27,10 @@ void* moduleEntryPoint(const char* file, const char* symbol, std::string& whyNot
         return nullptr;
     }
     const std::filesystem::path& module = isBeside ? beside : installed;
+    if (const std::string fault = moduleFileFault(module); !fault.empty()) {
+        whyNot = "cannot load its module: " + module.string() + ": " + fault;
+        return nullptr;
+    }
     // Binding every symbol now finds a broken module here rather than in
     // the middle of its work.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
