@@ -300,6 +300,8 @@ bool singleFromItem(std::string_view item, float& value)
     return true;
 }
 
+std::optional<double> doubleInRange(std::string_view text) { return numberInRange<double>(text); }
+
 std::optional<double> storableNumber(std::string_view text)
 {
     const std::optional<double> value = numberInRange<double>(text);

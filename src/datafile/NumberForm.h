@@ -42,6 +42,9 @@ double doubleFromText(std::string_view text);
 // it, or false (the value untouched) when the item begins with no number.
 bool singleFromItem(std::string_view item, float& value);
 // The leading number at double precision (0 when there is none), or nothing
+// when it lies beyond the double range.
+std::optional<double> doubleInRange(std::string_view text);
+// The leading number at double precision (0 when there is none), or nothing
 // when a dataset could not store it: beyond the single-precision range.
 std::optional<double> storableNumber(std::string_view text);
 

@@ -51,6 +51,15 @@ std::string askTarget(Machine& machine)
 struct Choice {
     int transformation = 0;  // 0: the dialog ends
     double m = 0, b = 0;
+    // False when m or b lies beyond what the arithmetic holds: the
+    // transformation is then aborted, as one whose result cannot be stored.
+    bool parametersHeld = true;
+    void take(double& parameter, const std::string& text)
+    {
+        const std::optional<double> value = doubleInRange(text);
+        parametersHeld = parametersHeld && value.has_value();
+        parameter = value.value_or(0);
+    }
 };
 
 void drawFormulas(TextScreen& text)
@@ -114,7 +123,7 @@ Choice askTransformation(Machine& machine)
                     return {};
                 if (m->exitKey == ExitKey::up)
                     break;
-                choice.m = doubleFromText(m->text);
+                choice.take(choice.m, m->text);
                 if (choice.transformation == 2)
                     return choice;
             }
@@ -123,7 +132,7 @@ Choice askTransformation(Machine& machine)
                 return {};
             askM = b->exitKey == ExitKey::up;
             if (!askM) {
-                choice.b = doubleFromText(b->text);
+                choice.take(choice.b, b->text);
                 return choice;
             }
         }
@@ -190,7 +199,8 @@ void transformDatafileDialog(Machine& machine, LoadedDatafile& loaded, std::vect
         return;
     }
     showWorking(text, 19, 29, "Transforming data ...             ");
-    const bool transformed = transformDatafile(*model, choice.transformation, choice.m, choice.b);
+    const bool transformed =
+        choice.parametersHeld && transformDatafile(*model, choice.transformation, choice.m, choice.b);
     loaded.datafile = *model;
     if (!transformed) {
         reportAbort(machine);

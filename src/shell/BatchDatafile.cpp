@@ -135,7 +135,11 @@ std::optional<double> parameter(const std::optional<std::string>& text, const ch
         refuseBatch(err, std::string(option) + " needs a number, not \"" + *text + "\"");
         return std::nullopt;
     }
-    return doubleFromText(*text);
+    const std::optional<double> value = doubleInRange(*text);
+    if (!value)
+        refuseBatch(err, std::string("ERROR!: Transformation aborted. (") + option + " " + *text +
+                             " is beyond the range of the arithmetic; nothing was written)");
+    return value;
 }
 
 int transformFile(Machine& machine, const std::string& sourceName, const std::string& targetName,

@@ -133,15 +133,21 @@ TEST(CsvDialogs, NoTransformationChosenLeavesTheDatafileLoaded)
 
 TEST(CsvDialogs, TransformAbortedWritesNothing)
 {
-    TempDir dir;
-    writeText(dir.path / "IN.CSV", "0\r\n1\r\n");
-    const auto r = runHeadless(dir.path, toMenu + "7in.csv{ENTER}zero{ENTER}{ENTER}1{ENTER}"
-                                                  "9zero{ENTER}logs{ENTER}3{ENTER}{SNAP aborted} {SNAP menu}");
-    ASSERT_EQ(r.status, 3) << r.err;
-    EXPECT_EQ(at(dir.path / "snaps/aborted.txt", 11, 26, 31), "ERROR!: Transformation aborted.");
-    EXPECT_EQ(at(dir.path / "snaps/aborted.txt", 12, 30, 24), "Press any key to return.");
-    EXPECT_FALSE(fs::exists(dir.path / "LOGS.ZYL"));
-    EXPECT_NE(readText(dir.path / "snaps/sound.log").find("tone 1000 4\ntone 500 4\ntone 50 10\n"), std::string::npos);
+    // The logarithm of 0; a parameter beyond what the arithmetic holds.
+    for (const char* formula : {"3{ENTER}", "1{ENTER}1E400{ENTER}0{ENTER}"}) {
+        TempDir dir;
+        writeText(dir.path / "IN.CSV", "0\r\n1\r\n");
+        const auto r = runHeadless(dir.path, toMenu +
+                                                 "7in.csv{ENTER}zero{ENTER}{ENTER}1{ENTER}"
+                                                 "9zero{ENTER}logs{ENTER}" +
+                                                 formula + "{SNAP aborted} {SNAP menu}");
+        ASSERT_EQ(r.status, 3) << formula << r.err;
+        EXPECT_EQ(at(dir.path / "snaps/aborted.txt", 11, 26, 31), "ERROR!: Transformation aborted.") << formula;
+        EXPECT_EQ(at(dir.path / "snaps/aborted.txt", 12, 30, 24), "Press any key to return.");
+        EXPECT_FALSE(fs::exists(dir.path / "LOGS.ZYL"));
+        EXPECT_NE(readText(dir.path / "snaps/sound.log").find("tone 1000 4\ntone 500 4\ntone 50 10\n"),
+                  std::string::npos);
+    }
 }
 
 TEST(CsvDialogs, CondenseOfTenThousandNumbersFrom0To100GivesFiftyOneClasses)

@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"transform", "NEG", "LOGS", "--formula", "2", "--m", "0.5"},
                 "ERROR!: Transformation aborted. (a value has no finite single-precision result; nothing was "
                 "written)"},
+        Refusal{"TransformParameterBeyondTheArithmetic",
+                {"transform", "NEG", "LOGS", "--formula", "1", "--m", "1E400", "--b", "0"},
+                "ERROR!: Transformation aborted. (--m 1E400 is beyond the range of the arithmetic; nothing was "
+                "written)"},
         Refusal{"TransformWithoutM", {"transform", "NEG", "T", "--formula", "1", "--b", "1"}, "this formula needs --m"},
         Refusal{"TransformExistingTarget",
                 {"transform", "NEG", "OLD", "--formula", "3"},
