@@ -136,7 +136,15 @@ bool readDataset(TextCursor& in, Dataset& d, bool frequency)
         if (d.count % 2 == 1 && !in.onlyBlanksLeft() && !readNumber(in, d.value(d.count)))
             return false;
     }
-    finishDatasetStatistics(d, frequency);
+    // Classes whose frequencies are all 0 are a dataset the editor saves:
+    // it is read with no average or variance (each plot and summary shows
+    // no observations), so that every part can read what another wrote.
+    if (frequency && d.count > 1 && d.totalFrequency == 0) {
+        d.average = 0;
+        d.variance = 0;
+    } else {
+        finishDatasetStatistics(d, frequency);
+    }
     d.loadedMaximum = d.maximum;
     return true;
 }

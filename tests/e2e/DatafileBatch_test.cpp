@@ -80,6 +80,31 @@ TEST(DatafileBatch, TransformInPlaceWithOverwrite)
     EXPECT_NE(r.out.find("  1)                        3      1.33333"), std::string::npos) << r.out;
 }
 
+// Classes whose frequencies are all 0, as the editor saves them: every
+// verb reads them, and no statistics are made up for them.
+TEST(DatafileBatch, ClassesWithoutObservationsAreReadByEveryVerb)
+{
+    TempDir dir;
+    std::string zero = "ZYL V3.30\r\n";
+    for (int line = 1; line <= 19; ++line)
+        zero += line == 8 ? "LEGEND #1:         %F\r\n" : "NOT USED           \r\n";
+    zero += "DATASET #1:        %F\r\n 2 = SAMPLE SIZE\r\n 5 \r\n 0 \r\n";
+    for (int k = 2; k <= 5; ++k)
+        zero += "DATASET #" + std::to_string(k) + ":\r\n 0 = SAMPLE SIZE\r\n";
+    writeText(dir.path / "ZERO.ZYL", zero);
+
+    const auto exported = runZyl(dir.path, {"export", "ZERO", "ZERO.CSV"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(readText(dir.path / "ZERO.CSV"), " 5 ,,,,\r\n 0 ,,,,\r\n");
+    const auto transformed =
+        runZyl(dir.path, {"transform", "ZERO", "DOUBLED", "--formula", "1", "--m", "2", "--b", "0"});
+    ASSERT_EQ(transformed.status, 0) << transformed.err;
+    EXPECT_NE(transformed.out.find("  1) %F                     0     0.000000"), std::string::npos) << transformed.out;
+    const std::vector<std::string> lines = fileLines(dir.path / "DOUBLED.ZYL");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.begin() + 24),
+              (std::vector<std::string>{" 10 ", " 0 "}));
+}
+
 struct Refusal {
     const char* name;
     std::vector<std::string> args;
