@@ -3,6 +3,7 @@
 #include "datafile/DatafileIo.h"
 #include "datafile/DatafileListing.h"
 #include "output/HardCopyBox.h"
+#include "output/ListingStream.h"
 #include "ui/Pause.h"
 #include "ui/Window.h"
 
@@ -25,12 +26,13 @@ void refuseFormat(Machine& machine)
     waitForKeyAfterBeep(machine);
 }
 
-// The listing's port, opened at its first page.
-class Listing {
+// The listing on its port, opened at its first page, with the printer's
+// messages over the screen; Escape stops it (jobStopped).
+class ListingSink : public JobSink {
 public:
-    Listing(Machine& machine, int portDigit) : machine_(machine), portDigit_(portDigit) {}
+    ListingSink(Machine& machine, int portDigit) : machine_(machine), portDigit_(portDigit) {}
 
-    void startPage(const ListedDatafile& datafile, const ListedDataset& dataset, const ListingStamp& stamp)
+    void started() override
     {
         TextScreen& text = machine_.text();
         if (!port_) {
@@ -38,13 +40,16 @@ public:
             text.printAt(messageRow, messageColumn, "     Check printer!        ");
             port_ = machine_.ports.open("LPT" + std::to_string(portDigit_), false);
         }
-        ++page_;
         text.setColour(31, 1);
         text.printAt(messageRow, messageColumn, "  Printing datafile...     ");
-        port_->write(listingPageLeadIn(page_) + listingPageHeader(datafile, dataset, stamp, page_));
     }
-    void write(const std::string& bytes) { port_->write(bytes); }
-    bool stopped(Machine& machine) const { return jobStopped(machine, *port_); }
+    void write(std::string_view bytes) override { port_->write(bytes); }
+    bool stopRequested() override
+    {
+        stopped_ = stopped_ || jobStopped(machine_, *port_);
+        return stopped_;
+    }
+    bool stopped() const override { return stopped_; }
 
     // Ends the job and names the file it went to, when the port made one.
     void finish()
@@ -65,7 +70,7 @@ private:
     Machine& machine_;
     int portDigit_;
     std::unique_ptr<OutputPort> port_;
-    int page_ = 0;
+    bool stopped_ = false;
 };
 
 }  // namespace
@@ -77,24 +82,9 @@ void printDatafile(Machine& machine, const std::string& name, int portDigit)
         refuseFormat(machine);
         return;
     }
-    const ListingStamp stamp{machine.clock.date(), machine.clock.time(), name};
-    Listing listing(machine, portDigit);
-    for (const ListedDataset& dataset : datafile->datasets) {
-        const auto n = static_cast<int>(dataset.values.size());
-        for (int s = 1; s <= n; s += listingValuesPerBlock) {
-            listing.startPage(*datafile, dataset, stamp);
-            for (int k = 1; k <= listingRowsPerBlock; ++k) {
-                listing.write(listingRow(dataset, s, k));
-                if (listing.stopped(machine)) {
-                    listing.finish();
-                    return;
-                }
-            }
-        }
-    }
-    if (!datafile->datasets.empty())
-        listing.write("\f");
-    listing.finish();
+    ListingSink sink(machine, portDigit);
+    writeListing(*datafile, {machine.clock.date(), machine.clock.time(), name}, sink);
+    sink.finish();
 }
 
 }  // namespace zyl

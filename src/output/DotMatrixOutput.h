@@ -1,8 +1,7 @@
 #pragma once
-// The screen copies of the dot-matrix printers: the left part of the
-// graphics screen (pixels 0 to 407 of every row, the plot) as bit images,
-// every pixel that is not black a dot. Devices 1 (IBM Graphics Printer),
-// 2 (IBM Proprinter), 3 (Epson) and 4 (Okidata 2410).
+// The dot-matrix screen copies (devices 1 to 4) as key 1 of the options box
+// prints them: the box and the progress bar over the screen, Escape, and
+// the configured port.
 #include "datafile/Settings.h"
 #include "platform/Machine.h"
 

@@ -21,12 +21,16 @@ void showCheckPrinter(TextScreen& text) { text.printAt(7, 58, "   Check printer!
 
 void clearBoxRow(TextScreen& text, int row) { text.printAt(row, 56, std::string(24, ' ')); }
 
-void RowProgress::atRow(int row)
+void PortCopySink::started()
 {
-    if (row / step_ > reached_) {
-        reached_ = row / step_;
-        stepBar();
-    }
+    clearBoxRow(machine_.text(), 7);
+    progress_.start();
+}
+
+bool PortCopySink::stopRequested()
+{
+    stopped_ = stopped_ || jobStopped(machine_, *port_);
+    return stopped_;
 }
 
 bool jobStopped(Machine& machine, const OutputPort& port)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/JobSink.h"
 #include "platform/Machine.h"
 #include "platform/OutputPort.h"
 #include "ui/Window.h"
@@ -20,23 +21,40 @@ void showCheckPrinter(TextScreen& text);
 // Clears row 7 of the box (24 blanks from column 56).
 void clearBoxRow(TextScreen& text, int row);
 
-// The progress bar of a hard copy and the rule by which a raster copy steps
-// it: once each time floor(row / step) passes the value it last reached.
+// The progress bar of a hard copy under the box.
 class RowProgress {
 public:
-    RowProgress(GraphicsScreen& graphics, bool colourDisplay, int step)
-        : graphics_(graphics), highlight_(colourDisplay ? 1 : 0), step_(step)
+    RowProgress(GraphicsScreen& graphics, bool colourDisplay) : graphics_(graphics), highlight_(colourDisplay ? 1 : 0)
     {}
     void start() { bar_.show(graphics_, 0, highlight_); }
     void stepBar() { bar_.show(graphics_, 1, highlight_); }
-    void atRow(int row);
 
 private:
     GraphicsScreen& graphics_;
     ProgressBar bar_;
     int highlight_;
-    int step_;
-    int reached_ = 0;
+};
+
+// A screen copy on its port: the printer taking the set-up clears "Check
+// printer!" and starts the bar, Escape stops the job (jobStopped), and port
+// failures are raised.
+class PortCopySink : public JobSink {
+public:
+    PortCopySink(Machine& machine, std::unique_ptr<OutputPort> port, bool colourDisplay)
+        : machine_(machine), port_(std::move(port)), progress_(machine.graphics(), colourDisplay)
+    {}
+    void write(std::string_view bytes) override { port_->write(bytes); }
+    void started() override;
+    void stepBar() override { progress_.stepBar(); }
+    bool stopRequested() override;
+    bool stopped() const override { return stopped_; }
+    OutputPort& port() { return *port_; }
+
+private:
+    Machine& machine_;
+    std::unique_ptr<OutputPort> port_;
+    RowProgress progress_;
+    bool stopped_ = false;
 };
 
 // Escape stops a job: read without waiting between pieces, or already seen

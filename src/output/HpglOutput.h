@@ -1,8 +1,7 @@
 #pragma once
-// The plot as an HP-GL vector drawing for the HP-GL plotter (device 5), the
-// HP LaserJet III (6) and the HP PaintJet XL with HP-GL (9): the whole plot
-// drawn a second time with the screen plot's computations, in the plot's
-// coordinates (x 0 to 620 across, y 0 to 1000 up) on an upright page.
+// The HP-GL plot (devices 5, 6 and 9) as key 1 of the options box sends it:
+// the box and the progress bar over the screen, the plotter's ready prompt,
+// Escape, and the configured port.
 #include "platform/Machine.h"
 #include "plotmodel/PlotFigures.h"
 

@@ -48,7 +48,7 @@ void HpglPlotSteps::endFirstPassOfDataset()
     // A line outside the scale ends the dataset's pass with its points.
     if (fit.fitted && !lineOutsideScale(fit, g.scaleMinT, g.scaleMaxT)) {
         w_.line("SM;LT;");
-        progress_.stepBar();
+        w_.stepBar();
     }
 }
 
@@ -56,7 +56,7 @@ void HpglPlotSteps::points(int k, const std::vector<PointPlace>& places)
 {
     endFirstPassOfDataset();
     for (int i = 0; i < 3; ++i)
-        progress_.stepBar();
+        w_.stepBar();
     w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
     w_.line("SM" + std::string(datasetSymbol(k)) + ";LT0;SI.2,.2;");
     float lastX = 0, lastY = 0;
@@ -70,7 +70,7 @@ void HpglPlotSteps::points(int k, const std::vector<PointPlace>& places)
         if (w_.abortCheck())
             return;
     }
-    progress_.stepBar();
+    w_.stepBar();
     firstPassDataset_ = k;
 }
 
@@ -78,7 +78,7 @@ void HpglPlotSteps::normalLine(int, const PlotSegment& segment)
 {
     firstPassDataset_ = 0;
     w_.line(slowLine("", segment, "PU;VS40;"));
-    progress_.stepBar();
+    w_.stepBar();
 }
 
 void HpglPlotSteps::normalityBand(int, const PlotSegment& band)
@@ -94,12 +94,12 @@ void HpglPlotSteps::startSecondPassOfDataset(int k)
     if (secondPassDataset_ == k)
         return;
     secondPassDataset_ = k;
-    progress_.stepBar();
+    w_.stepBar();
     w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
     // The bell curve's step counts whether or not the curve is written.
     const NormalFit& fit = figures_.fit(k);
     if (fit.fitted && !lineOutsideScale(fit, figures_.geometry.scaleMinT, figures_.geometry.scaleMaxT))
-        progress_.stepBar();
+        w_.stepBar();
 }
 
 void HpglPlotSteps::bellCurve(int k, const BellCurve&)

@@ -4,7 +4,6 @@
 // configuration, with the plotter's own rules (points closer than 2 units
 // left out, the bell curve in 75 steps, the row-text form of the statistics
 // block at the heights of graphics mode 12).
-#include "output/HardCopyBox.h"
 #include "output/HpglWriter.h"
 #include "plotmodel/PlotPasses.h"
 
@@ -15,9 +14,7 @@ std::string hpglPen(const Configuration& configuration, int position);
 
 class HpglPlotSteps : public PlotSteps {
 public:
-    HpglPlotSteps(HpglWriter& writer, PlotFigures& figures, RowProgress& progress)
-        : w_(writer), figures_(figures), progress_(progress)
-    {}
+    HpglPlotSteps(HpglWriter& writer, PlotFigures& figures) : w_(writer), figures_(figures) {}
 
     bool stopRequested() override;
     void points(int k, const std::vector<PointPlace>& places) override;
@@ -42,7 +39,6 @@ private:
 
     HpglWriter& w_;
     PlotFigures& figures_;
-    RowProgress& progress_;
     int firstPassDataset_ = 0;   // whose symbol mode is still on
     int secondPassDataset_ = 0;  // whose pen is selected
 };

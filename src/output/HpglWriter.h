@@ -1,15 +1,11 @@
 #pragma once
-// The HP-GL statements of a plot on its port: numbers in the number form,
-// the zone tab, labels with their terminator, and the plotter's own
-// handling of a port that does not take a statement in time (the statement
-// is lost and the output goes on) and of Escape (the device is reset, the
-// port closed, and nothing more is written).
-#include <memory>
+// The HP-GL statements of a plot: numbers in the number form, the zone tab,
+// labels with their terminator, and the device's reset, written to a sink.
 #include <string>
 #include <string_view>
 
-#include "platform/Machine.h"
-#include "platform/OutputPort.h"
+#include "datafile/Settings.h"
+#include "output/JobSink.h"
 
 namespace zyl {
 
@@ -29,10 +25,15 @@ std::string hpglLabel(std::string_view text);
 // tab, y - 9 as an integer, then the label.
 std::string hpglRowText(int x, int y, std::string_view text);
 
+// What ends a job on the device and ejects its page: the PCL reset around
+// HP-GL on the LaserJet III and the PaintJet XL; nothing for the pen
+// plotter.
+std::string hpglDeviceReset(OutputDevice device);
+
+// The statements of one plot on a sink; nothing is written once it stopped.
 class HpglWriter {
 public:
-    // device is "5", "6" or "9": what Escape sends to reset it.
-    HpglWriter(Machine& machine, std::unique_ptr<OutputPort> port, std::string device);
+    explicit HpglWriter(JobSink& sink) : sink_(sink) {}
 
     // Writes bytes as they stand (the device set-up and end sequences).
     void raw(std::string_view bytes);
@@ -40,18 +41,13 @@ public:
     void line(std::string_view statement);
     // Writes the label of a text (hpglLabel), which ends its own line.
     void label(std::string_view text);
-    // Reads one key without waiting: Escape resets the device and closes the
-    // port. True once the output has been aborted.
-    bool abortCheck();
-    bool aborted() const { return aborted_; }
-    OutputPort& port() { return *port_; }
+    void stepBar() { sink_.stepBar(); }
+    // True once the plot is to end.
+    bool abortCheck() { return sink_.stopRequested(); }
+    bool aborted() const { return sink_.stopped(); }
 
 private:
-    void send(std::string_view bytes);
-    Machine& machine_;
-    std::unique_ptr<OutputPort> port_;
-    std::string device_;
-    bool aborted_ = false;
+    JobSink& sink_;
 };
 
 }  // namespace zyl

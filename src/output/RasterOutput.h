@@ -1,8 +1,7 @@
 #pragma once
-// The raster copies of the plot for the HP LaserJet II/IID (device 7: black
-// and white at 75 dots per inch) and the HP PaintJet XL (device 8: three
-// colour planes at 180 dots per inch, scaled to the page), as PCL raster
-// graphics of the left part of the graphics screen (pixels 0 to 407).
+// The raster copies of the plot (devices 7 and 8) as key 1 of the options
+// box prints them: the box and the progress bar over the screen, Escape,
+// and the configured port in untranslated mode.
 #include "datafile/Settings.h"
 #include "platform/Machine.h"
 

@@ -17,12 +17,12 @@ int roundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void prepare(PlotContext& c)
 {
-    const PlotInput& input = c.input;
-    c.colours = plotColours(input.configuration, input.colourDisplay);
-    if (!c.machine.screen.setGraphicsMode(input.graphicsMode))
+    // The figures first: a colour outside the table or a sigma scale of
+    // nought fails before the screen changes mode.
+    preparePlot(c);
+    if (!c.machine.screen.setGraphicsMode(c.input.graphicsMode))
         throw Failure(FailureCode::DeviceUnavailable, "graphics mode not available");
     c.graphics().setWindow(0, 0, 1000, 1000);
-    preparePlot(c);
 }
 
 void drawFrameAndTitleLines(PlotContext& c)
@@ -143,7 +143,6 @@ void drawLimit(PlotContext& c, float limit, std::string_view name)
 
 void drawLimitLines(PlotContext& c)
 {
-    c.limits = plotLimits(c.datafile(), c.input.scale);
     if (!c.limits.limitsFlag)
         return;
     if (c.limits.lowerGiven)

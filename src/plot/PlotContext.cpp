@@ -7,11 +7,4 @@ void PlotContext::drawText(std::string_view text, int x, int y, int colour)
     zyl::drawText(graphics(), glyphs, text, x, y, 4, 0, colour, 6, 0);
 }
 
-void PlotContext::drawStatisticsText(std::string_view text, int x, int y, int colour)
-{
-    drawText(text, x, y, colour);
-    if (statisticsTexts)
-        statisticsTexts->push_back({x, y, std::string(text)});
-}
-
 }  // namespace zyl

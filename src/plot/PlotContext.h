@@ -1,15 +1,14 @@
 #pragma once
 // What the drawing of one screen plot works with: the figures of the plot
 // (its input, the run's records and the working figures of the passes), the
-// machine and its graphics screen, the stroke font, the resolved colours and
-// where the statistics texts are collected.
+// machine and its graphics screen, the stroke font and where the statistics
+// texts are collected.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Machine.h"
 #include "plot/VectorFont.h"
-#include "plotmodel/PlotColours.h"
 #include "plotmodel/PlotFigures.h"
 #include "plotmodel/StatisticsText.h"
 
@@ -26,14 +25,11 @@ struct PlotContext : PlotFigures {
     // Where the texts of the statistics block are collected as they are
     // drawn (a batch run prints them); nullptr: nothing is collected.
     std::vector<StatisticsText>* statisticsTexts;
-    PlotColours colours;  // set afresh by each redraw
 
     GraphicsScreen& graphics() { return machine.graphics(); }
 
     // A plot text: stroke scale 4, angle 0, one character every 6 units.
     void drawText(std::string_view text, int x, int y, int colour);
-    // A text of the statistics block: drawn as above and collected.
-    void drawStatisticsText(std::string_view text, int x, int y, int colour);
 };
 
 }  // namespace zyl

@@ -18,6 +18,12 @@ inline constexpr double symbolTop = -10 + 18;
 
 }  // namespace
 
+ScreenPlotSteps::ScreenPlotSteps(PlotContext& context) : c_(context)
+{
+    if (c_.statisticsTexts)
+        block_.emplace(c_, *c_.statisticsTexts);
+}
+
 bool ScreenPlotSteps::stopRequested() { return pollEscape(c_.machine.keyboard); }
 
 void ScreenPlotSteps::points(int k, const std::vector<PointPlace>& places)
@@ -26,8 +32,8 @@ void ScreenPlotSteps::points(int k, const std::vector<PointPlace>& places)
     const int rowY = c_.rowYOf(k);
     const std::string_view symbol = datasetSymbol(k);
     zyl::drawText(g, c_.glyphs, symbol, 10, rowY, 4, 0, c_.colours.datasetColour(k), 0, 0);
-    if (c_.statisticsTexts)
-        c_.statisticsTexts->push_back({10, rowY, std::string(symbol)});
+    if (block_)
+        block_->points(k, places);
     Sprite image;
     image.width = 5;
     image.height = 7;
@@ -63,7 +69,9 @@ void ScreenPlotSteps::normalityBand(int k, const PlotSegment& band)
 void ScreenPlotSteps::statisticsHeading(const std::vector<StatisticsText>& texts)
 {
     for (const StatisticsText& text : texts)
-        c_.drawStatisticsText(text.text, text.x, text.y, c_.colours.headings);
+        c_.drawText(text.text, text.x, text.y, c_.colours.headings);
+    if (block_)
+        block_->statisticsHeading(texts);
 }
 
 void ScreenPlotSteps::bellCurve(int k, const BellCurve& curve)
@@ -98,21 +106,29 @@ void ScreenPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& te
 {
     const int colour = c_.colours.datasetColour(k);
     for (const StatisticsText& text : texts)
-        c_.drawStatisticsText(text.text, text.x, text.y, colour);
+        c_.drawText(text.text, text.x, text.y, colour);
+    if (block_)
+        block_->statisticsRow(k, texts);
 }
 
 void ScreenPlotSteps::intervalRow(const IntervalRowTexts& row)
 {
-    c_.drawStatisticsText(row.label.text, row.label.x, row.label.y, c_.colours.headings);
-    statisticsRow(1, row.figures);
+    c_.drawText(row.label.text, row.label.x, row.label.y, c_.colours.headings);
+    const int colour = c_.colours.datasetColour(1);
+    for (const StatisticsText& text : row.figures)
+        c_.drawText(text.text, text.x, text.y, colour);
+    if (block_)
+        block_->intervalRow(row);
 }
 
 void ScreenPlotSteps::comparison(const ComparisonResult& result)
 {
     const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::screen);
     for (int line = 1; line <= 3; ++line)
-        c_.drawStatisticsText(lines[static_cast<std::size_t>(line - 1)], 60,
-                              comparisonLineY(line, c_.input.graphicsMode), c_.colours.headings);
+        c_.drawText(lines[static_cast<std::size_t>(line - 1)], 60, comparisonLineY(line, c_.input.graphicsMode),
+                    c_.colours.headings);
+    if (block_)
+        block_->comparison(result);
 }
 
 }  // namespace zyl

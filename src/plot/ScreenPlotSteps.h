@@ -3,13 +3,16 @@
 // runDatasetPasses in the colours of the plot, the statistics texts
 // collected as they are drawn.
 #include "plot/PlotContext.h"
+#include <optional>
+
 #include "plotmodel/PlotPasses.h"
+#include "plotmodel/StatisticsBlock.h"
 
 namespace zyl {
 
 class ScreenPlotSteps : public PlotSteps {
 public:
-    explicit ScreenPlotSteps(PlotContext& context) : c_(context) {}
+    explicit ScreenPlotSteps(PlotContext& context);
 
     // Escape, read without waiting; any other key is discarded.
     bool stopRequested() override;
@@ -32,6 +35,8 @@ public:
 
 private:
     PlotContext& c_;
+    // Collects the texts of the statistics block when the context asks for them.
+    std::optional<StatisticsBlockSteps> block_;
 };
 
 }  // namespace zyl

@@ -5,6 +5,7 @@
 // plotter) works on the same figures.
 #include <array>
 
+#include "plotmodel/PlotColours.h"
 #include "plotmodel/PlotGeometry.h"
 #include "plotmodel/PlotInput.h"
 #include "stats/ConfidenceIntervals.h"
@@ -25,6 +26,7 @@ struct PlotFigures {
     PlotInput input;
     PlotRecords& records;
 
+    PlotColours colours;                             // of the screen; a colour outside the table fails every output
     PlotGeometry geometry;                           // S, the value axis, xOf and yOf
     PlotLimits limits;                               // LT, UT and limitsFlag
     std::array<NormalFit, datasetCount + 1> fits{};  // [1..5]

@@ -140,12 +140,14 @@ int nextDataset(const PlotFigures& figures, int k)
 void preparePlot(PlotFigures& figures)
 {
     const PlotInput& input = figures.input;
+    figures.colours = plotColours(input.configuration, input.colourDisplay);
     figures.geometry = plotGeometry(input.scale, input.datafile.text(line::scaleType),
                                     sigmaScaleOf(input.configuration[cfg::sigmaScale]));
     figures.fits = {};
     figures.maxPeakHeight = 0;
     for (int k = 1; k <= datasetCount; ++k)
         figures.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, input.graphicsMode);
+    figures.limits = plotLimits(input.datafile, input.scale);
 }
 
 bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps)

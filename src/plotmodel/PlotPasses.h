@@ -5,9 +5,10 @@
 // runDatasetPasses walk the datasets.
 //
 // A renderer draws a plot in this order:
-//   1. preparePlot(figures): the geometry, the fits cleared, the row heights;
+//   1. preparePlot(figures): the colours, the geometry, the fits cleared,
+//      the row heights and the limits;
 //   2. its frame, grids, axes, titles and headings from figures.geometry;
-//   3. figures.limits = plotLimits(datafile, scale), and the limit lines;
+//   3. the limit lines of figures.limits;
 //   4. runDatasetPasses(figures, steps), which calls the steps:
 //      first pass, for each dataset k in pass order (see nextDataset):
 //        stopRequested()                 before the dataset; true ends the plot
@@ -85,7 +86,8 @@ bool comparisonActive(const Configuration& configuration, const Datafile& datafi
 // end after dataset #2. datasetCount + 1 ends the pass.
 int nextDataset(const PlotFigures& figures, int k);
 
-// Step 1: geometry, cleared fits and peak height, and the row heights.
+// Step 1: colours, geometry, cleared fits and peak height, the row heights
+// and the limits.
 void preparePlot(PlotFigures& figures);
 
 // Step 4: both passes. False when stopRequested ended the plot.

@@ -1,8 +1,6 @@
 #include "shell/BatchHardcopy.h"
 
 #include "datafile/FieldText.h"
-#include "plot/DrawPlot.h"
-#include "plot/PlotContext.h"
 #include "shell/BatchPlot.h"
 #include "shell/HardCopy.h"
 #include "shell/ProgramState.h"
@@ -19,20 +17,16 @@ int hardcopy(Machine& machine, const std::string& name, std::optional<int> devic
         return status;
     if (!outFileAllowed(destination, err))
         return batchRefused;
-    if (device)
-        state.configuration[cfg::outputDevice] = std::to_string(*device);
-    const std::string& deviceText = state.configuration[cfg::outputDevice];
-
-    // The screen copies copy the plot on the screen.
-    const GlyphTable glyphs = loadGlyphTable();
+    const Settings settings = readSettings(state.configuration);
+    // The command line takes only the devices 1 to 9.
+    const OutputDevice chosen = device ? static_cast<OutputDevice>(*device) : settings.device;
     PlotRecords records;
-    PlotContext context(machine, glyphs, plotInputOf(state), records);
-    renderPlot(context);
-    const std::string job = capturedHardCopy(machine, state, records);
+    const std::string job = keptHardCopy(machine, state, chosen, records);
 
-    destination.port = upperCase(trim(state.configuration[cfg::outputPort]));
-    destination.raw = rasterDevice(deviceText);
-    deliverJob(machine, destination, job, "hard copy of " + fileNameOf(name) + " for device " + deviceText, out);
+    destination.port = settings.port;
+    destination.raw = familyOf(chosen) == DeviceFamily::raster;
+    deliverJob(machine, destination, job,
+               "hard copy of " + fileNameOf(name) + " for device " + std::to_string(deviceNumber(chosen)), out);
     return batchDone;
 }
 

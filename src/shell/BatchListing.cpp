@@ -2,8 +2,7 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "datafile/DatafileListing.h"
-#include "output/DatafilePrintout.h"
-#include "platform/CapturedPorts.h"
+#include "output/ListingStream.h"
 
 namespace zyl {
 
@@ -15,7 +14,8 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
         err << "zyl: no datafile " << fileName << " in the working folder\n";
         return batchRefused;
     }
-    if (!readListedDatafile(machine.files.readFile(fileName))) {
+    const std::optional<ListedDatafile> datafile = readListedDatafile(machine.files.readFile(fileName));
+    if (!datafile) {
         err << "Datafile not in correct format\n";
         return batchRefused;
     }
@@ -29,15 +29,13 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
             : 1;
     destination.port = "LPT" + std::to_string(digit);
 
-    CapturedPorts captured;
-    Machine capturing{machine.screen, machine.keyboard, machine.tones,           machine.clock,
-                      machine.files,  captured,         machine.commandProcessor};
-    printDatafile(capturing, name, digit);
-    if (captured.jobs.empty()) {
+    KeptJob job;
+    writeListing(*datafile, {machine.clock.date(), machine.clock.time(), name}, job);
+    if (job.bytes.empty()) {
         out << fileName << ": no dataset holds values, nothing to print\n";
         return batchDone;
     }
-    deliverJob(machine, destination, captured.allBytes(), "listing of " + fileName, out);
+    deliverJob(machine, destination, job.bytes, "listing of " + fileName, out);
     return batchDone;
 }
 }  // namespace

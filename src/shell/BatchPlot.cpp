@@ -4,14 +4,14 @@
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
 #include "datafile/FieldText.h"
+#include "output/HpglStream.h"
 #include "platform/Failure.h"
 #include "platform/ScreenImage.h"
 #include "plot/DrawPlot.h"
 #include "plot/PlotContext.h"
 #include "plotmodel/ScaleChecks.h"
-#include "plotmodel/StatisticsText.h"
+#include "plotmodel/StatisticsBlock.h"
 #include "shell/BatchJob.h"
-#include "shell/HardCopy.h"
 #include "shell/ProgramState.h"
 #include "stats/SummaryStatistics.h"
 
@@ -87,19 +87,24 @@ int plot(Machine& machine, const std::string& name, const PlotPictures& pictures
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, name, *state, err))
         return status;
-    const GlyphTable glyphs = loadGlyphTable();
     PlotRecords records;
     std::vector<StatisticsText> texts;
-    PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
-    renderPlot(context);
     const PictureFiles& files = pictures.files;
-    if (files.png || (!files.pdf && !files.svg))
+    if (files.png || (!files.pdf && !files.svg)) {
+        const GlyphTable glyphs = loadGlyphTable();
+        PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
+        renderPlot(context);
         machine.files.replaceHostFile(files.png.value_or(datafileStem(name) + ".png"), encodePng(machine.graphics()));
+    } else {
+        // Only documents: the figures and the statistics block without a
+        // picture of the screen.
+        texts = statisticsBlockOf(plotInputOf(*state), records);
+    }
     if (files.pdf || files.svg) {
-        // The plot as the HP-GL plotter draws it, with the figures of the
-        // plot on the screen.
-        state->configuration[cfg::outputDevice] = "5";
-        const std::string stream = capturedHardCopy(machine, *state, records);
+        // The plot as the HP-GL plotter draws it, after the plot the
+        // statistics block was read from, as key 1 of the options box would.
+        const std::string stream = hpglPlot(plotInputOf(*state), records,
+                                            {OutputDevice::hpglPlotter, machine.clock.date(), machine.clock.time()});
         const StreamDrawing drawing =
             writeStreamDocuments(machine.files, stream, StreamKind::hpgl, pictures.paper, files, pictures.documents);
         if (drawing.refusal)

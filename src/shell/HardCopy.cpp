@@ -1,51 +1,45 @@
 #include "shell/HardCopy.h"
 
 #include "output/DotMatrixOutput.h"
+#include "output/DotMatrixStream.h"
 #include "output/HpglOutput.h"
+#include "output/HpglStream.h"
 #include "output/RasterOutput.h"
-#include "platform/CapturedPorts.h"
-#include "platform/Keys.h"
+#include "output/RasterStream.h"
+#include "plot/DrawPlot.h"
+#include "plot/PlotContext.h"
 
 namespace zyl {
-
-namespace {
-
-class ReadyKeyboard : public Keyboard {
-public:
-    std::string poll() override { return {}; }
-    std::string wait() override { return key::Enter; }
-    void flush() override {}
-};
-
-}  // namespace
-
-bool rasterDevice(const std::string& device) { return device == "7" || device == "8"; }
 
 void printHardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
 {
-    const std::string& device = state.configuration[cfg::outputDevice];
-    if (device == "5" || device == "6" || device == "9") {
-        plotHpgl(machine, plotInputOf(state), records);
-    } else if (rasterDevice(device)) {
-        printRaster(machine, readSettings(state.configuration), state.graphicsMode, state.colourDisplay);
-    } else {
-        printDotMatrix(machine, readSettings(state.configuration), state.graphicsMode, state.colourDisplay);
+    const Settings settings = readSettings(state.configuration);
+    switch (familyOf(settings.device)) {
+    case DeviceFamily::hpgl: plotHpgl(machine, plotInputOf(state), records); break;
+    case DeviceFamily::raster: printRaster(machine, settings, state.graphicsMode, state.colourDisplay); break;
+    case DeviceFamily::dotMatrix:
+        printDotMatrix(machine, settings, state.graphicsMode, state.colourDisplay);
         machine.tones.tone(1000, 1);
+        break;
     }
 }
 
-}  // namespace zyl
-
-namespace zyl {
-
-std::string capturedHardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
+std::string keptHardCopy(Machine& machine, ProgramState& state, OutputDevice device, PlotRecords& records)
 {
-    ReadyKeyboard keys;
-    CapturedPorts captured;
-    Machine capturing{machine.screen, keys,     machine.tones,           machine.clock,
-                      machine.files,  captured, machine.commandProcessor};
-    printHardCopy(capturing, state, records);
-    return captured.allBytes();
+    KeptJob job;
+    const DeviceFamily family = familyOf(device);
+    if (family == DeviceFamily::hpgl) {
+        writeHpglPlot(plotInputOf(state), records, {device, machine.clock.date(), machine.clock.time()}, job);
+        return std::move(job.bytes);
+    }
+    const GlyphTable glyphs = loadGlyphTable();
+    PlotContext context(machine, glyphs, plotInputOf(state), records);
+    renderPlot(context);
+    if (family == DeviceFamily::raster)
+        writeRasterCopy(machine.graphics(), device, state.graphicsMode, job);
+    else
+        writeDotMatrixCopy(machine.graphics(), device, state.graphicsMode, job);
+    return std::move(job.bytes);
 }
 
 }  // namespace zyl

@@ -1,23 +1,25 @@
 #pragma once
-// Hard copy of the plot on the screen by the configured output device
-// (configuration value 14), as key 1 of the options box starts it.
+// Hard copy of the plot by the configured output device (configuration
+// value 14): as key 1 of the options box starts it, and as a batch verb
+// makes it with no one at the keys.
+#include <string>
+
+#include "datafile/Settings.h"
 #include "platform/Machine.h"
 #include "plotmodel/PlotFigures.h"
 #include "shell/ProgramState.h"
 
 namespace zyl {
 
-// Devices 5, 6 and 9: the plot drawn again in HP-GL; 7 and 8: the PCL
-// raster copy of the screen; any other: the dot-matrix copy of the screen,
-// followed by a tone of 1000 Hz for one clock tick.
+// The HP-GL devices: the plot drawn again in HP-GL; the raster devices: the
+// PCL raster copy of the screen; any other: the dot-matrix copy of the
+// screen, followed by a tone of 1000 Hz for one clock tick.
 void printHardCopy(Machine& machine, ProgramState& state, PlotRecords& records);
 
-// The hard copy as printHardCopy makes it with no one at the keys (the
-// plotter's paper is loaded, nothing stops the job): the bytes of the job,
-// kept instead of sent to a port.
-std::string capturedHardCopy(Machine& machine, ProgramState& state, PlotRecords& records);
-
-// True for the devices whose jobs go through the port untranslated.
-bool rasterDevice(const std::string& device);
+// The bytes of the hard copy of the state's plot for `device`, as
+// printHardCopy sends them when the plotter's paper is loaded and nothing
+// stops the job. The HP-GL devices draw the plot from its figures; the
+// screen copies draw it on the machine's screen first and copy that.
+std::string keptHardCopy(Machine& machine, ProgramState& state, OutputDevice device, PlotRecords& records);
 
 }  // namespace zyl

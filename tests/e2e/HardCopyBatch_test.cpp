@@ -3,6 +3,8 @@
 // device, which leaves the datafile as it was.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "e2e/PlotFixture.h"
 #include "printers/StreamPicture.h"
 
@@ -130,6 +132,52 @@ TEST(HardcopyBatch, TheConfiguredDeviceToTheConfiguredPortAndThePlottersStream)
     EXPECT_EQ(renderStream(readText(dir.path / "COM2-0001.PRN"), StreamKind::oki).summary,
               "Okidata: 80 bit images, 35920 columns in all")
         << "80 bands of 41 + 408 columns";
+}
+
+// The bytes of each device's stream for one plot with every option on, as
+// hashes of the files that printers have been shown to print right: any
+// change to a stream, however small, shows here. A deliberate change of a
+// stream takes its new hash from the failure message.
+TEST(HardcopyBatch, EveryDevicesStreamKeepsItsBytes)
+{
+    struct Case {
+        int device;
+        const char* adapter;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {1, "vga", 11546392825681763509ull},
+        {2, "vga", 5899155227586013614ull},
+        {3, "vga", 8706261466871692575ull},
+        {4, "vga", 14114433478196588664ull},
+        {5, "vga", 11304936624500852612ull},
+        {6, "vga", 7931646778537744728ull},
+        {7, "vga", 12436944683939867144ull},
+        {8, "vga", 15331016593123519933ull},
+        {9, "vga", 16386652295258918266ull},
+        {1, "ega", 4771018439559981311ull},
+        {2, "ega", 11171504831775866496ull},
+        {4, "ega", 13316073742882309017ull},
+        {7, "ega", 14613599218548318174ull},
+        {8, "ega", 15097255860299118605ull},
+        // The plotter draws the same plot whatever the screen.
+        {5, "ega", 11304936624500852612ull},
+    };
+    TempDir dir;
+    copyDatafile(dir.path, "CMP");
+    writeText(dir.path / "ZYL.CFG",
+              test::configurationFile(
+                  {{2, "4"}, {3, "95"}, {16, "Y"}, {18, "Y"}, {19, "Y"}, {20, "Y"}, {9, "3"}, {10, "4"}}));
+    for (const Case& c : cases) {
+        const std::string out = "d" + std::to_string(c.device) + c.adapter + ".prn";
+        const auto r = runZyl(dir.path, {"hardcopy", "CMP", "--device", std::to_string(c.device), "--out", out,
+                                         "--adapter", c.adapter, "--clock", "01-02-2027 10:20:30"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+        for (const char byte : readText(dir.path / out))
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+        EXPECT_EQ(hash, c.hash) << "device " << c.device << " on " << c.adapter;
+    }
 }
 
 TEST(HardcopyBatch, Refusals)

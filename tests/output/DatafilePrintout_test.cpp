@@ -1,9 +1,11 @@
 // printDatafile end to end on a test machine: which pages reach the
-// printer port, the messages on the screen, Escape, and the refusals.
+// printer port, the messages on the screen, Escape, and the refusals; and
+// the listing kept in memory.
 #include "output/DatafilePrintout.h"
 
 #include <gtest/gtest.h>
 
+#include "output/ListingStream.h"
 #include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -74,6 +76,24 @@ TEST_F(PrintoutTest, TwoHundredAndFiftyValuesTakeTwoPages)
               std::string::npos);
     EXPECT_NE(bytes.find("\r\n 240   240       280             320             360             400\r\n"),
               std::string::npos);
+}
+
+// A batch verb keeps the listing in memory: the bytes the port gets when no
+// key stops it, and none for a datafile without values.
+TEST_F(PrintoutTest, TheKeptListingIsTheListingThePortReceives)
+{
+    for (const int values : {0, 7, 250}) {
+        put({{{"D1", countingValues(values)}, {}, {"D3", countingValues(3)}, {}, {}}});
+        if (values == 0)
+            put({});
+        ports.jobs.clear();
+        printDatafile(machine, "LISTED", 1);
+        const std::optional<ListedDatafile> datafile = readListedDatafile(files.readFile("LISTED.ZYL"));
+        ASSERT_TRUE(datafile);
+        KeptJob kept;
+        writeListing(*datafile, {fakes.clock.date(), fakes.clock.time(), "LISTED"}, kept);
+        EXPECT_EQ(kept.bytes, ports.jobs.empty() ? "" : ports.jobs[0].bytes) << values;
+    }
 }
 
 TEST_F(PrintoutTest, EscapeStopsAfterTheCurrentRowWithoutAFormFeed)

@@ -11,6 +11,7 @@
 #include "datafile/ConfigurationFile.h"
 #include "datafile/NumberForm.h"
 #include "output/HpglPlotSteps.h"
+#include "output/HpglStream.h"
 #include "output/HpglWriter.h"
 #include "platform/CapturedPorts.h"
 #include "platform/Failure.h"
@@ -196,6 +197,26 @@ TEST_F(HpglOutputTest, EachDeviceHasItsSetUpScalingAndEnd)
     EXPECT_TRUE(endsWith(plotter, "SP;PA0,0;\r\n"));
     EXPECT_EQ(fakes.screen.text.textAt(5, 61, 12), "[ PLOTTING ]");
     EXPECT_EQ(fakes.screen.text.textAt(7, 56, 24), std::string(24, ' '));
+}
+
+// A batch verb keeps the plot in memory: the same bytes as the port gets
+// when the plotter's paper is loaded and no key stops the plot.
+TEST_F(HpglOutputTest, TheKeptPlotIsThePlotThePortReceives)
+{
+    configuration[cfg::confidenceIntervals] = "95";
+    configuration[cfg::histogram] = "Y";
+    configuration[cfg::normalityBands] = "Y";
+    limits("4", 4, "NONE", 0);
+    for (const char* device : {"5", "6", "9"}) {
+        configuration[cfg::outputDevice] = device;
+        PlotRecords alone;
+        const PlotInput input{datafile, name, configuration, false, scale, 9, true};
+        const std::string kept =
+            hpglPlot(input, alone, {readSettings(configuration).device, fakes.clock.date(), fakes.clock.time()});
+        fakes.keyboard.keys = {key::Enter};
+        records = {};
+        EXPECT_EQ(kept, plot()) << device;
+    }
 }
 
 TEST_F(HpglOutputTest, EscapeAtThePlottersPromptSendsNothing)

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "output/DotMatrixOutput.h"
+#include "output/DotMatrixStream.h"
 #include "output/RasterOutput.h"
+#include "output/RasterStream.h"
 #include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
 #include "printers/StreamPicture.h"
@@ -51,6 +53,25 @@ struct ScreenCopy : testing::Test {
         return ports.jobs[0].bytes;
     }
 };
+
+// A batch verb keeps the copy in memory: the bytes the port gets when no
+// key stops the job.
+TEST_F(ScreenCopy, TheKeptCopyIsTheCopyThePortReceives)
+{
+    for (const int mode : {12, 9})
+        for (const char* device : {"1", "2", "3", "4", "7", "8"}) {
+            const auto number = static_cast<OutputDevice>(std::stoi(device));
+            const bool raster = familyOf(number) == DeviceFamily::raster;
+            ports.jobs.clear();
+            const std::string sent = print(device, mode, raster);
+            KeptJob kept;
+            if (raster)
+                writeRasterCopy(machine.graphics(), number, mode, kept);
+            else
+                writeDotMatrixCopy(machine.graphics(), number, mode, kept);
+            EXPECT_EQ(kept.bytes, sent) << device << " in mode " << mode;
+        }
+}
 
 // The graphics commands of a dot-matrix stream with their column counts,
 // read without the renderer.

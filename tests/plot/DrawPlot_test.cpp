@@ -6,11 +6,13 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "datafile/ConfigurationFile.h"
 #include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
+#include "plotmodel/StatisticsBlock.h"
 #include "shell/PlotSession.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
@@ -321,6 +323,34 @@ TEST_F(DrawPlotTest, TheComparisonEndsThePassesAfterDatasetTwo)
     ASSERT_TRUE(render());
     EXPECT_EQ(symbolsAt(10), (std::vector<std::string>{"*@128", "O@103", "FILE: DEMO@152"}));
     EXPECT_EQ(count(px(100), py(800), px(520), py(250), 10), 0);  // dataset 4 not plotted
+}
+
+// The block of a plot of which only the figures are wanted (a document of
+// a batch verb) is the block the screen draws, with the records the screen
+// leaves.
+TEST_F(DrawPlotTest, TheStatisticsBlockWithoutTheScreenIsTheBlockTheScreenDraws)
+{
+    for (int k = 1; k <= 5; ++k)
+        setRaw(k, normalSample(10 + k, k + 2.0, 0.5));
+    setRaw(4, {6});
+    for (const auto& [intervals, comparison, mode] :
+         {std::tuple{"N", "N", 12}, std::tuple{"95", "N", 12}, std::tuple{"90", "Y", 9}, std::tuple{"N", "Y", 12}}) {
+        state.configuration[cfg::confidenceIntervals] = intervals;
+        state.configuration[cfg::comparison] = comparison;
+        state.graphicsMode = mode;
+        ProgramState copy = state;
+        PlotRecords alone;
+        const std::vector<StatisticsText> block = statisticsBlockOf(plotInputOf(copy), alone);
+        texts.clear();
+        records = {};
+        ASSERT_TRUE(render());
+        ASSERT_EQ(block.size(), texts.size()) << intervals << comparison << mode;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(block[i].text + "@" + std::to_string(block[i].x) + "," + std::to_string(block[i].y),
+                      texts[i].text + "@" + std::to_string(texts[i].x) + "," + std::to_string(texts[i].y));
+        EXPECT_EQ(alone.intervals.computed, records.intervals.computed);
+        EXPECT_EQ(alone.intervals.minAverage, records.intervals.minAverage);
+    }
 }
 
 TEST_F(DrawPlotTest, GraphicsMode9MovesTheRows)
