@@ -34,11 +34,11 @@ IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const Inter
     if (!bounds.computed)
         return texts;
 
-    const std::string& scaleType = source.datafile.text(line::scaleType);
+    const ScaleType scaleType = scaleTypeOf(source.datafile.text(line::scaleType));
     const double average = isMin ? bounds.minAverage : bounds.maxAverage;
     std::vector<StatisticsText>& figures = texts.figures;
     figures.push_back({col::average, y, formatValue(scaleInverse(average, scaleType, average))});
-    if (scaleType == "LIN")
+    if (scaleType == ScaleType::linear)
         figures.push_back({col::deviation, y, formatDeviation(isMin ? bounds.minSigma : bounds.maxSigma)});
 
     const PlotLimits& limits = source.limits;

@@ -45,7 +45,7 @@ double PlotGeometry::inverse(double u) const { return scaleInverse(u, scaleType,
 
 ValueAxis PlotGeometry::valueAxis() const { return {static_cast<float>(factor), scaleMinT, scaleType}; }
 
-PlotGeometry plotGeometry(const ScaleSettings& scale, const std::string& scaleType, int sigmaScale)
+PlotGeometry plotGeometry(const ScaleSettings& scale, ScaleType scaleType, int sigmaScale)
 {
     PlotGeometry geometry;
     geometry.sigmaScale = sigmaScale;

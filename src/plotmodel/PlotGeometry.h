@@ -12,6 +12,7 @@
 #include "datafile/Datafile.h"
 #include "stats/Histogram.h"
 #include "stats/ScaleSettings.h"
+#include "stats/ScaleTransform.h"
 
 namespace zyl {
 
@@ -35,9 +36,9 @@ struct PlotSegment {
 };
 
 struct PlotGeometry {
-    int sigmaScale = 3;     // S, 3 or 4
-    std::string scaleType;  // "LIN", "SQR" or "LOG"
-    double scaleMin = 0;    // data units
+    int sigmaScale = 3;  // S, 3 or 4
+    ScaleType scaleType = ScaleType::linear;
+    double scaleMin = 0;  // data units
     double scaleMax = 1;
     double scaleMinT = 0;  // T(scale min)
     double scaleMaxT = 1;  // T(scale max)
@@ -56,7 +57,7 @@ struct PlotGeometry {
 
 // The geometry for the scale settings and scale type of a datafile and the
 // sigma scale S.
-PlotGeometry plotGeometry(const ScaleSettings& scale, const std::string& scaleType, int sigmaScale);
+PlotGeometry plotGeometry(const ScaleSettings& scale, ScaleType scaleType, int sigmaScale);
 
 // The integer value of configuration value 2. A value below 1 (an empty or
 // hand-edited ZYL.CFG) cannot scale the axis: the failure "DIVISION BY ZERO".

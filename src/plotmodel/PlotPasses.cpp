@@ -141,7 +141,7 @@ void preparePlot(PlotFigures& figures)
 {
     const PlotInput& input = figures.input;
     figures.colours = plotColours(input.configuration, input.colourDisplay);
-    figures.geometry = plotGeometry(input.scale, input.datafile.text(line::scaleType),
+    figures.geometry = plotGeometry(input.scale, scaleTypeOf(input.datafile.text(line::scaleType)),
                                     sigmaScaleOf(input.configuration[cfg::sigmaScale]));
     figures.fits = {};
     figures.maxPeakHeight = 0;

@@ -22,9 +22,9 @@ std::vector<std::string> limitForScaleBox(const std::string& first)
             " sided specification.)"};
 }
 
-bool limitOutsideScale(const std::string& type, float value)
+bool limitOutsideScale(ScaleType type, float value)
 {
-    return (type == "LOG" && value <= 0) || (type == "SQR" && value < 0);
+    return (type == ScaleType::logarithm && value <= 0) || (type == ScaleType::squareRoot && value < 0);
 }
 
 // Single-precision results that left the range of single precision.
@@ -113,13 +113,11 @@ std::optional<Refusal> decimalsRefusal(int decimals, float minimum, float maximu
     return std::nullopt;
 }
 
-bool isScaleType(const std::string& type) { return type == "LIN" || type == "LOG" || type == "SQR"; }
-
-std::optional<TypeRefusal> scaleTypeRefusal(const std::string& type, float minimum, const SpecLimits& limits,
+std::optional<TypeRefusal> scaleTypeRefusal(ScaleType type, float minimum, const SpecLimits& limits,
                                             const std::array<float, datasetCount>& minima)
 {
-    const bool log = type == "LOG";
-    const bool sqr = type == "SQR";
+    const bool log = type == ScaleType::logarithm;
+    const bool sqr = type == ScaleType::squareRoot;
     const auto anyMinimum = [&](auto test) { return std::any_of(minima.begin(), minima.end(), test); };
 
     if ((sqr || log) && anyMinimum([](float m) { return m < 0; }))
@@ -195,8 +193,8 @@ PlotSettingsCheck checkPlotSettings(Datafile& datafile)
     const int decimals = decimalPlaces(datafile.text(line::scaleDecimals));
     if ((result.refusal = decimalsRefusal(decimals, settings.scaleMinimum, settings.scaleMaximum)))
         return result;
-    const std::string& type = datafile.text(line::scaleType);
-    if (!isScaleType(type)) {
+    const ScaleType type = scaleTypeOf(datafile.text(line::scaleType));
+    if (type == ScaleType::unknown) {
         // The form only beeps here; without a screen the user needs words.
         result.refusal = Refusal{5, {"Scale type must be", "'LIN', 'SQR' or 'LOG'."}};
         return result;

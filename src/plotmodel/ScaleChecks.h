@@ -9,6 +9,7 @@
 
 #include "datafile/Datafile.h"
 #include "stats/ScaleSettings.h"
+#include "stats/ScaleTransform.h"
 
 namespace zyl {
 
@@ -51,9 +52,6 @@ int decimalPlaces(const std::string& decimalsLine);
 // More decimals than 7 minus the integer digits.
 std::optional<Refusal> decimalsRefusal(int decimals, float minimum, float maximum);
 
-// "LIN", "SQR" or "LOG".
-bool isScaleType(const std::string& type);
-
 struct TypeRefusal {
     Refusal box;
     // A limit refusal sends the user back to the description form, where
@@ -62,8 +60,8 @@ struct TypeRefusal {
 };
 // The checks of a square-root or logarithmic scale against the data, the
 // scale minimum and the limits, in that order; the first that fails. After
-// any of them the form sets the type to "LIN".
-std::optional<TypeRefusal> scaleTypeRefusal(const std::string& type, float minimum, const SpecLimits& limits,
+// any of them the form sets the type to linear.
+std::optional<TypeRefusal> scaleTypeRefusal(ScaleType type, float minimum, const SpecLimits& limits,
                                             const std::array<float, datasetCount>& minima);
 
 // The smallest value of each dataset (+1E35 for an empty one).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datafile/NumberMasks.h"
+#include "stats/ScaleTransform.h"
 #include "stats/SummaryStatistics.h"
 
 namespace zyl {
@@ -85,7 +86,7 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
     if (dataset.count < 2)
         return texts;
 
-    if (datafile.text(line::scaleType) == "LIN")
+    if (scaleTypeOf(datafile.text(line::scaleType)) == ScaleType::linear)
         texts.push_back({col::deviation, y, formatDeviation(dataset.standardDeviation)});
     const PlotLimits& limits = source.limits;
     const CapabilityFigures& figures = source.figures;

@@ -12,7 +12,7 @@ bool limitsFlag(float lslValue, float uslValue) { return !(lslValue == 0 && uslV
 PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale)
 {
     PlotLimits limits;
-    const std::string& scaleType = datafile.text(line::scaleType);
+    const ScaleType scaleType = scaleTypeOf(datafile.text(line::scaleType));
     limits.lowerGiven = datafile.text(line::lsl) != "NONE";
     limits.upperGiven = datafile.text(line::usl) != "NONE";
     limits.limitsFlag = limitsFlag(scale.lslValue, scale.uslValue);

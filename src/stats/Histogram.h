@@ -5,10 +5,10 @@
 // bell curve. Plot coordinates: x 100..520 is the value axis, the band for
 // curves and bars is y 810..920. The plots draw the bars.
 #include <array>
-#include <string>
 #include <vector>
 
 #include "datafile/Datafile.h"
+#include "stats/ScaleTransform.h"
 
 namespace zyl {
 
@@ -24,7 +24,7 @@ int histogramCellCount(int count);
 struct ValueAxis {
     double factor = 0;     // plot units per plot-scale unit, 420 / (T(max) - T(min))
     double scaleMinT = 0;  // T(scale min)
-    std::string scaleType;
+    ScaleType scaleType = ScaleType::linear;
 };
 
 struct HistogramCells {

@@ -70,7 +70,7 @@ std::vector<PlotPoint> plotPoints(Datafile& datafile, int k)
     return plotPoints(datafile, k, quantiles);
 }
 
-NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string& scaleType, bool c4Correction)
+NormalFit fitRawDataset(const std::vector<PlotPoint>& points, ScaleType scaleType, bool c4Correction)
 {
     NormalFit fit;
     const int n = static_cast<int>(points.size());
@@ -96,7 +96,7 @@ NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string&
 
 // Least squares of z on u over the counted classes: slope b, intercept a;
 // the line's centre is where z = 0 and its sigma is 1 / b.
-NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, const std::string& scaleType,
+NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, ScaleType scaleType,
                               bool c4Correction)
 {
     NormalFit fit;
@@ -158,7 +158,7 @@ NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& po
     Dataset& dataset = datafile.dataset(k);
     if (dataset.count < 2)
         return {};
-    const std::string& scaleType = datafile.text(line::scaleType);
+    const ScaleType scaleType = scaleTypeOf(datafile.text(line::scaleType));
     NormalFit fit = datafile.isFrequency(k) ? fitFrequencyDataset(dataset, points, scaleType, c4Correction)
                                             : fitRawDataset(points, scaleType, c4Correction);
     if (fit.fitted)

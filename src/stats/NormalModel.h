@@ -13,6 +13,7 @@
 
 #include "datafile/Datafile.h"
 #include "stats/ScaleSettings.h"
+#include "stats/ScaleTransform.h"
 
 namespace zyl {
 
@@ -109,14 +110,14 @@ struct NormalFit {
 
 // Raw dataset: mean and corrected sample standard deviation of T(value)
 // over all points. Needs at least 2 points.
-NormalFit fitRawDataset(const std::vector<PlotPoint>& points, const std::string& scaleType, bool c4Correction);
+NormalFit fitRawDataset(const std::vector<PlotPoint>& points, ScaleType scaleType, bool c4Correction);
 
 // Frequency dataset: unweighted least-squares line of z on T(mid-point), one
 // point per counted class. Writes the plot's estimates into the dataset:
 // `variance` = (1/slope)^2 in plot-scale units, `average` = the line's centre
 // in data units. Not fitted (and the dataset untouched) when fewer than two
 // classes are counted, all counted mid-points are equal, or the slope is 0.
-NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, const std::string& scaleType,
+NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, ScaleType scaleType,
                               bool c4Correction);
 
 // lowEnd and highEnd for sigma scale S (3 or 4).

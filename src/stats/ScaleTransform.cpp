@@ -6,34 +6,46 @@
 
 namespace zyl {
 
-double scaleTransform(double x, std::string_view scaleType, double unchanged)
+ScaleType scaleTypeOf(std::string_view text)
 {
-    if (scaleType == "LIN")
-        return x;
-    if (scaleType == "SQR") {
+    if (text == "LIN")
+        return ScaleType::linear;
+    if (text == "SQR")
+        return ScaleType::squareRoot;
+    if (text == "LOG")
+        return ScaleType::logarithm;
+    return ScaleType::unknown;
+}
+
+double scaleTransform(double x, ScaleType scaleType, double unchanged)
+{
+    switch (scaleType) {
+    case ScaleType::linear: return x;
+    case ScaleType::squareRoot:
         if (x < 0)
             throw Failure(FailureCode::Unexpected);
         return std::sqrt(x);
-    }
-    if (scaleType == "LOG") {
+    case ScaleType::logarithm:
         if (x <= 0)
             throw Failure(FailureCode::Unexpected);
         return std::log(x);
+    case ScaleType::unknown: break;
     }
     return unchanged;
 }
 
-double scaleInverse(double y, std::string_view scaleType, double unchanged)
+double scaleInverse(double y, ScaleType scaleType, double unchanged)
 {
-    if (scaleType == "LIN")
-        return y;
-    if (scaleType == "SQR")
-        return y * y;
-    if (scaleType == "LOG") {
+    switch (scaleType) {
+    case ScaleType::linear: return y;
+    case ScaleType::squareRoot: return y * y;
+    case ScaleType::logarithm: {
         const double x = std::exp(y);
         if (std::isinf(x))
             throw Failure(FailureCode::Overflow);
         return x;
+    }
+    case ScaleType::unknown: break;
     }
     return unchanged;
 }

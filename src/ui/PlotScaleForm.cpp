@@ -138,11 +138,12 @@ ScaleFormResult runScaleForm(Machine& machine, const PlotSettingsTarget& target,
                 continue;
             }
         } else if (current == typeField) {
-            if (!isScaleType(value)) {
+            const ScaleType type = scaleTypeOf(value);
+            if (type == ScaleType::unknown) {
                 machine.beep();
                 continue;
             }
-            if (const auto refused = scaleTypeRefusal(value, settings.scaleMinimum, limits, datasetMinima(datafile))) {
+            if (const auto refused = scaleTypeRefusal(type, settings.scaleMinimum, limits, datasetMinima(datafile))) {
                 value = "LIN";
                 if (refused->backToDescription) {
                     formMessageBox(machine, refused->box.height, refused->box.lines);

@@ -68,7 +68,7 @@ struct StatisticsFixture {
         t.screen.setGraphicsMode(state.graphicsMode);
         context.graphics().setWindow(0, 0, 1000, 1000);
         context.colours = plotColours(state.configuration, state.colourDisplay);
-        context.geometry = plotGeometry(state.scaleSettings, state.datafile.text(line::scaleType),
+        context.geometry = plotGeometry(state.scaleSettings, scaleTypeOf(state.datafile.text(line::scaleType)),
                                         sigmaScaleOf(state.configuration[cfg::sigmaScale]));
         context.limits = plotLimits(state.datafile, state.scaleSettings);
         for (int k = 1; k <= datasetCount; ++k)

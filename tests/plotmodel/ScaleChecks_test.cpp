@@ -147,12 +147,12 @@ TEST(ScaleChecks, RangeBeyondSinglePrecisionIsOverflow)
 
 TEST(ScaleChecks, ScaleTypes)
 {
-    EXPECT_TRUE(isScaleType("LIN"));
-    EXPECT_TRUE(isScaleType("SQR"));
-    EXPECT_TRUE(isScaleType("LOG"));
-    EXPECT_FALSE(isScaleType("log"));
-    EXPECT_FALSE(isScaleType("LI "));
-    EXPECT_FALSE(isScaleType("   "));
+    EXPECT_EQ(scaleTypeOf("LIN"), ScaleType::linear);
+    EXPECT_EQ(scaleTypeOf("SQR"), ScaleType::squareRoot);
+    EXPECT_EQ(scaleTypeOf("LOG"), ScaleType::logarithm);
+    EXPECT_EQ(scaleTypeOf("log"), ScaleType::unknown);
+    EXPECT_EQ(scaleTypeOf("LI "), ScaleType::unknown);
+    EXPECT_EQ(scaleTypeOf("   "), ScaleType::unknown);
 }
 
 // Scale-type refusals: which box, in table order, and where the form goes on.
@@ -173,7 +173,7 @@ TEST_P(ScaleTypeCases, FirstFailingCheck)
 {
     const TypeCase& c = GetParam();
     const std::array<float, datasetCount> minima{1e35f, c.dataMinimum, 1e35f, 1e35f, 1e35f};
-    const auto refused = scaleTypeRefusal(c.type, c.minimum, c.limits, minima);
+    const auto refused = scaleTypeRefusal(scaleTypeOf(c.type), c.minimum, c.limits, minima);
     if (c.firstLine.empty()) {
         EXPECT_FALSE(refused) << refused->box.lines.front();
         return;
@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScaleChecks, LimitBoxesShareTheirLastFourLines)
 {
     const std::array<float, datasetCount> minima{empty, empty, empty, empty, empty};
-    const auto lower = scaleTypeRefusal("LOG", 1, upperOnly, minima);
-    const auto upper = scaleTypeRefusal("SQR", 1, negativeUpper, minima);
+    const auto lower = scaleTypeRefusal(ScaleType::logarithm, 1, upperOnly, minima);
+    const auto upper = scaleTypeRefusal(ScaleType::squareRoot, 1, negativeUpper, minima);
     ASSERT_TRUE(lower && upper);
     const std::vector<std::string> rest{"be >0 for LOG scale,", "and >=0 for SQRT scale!", "(Enter 'NONE' for one-",
                                         " sided specification.)"};

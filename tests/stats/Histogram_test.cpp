@@ -38,7 +38,10 @@ Dataset frequencyDataset(std::initializer_list<std::pair<float, float>> classes)
     return d;
 }
 
-ValueAxis linearAxis(float scaleMin, float scaleMax) { return {420 / (scaleMax - scaleMin), scaleMin, "LIN"}; }
+ValueAxis linearAxis(float scaleMin, float scaleMax)
+{
+    return {420 / (scaleMax - scaleMin), scaleMin, ScaleType::linear};
+}
 
 float sumOfCounts(const HistogramCells& h) { return std::accumulate(h.counts.begin() + 1, h.counts.end(), 0.0f); }
 
@@ -95,7 +98,7 @@ TEST(CountHistogram, LogScaleCellsAreEqualOnThePlot)
     // Values 1 .. 1000 on a log scale 1 to 1000: cells of equal width in
     // logarithms, edges 1, 10^0.75, 10^1.5, 10^2.25, 1000.
     const Dataset d = rawDataset({1, 2, 5, 6, 20, 40, 100, 170, 200, 1000});
-    const ValueAxis axis{static_cast<float>(420 / std::log(1000.0)), 0, "LOG"};
+    const ValueAxis axis{static_cast<float>(420 / std::log(1000.0)), 0, ScaleType::logarithm};
     const HistogramCells h = countHistogram(d, false, axis);
     ASSERT_EQ(h.cells, 4);
     EXPECT_EQ(h.counts[1], 3);  // 1, 2, 5 below 5.62
