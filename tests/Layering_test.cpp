@@ -134,6 +134,31 @@ TEST(Layering, EveryIncludeOfTheSourceTreeKeepsToTheRule)
     }
 }
 
+// Every file access above the back-ends goes through FileSystem, so that the
+// refusal of FIFOs and devices, the atomic replace and the injected failures
+// of the tests reach it.
+TEST(Layering, OnlyTheBackEndsAndMainTouchFilesThemselves)
+{
+    static const std::regex directAccess(R"(std::(i|o)?fstream|std::filesystem|<filesystem>|<fstream>|\bfopen\s*\()");
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string file = fs::relative(entry.path(), sourceRoot).generic_string();
+        const std::string part = partOf(file);
+        if (backends.count(part) > 0 || part == "main.cpp")
+            continue;
+        ++files;
+        std::ifstream in(entry.path());
+        int number = 0;
+        for (std::string text; std::getline(in, text);) {
+            ++number;
+            EXPECT_FALSE(std::regex_search(text, directAccess)) << "src/" << file << ":" << number << ": " << text;
+        }
+    }
+    EXPECT_GT(files, 100);
+}
+
 TEST(Layering, TheRuleRefusesUpwardsAndSidewaysArrows)
 {
     struct Case {

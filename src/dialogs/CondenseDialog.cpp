@@ -2,6 +2,7 @@
 
 #include "datafile/Condense.h"
 #include "datafile/DatafileList.h"
+#include "datafile/FileChecks.h"
 #include "dialogs/FileChoice.h"
 #include "ui/FieldEditor.h"
 #include "ui/Window.h"

@@ -5,6 +5,7 @@
 
 #include "datafile/DatafileIo.h"
 #include "datafile/DatafileList.h"
+#include "datafile/FileChecks.h"
 #include "dialogs/LoadDialog.h"
 #include "editor/EditDatafile.h"
 #include "ui/FieldEditor.h"
@@ -31,15 +32,6 @@ void clearScreen(TextScreen& text, int fg, int bg)
     text.clear();
 }
 }  // namespace
-
-bool isDatafileName(const std::string& name)
-{
-    constexpr std::string_view others = "!$%&'()-^_{}~@`";
-    return std::all_of(name.begin(), name.end(), [&](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               others.find(c) != std::string_view::npos;
-    });
-}
 
 void createOrEditDatafile(Machine& machine, LoadedDatafile& loaded, std::vector<std::string>& datafileList)
 {

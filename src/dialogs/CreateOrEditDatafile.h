@@ -9,10 +9,6 @@
 
 namespace zyl {
 
-// True for a name a datafile may have: letters, digits and
-// ! $ % & ' ( ) - ^ _ { } ~ @ `.
-bool isDatafileName(const std::string& name);
-
 // The name dialog (a new name is allowed), the name check (a name that
 // fails it beeps and nothing is edited), the data editor, and then: a saved
 // datafile is written, a new one joins the datafile list, and unless the

@@ -3,6 +3,7 @@
 #include "datafile/CsvFiles.h"
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileList.h"
+#include "datafile/FileChecks.h"
 #include "dialogs/FileChoice.h"
 #include "dialogs/LoadDialog.h"
 #include "ui/FieldEditor.h"

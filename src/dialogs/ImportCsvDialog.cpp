@@ -3,6 +3,7 @@
 #include "datafile/CsvFiles.h"
 #include "datafile/DatafileIo.h"
 #include "datafile/DatafileList.h"
+#include "datafile/FileChecks.h"
 #include "datafile/NumberForm.h"
 #include "dialogs/CreateOrEditDatafile.h"
 #include "dialogs/FileChoice.h"

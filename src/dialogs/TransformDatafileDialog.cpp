@@ -5,6 +5,7 @@
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
 #include "datafile/DatafileList.h"
+#include "datafile/FileChecks.h"
 #include "datafile/NumberForm.h"
 #include "datafile/Transform.h"
 #include "dialogs/CreateOrEditDatafile.h"
@@ -40,10 +41,8 @@ std::string askTarget(Machine& machine)
             return {};
         if (answer.text.empty())
             continue;
-        const std::string target = fileNameOf(answer.text);
-        const std::size_t stem = target.size() - std::string_view(datafileExtension).size();
-        if (target.ends_with(datafileExtension) && isDatafileName(target.substr(0, stem)))
-            return target;
+        if (const auto target = datafileTargetFile(answer.text))
+            return *target;
         machine.beep();
     }
 }

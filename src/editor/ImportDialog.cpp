@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datafile/FieldText.h"
+#include "datafile/FileChecks.h"
 #include "datafile/NumberForm.h"
 #include "editor/DatasetImport.h"
 #include "editor/RawEditing.h"

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     // The same for a file named by a path of the host machine, as given on
     // the command line (the picture of zyl plot).
     virtual void replaceHostFile(const std::string& path, const std::string& contents) = 0;
+    // Whether anything is there at a path of the host machine (--out of a verb).
+    virtual bool hostFileExists(const std::string& path) = 0;
+    // A file of the host machine opened for reading, as openForReading
+    // opens one of the drives: only a regular file (75 for another, never
+    // waiting on a FIFO or reading a device), 53 when missing.
+    virtual std::unique_ptr<FileReader> openHostFile(const std::string& path) = 0;
     virtual void appendFile(const std::string& name, const std::string& contents) = 0;
     virtual void remove(const std::string& name) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;
@@ -60,11 +67,9 @@ public:
     virtual std::uint64_t freeMemory() = 0;  // bytes
 };
 
-// A name a file can be read from: no wildcards, and a regular file of
-// that name (a folder or a pattern has nothing to read).
-inline bool isReadableFile(FileSystem& files, const std::string& name)
-{
-    return name.find_first_of("*?") == std::string::npos && files.fileExists(name) && !files.list(name).empty();
-}
+// The whole of what the reader reads, or nothing once it holds more than
+// limit bytes: a file no bigger than the limit is read, a bigger one is
+// refused after limit + 1 bytes, however long it is.
+std::optional<std::string> readAtMost(FileReader& reader, std::size_t limit);
 
 }  // namespace zyl

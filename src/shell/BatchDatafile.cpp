@@ -9,9 +9,9 @@
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
 #include "datafile/FieldText.h"
+#include "datafile/FileChecks.h"
 #include "datafile/NumberForm.h"
 #include "datafile/Transform.h"
-#include "dialogs/CreateOrEditDatafile.h"
 #include "shell/BatchJob.h"
 #include "ui/DatafileSummary.h"
 
@@ -29,15 +29,6 @@ int refuseBatch(std::ostream& err, const std::string& message)
 {
     err << "zyl: " << message << '\n';
     return batchRefused;
-}
-
-bool refusedAsExisting(Machine& machine, const std::string& target, const BatchDatafileOptions& options,
-                       std::ostream& err)
-{
-    if (options.overwrite || !machine.files.fileExists(target))
-        return false;
-    refuseBatch(err, target + " exists (--overwrite replaces it)");
-    return true;
 }
 
 // The summary rows the main menu shows under itself for the datafile, one
@@ -61,11 +52,12 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
     const std::string name = upperCase(target);
-    if (name.empty() || name.size() > 8 || !isDatafileName(name))
+    const std::optional<std::string> targetFile = datafileFileNamed(name);
+    if (!targetFile)
         return refuseBatch(err, notADatafileName);
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
-    if (refusedAsExisting(machine, name + datafileExtension, options, err))
+    if (!targetAllowed(machine.files.fileExists(*targetFile), *targetFile, options.overwrite, err))
         return batchRefused;
     // ZYL.CFG is read before anything is written: a damaged one fails
     // with no target left behind.
@@ -74,7 +66,7 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
     const auto file = machine.files.openForReading(source);
     ItemStream items(*file, ByteOrderMark::skipped);
     const CsvImport imported = importCsv(items, options.datasets, options.legend, *datafile);
-    machine.files.replaceFile(name + datafileExtension, formatDatafile(*datafile));
+    machine.files.replaceFile(*targetFile, formatDatafile(*datafile));
     printSummary(machine, *datafile, name, c4Correction, out);
     if (imported.recordsLeftOut > 0)
         err << "zyl: " << importCutMessage(imported) << '\n';
@@ -87,7 +79,7 @@ int exportCsvFile(Machine& machine, const std::string& name, const std::string& 
     const std::string source = datafileFileName(name);
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no datafile " + source + " in the working folder");
-    if (refusedAsExisting(machine, output, options, err))
+    if (!targetAllowed(machine.files.fileExists(output), output, options.overwrite, err))
         return batchRefused;
     auto datafile = std::make_unique<Datafile>();
     if (!parseDatafile(machine.files.readFile(source), *datafile))
@@ -106,7 +98,7 @@ int condenseFile(Machine& machine, const std::string& source, const std::string&
 {
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
-    if (refusedAsExisting(machine, target, options, err))
+    if (!targetAllowed(machine.files.fileExists(target), target, options.overwrite, err))
         return batchRefused;
     const auto first = machine.files.openForReading(source);
     ItemStream scaling(*first, ByteOrderMark::skipped);
@@ -145,16 +137,18 @@ std::optional<double> parameter(const std::optional<std::string>& text, const ch
 int transformFile(Machine& machine, const std::string& sourceName, const std::string& targetName,
                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
 {
-    const std::string source = datafileFileName(sourceName), target = datafileFileName(targetName);
-    const std::size_t stem = target.size() - std::string_view(datafileExtension).size();
-    if (!target.ends_with(datafileExtension) || stem == 0 || stem > 8 || !isDatafileName(target.substr(0, stem)))
+    const std::string source = datafileFileName(sourceName);
+    const std::optional<std::string> targetFile = datafileTargetFile(upperCase(targetName));
+    if (!targetFile)
         return refuseBatch(err, notADatafileName);
+    const std::string& target = *targetFile;
+    const std::size_t stem = target.size() - std::string_view(datafileExtension).size();
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no datafile " + source + " in the working folder");
     auto datafile = std::make_unique<Datafile>();
     if (!parseDatafile(machine.files.readFile(source), *datafile))
         return refuseBatch(err, "Datafile not in correct format");
-    if (refusedAsExisting(machine, target, options, err))
+    if (!targetAllowed(machine.files.fileExists(target), target, options.overwrite, err))
         return batchRefused;
     double m = 0, b = 0;
     if (options.formula == 1 || options.formula == 2) {

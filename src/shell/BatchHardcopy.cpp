@@ -15,7 +15,7 @@ int hardcopy(Machine& machine, const std::string& name, std::optional<int> devic
     ProgramState state;
     if (const int status = prepareBatchPlot(machine, name, state, err))
         return status;
-    if (!outFileAllowed(destination, err))
+    if (!outFileAllowed(machine.files, destination, err))
         return batchRefused;
     const Settings settings = readSettings(state.configuration);
     // The command line takes only the devices 1 to 9.

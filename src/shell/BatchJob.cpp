@@ -1,7 +1,5 @@
 #include "shell/BatchJob.h"
 
-#include <filesystem>
-
 #include "shell/ErrorBox.h"
 
 namespace zyl {
@@ -31,12 +29,18 @@ int runBatchVerb(std::ostream& err, const std::function<int()>& verb)
     }
 }
 
-bool outFileAllowed(const JobDestination& destination, std::ostream& err)
+bool targetAllowed(bool exists, const std::string& target, bool overwrite, std::ostream& err)
 {
-    if (!destination.outFile || destination.overwrite || !std::filesystem::exists(*destination.outFile))
+    if (!exists || overwrite)
         return true;
-    err << "zyl: " << *destination.outFile << " exists (--overwrite replaces it)\n";
+    err << "zyl: " << target << " exists (--overwrite replaces it)\n";
     return false;
+}
+
+bool outFileAllowed(FileSystem& files, const JobDestination& destination, std::ostream& err)
+{
+    return !destination.outFile ||
+           targetAllowed(files.hostFileExists(*destination.outFile), *destination.outFile, destination.overwrite, err);
 }
 
 void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes, const std::string& what,

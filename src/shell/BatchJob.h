@@ -29,8 +29,12 @@ struct JobDestination {
     bool raw = false;
 };
 
-// Refuses an --out file that exists without --overwrite: true when the job may go on.
-bool outFileAllowed(const JobDestination& destination, std::ostream& err);
+// Refuses a target that exists, with its message on err, unless overwrite:
+// true when the verb may write it.
+bool targetAllowed(bool exists, const std::string& target, bool overwrite, std::ostream& err);
+
+// The same for the --out file of a job: true when the job may go on.
+bool outFileAllowed(FileSystem& files, const JobDestination& destination, std::ostream& err);
 
 // Writes the job's bytes and says on out where they went.
 void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes, const std::string& what,

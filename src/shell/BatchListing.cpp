@@ -19,7 +19,7 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
         err << "Datafile not in correct format\n";
         return batchRefused;
     }
-    if (!outFileAllowed(destination, err))
+    if (!outFileAllowed(machine.files, destination, err))
         return batchRefused;
     const Configuration configuration = loadConfiguration(machine.files);
     const std::string& configured = configuration[cfg::outputPort];

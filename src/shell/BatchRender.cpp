@@ -1,11 +1,10 @@
 #include "shell/BatchRender.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/Failure.h"
 #include "platform/ScreenImage.h"
 #include "printers/StreamPicture.h"
 #include "shell/BatchJob.h"
+#include "shell/ErrorBox.h"
 
 namespace zyl {
 
@@ -14,14 +13,20 @@ int render(FileSystem& files, const std::string& file, const PictureFiles& pictu
            const std::optional<std::string>& kindName, Paper paper, VectorDocuments& documents, std::ostream& out,
            std::ostream& err)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << "zyl: cannot read " << file << '\n';
+    std::optional<std::string> read;
+    try {
+        read = readAtMost(*files.openHostFile(file), maximumStreamBytes);
+    } catch (const Failure& failure) {
+        // A FIFO or a device is refused at once, before anything is read.
+        err << "zyl: cannot read " << file << " (" << failureLine(failure.code()) << ")\n";
         return batchRefused;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
+    if (!read) {
+        err << "zyl: " << file << ": longer than " << (maximumStreamBytes >> 20)
+            << " MiB, more than any printer job the program makes or reads\n";
+        return batchRefused;
+    }
+    const std::string& bytes = *read;
     const std::optional<StreamKind> kind = kindName ? streamKindNamed(*kindName) : guessStreamKind(bytes);
     if (!kind) {
         err << "zyl: " << file << ": cannot tell what kind of stream this is (give --as hpgl|pcl|escp|oki)\n";

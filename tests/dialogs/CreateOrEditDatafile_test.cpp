@@ -1,4 +1,4 @@
-// Create/Edit: the name check, the new datafile, and what saving or
+// Create/Edit: the new datafile, and what saving or
 // abandoning the edit leaves.
 #include "dialogs/CreateOrEditDatafile.h"
 
@@ -11,15 +11,6 @@ namespace zyl {
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(DatafileName, LettersDigitsAndTheMarksOfDosNames)
-{
-    for (const char* good : {"A_1", "(X)", "Z9", "!$%&'()-", "^_{}~@`", "abc"})
-        EXPECT_TRUE(isDatafileName(good)) << good;
-    for (const char* bad : {"A.B", "A*", "A B", "A\"", "#",  "+", ",", "/",    ":",    ";",   "<",
-                            "=",   ">",  "?",   "[",   "\\", "]", "|", "\x7f", "\x01", "\x82"})
-        EXPECT_FALSE(isDatafileName(bad)) << bad;
-}
 
 class CreateOrEditTest : public test::DatafileTestFolder {
 protected:

@@ -1,6 +1,8 @@
 // zyl render as a user runs it: the kind told from the stream or given,
 // refusals with the byte offset, and HP-GL drawn as Debian's hp2xx draws it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -46,6 +48,34 @@ TEST(StreamRender, TheKindIsToldOrGivenAndAnUnreadableStreamIsRefusedWithItsOffs
     EXPECT_EQ(runZyl(dir.path, {"render", "what.txt", "--png", "x.png"}).status, 2);
     EXPECT_EQ(runZyl(dir.path, {"render", "what.txt"}).status, 2);
     EXPECT_EQ(runZyl(dir.path, {"render", "missing.prn", "--png", "x.png"}).status, 2);
+}
+
+// A FIFO would hold the read for ever and /dev/zero fill the memory: what is
+// no regular file is refused before a byte is read, and a file longer than
+// any printer job once the bound is read. Nothing is drawn.
+TEST(StreamRender, WhatIsNoRegularFileOrLongerThanTheBoundIsRefusedWithStatusTwo)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path / "fifo.prn").c_str(), 0644), 0);
+    fs::create_directory(dir.path / "folder.prn");
+    writeText(dir.path / "huge.prn", "");
+    ASSERT_EQ(::truncate((dir.path / "huge.prn").c_str(), (64 << 20) + 1), 0);
+    const struct {
+        std::string file, err;
+    } cases[] = {
+        {"fifo.prn", "zyl: cannot read fifo.prn (ERROR # 75 : PATH/FILE ACCESS ERROR)\n"},
+        {"/dev/zero", "zyl: cannot read /dev/zero (ERROR # 75 : PATH/FILE ACCESS ERROR)\n"},
+        {"folder.prn", "zyl: cannot read folder.prn (ERROR # 75 : PATH/FILE ACCESS ERROR)\n"},
+        {"missing.prn", "zyl: cannot read missing.prn (ERROR # 53 : FILE NOT FOUND)\n"},
+        {"huge.prn", "zyl: huge.prn: longer than 64 MiB, more than any printer job the program makes or reads\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runZyl(dir.path, {"render", c.file, "--png", "x.png", "--svg", "x.svg"});
+        EXPECT_EQ(r.status, 2) << c.file;
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(dir.path / "x.png"));
+    EXPECT_FALSE(fs::exists(dir.path / "x.svg"));
 }
 
 TEST(StreamRender, HpglDrawsTheLinesThatHp2xxDraws)

@@ -89,6 +89,15 @@ public:
         step("replaceHostFile");
         inner_.replaceHostFile(path, contents);
     }
+    bool hostFileExists(const std::string& path) override
+    {
+        return step("hostFileExists"), inner_.hostFileExists(path);
+    }
+    std::unique_ptr<FileReader> openHostFile(const std::string& path) override
+    {
+        step("openHostFile");
+        return std::make_unique<Reader>(inner_.openHostFile(path), schedule_);
+    }
     void appendFile(const std::string& name, const std::string& contents) override
     {
         step("appendFile");

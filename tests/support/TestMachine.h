@@ -77,6 +77,8 @@ public:
     }
     void replaceFile(const std::string& name, const std::string& contents) override { written[name] = contents; }
     void replaceHostFile(const std::string& path, const std::string& contents) override { written[path] = contents; }
+    bool hostFileExists(const std::string&) override { return false; }
+    std::unique_ptr<FileReader> openHostFile(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
     void appendFile(const std::string&, const std::string&) override { throw Failure(FailureCode::PermissionDenied); }
     void remove(const std::string&) override { throw Failure(FailureCode::FileNotFound); }
     void rename(const std::string&, const std::string&) override { throw Failure(FailureCode::FileNotFound); }

@@ -302,22 +302,35 @@ std::vector<std::string> PosixFileSystem::list(const std::string& pattern)
 
 std::string PosixFileSystem::readFile(const std::string& name)
 {
-    const auto file = openForReading(name);
-    std::string contents;
-    char buffer[65536];
-    while (const std::size_t n = file->read(buffer, sizeof buffer))
-        contents.append(buffer, n);
-    return contents;
+    return *readAtMost(*openForReading(name), std::string().max_size());
 }
 
-std::unique_ptr<FileReader> PosixFileSystem::openForReading(const std::string& name)
+namespace {
+// Without O_NONBLOCK a FIFO would hold the open for ever; what is not a
+// regular file is refused before anything is read from it.
+std::unique_ptr<FileReader> openRegularFile(const fs::path& path, const std::string& name)
 {
-    // Without O_NONBLOCK a FIFO would hold the open for ever; what is not a
-    // regular file is refused before anything is read from it.
-    auto file = std::make_unique<PosixFileReader>(::open(resolve(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    auto file = std::make_unique<PosixFileReader>(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file->isRegularFile())
         throw Failure(FailureCode::PathFileAccessError, name + ": not a regular file");
     return file;
+}
+}  // namespace
+
+std::unique_ptr<FileReader> PosixFileSystem::openForReading(const std::string& name)
+{
+    return openRegularFile(resolve(name), name);
+}
+
+std::unique_ptr<FileReader> PosixFileSystem::openHostFile(const std::string& path)
+{
+    return openRegularFile(path, path);
+}
+
+bool PosixFileSystem::hostFileExists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
 }
 
 void PosixFileSystem::replaceFile(const std::string& name, const std::string& contents)

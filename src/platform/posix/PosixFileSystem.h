@@ -32,6 +32,8 @@ public:
     std::unique_ptr<FileReader> openForReading(const std::string& name) override;
     void replaceFile(const std::string& name, const std::string& contents) override;
     void replaceHostFile(const std::string& path, const std::string& contents) override;
+    bool hostFileExists(const std::string& path) override;
+    std::unique_ptr<FileReader> openHostFile(const std::string& path) override;
     void appendFile(const std::string& name, const std::string& contents) override;
     void remove(const std::string& name) override;
     void rename(const std::string& from, const std::string& to) override;
