@@ -99,8 +99,10 @@ run: build
 	mkdir -p $(SAMPLES)
 	cd $(SAMPLES) && ../$(BUILD)/zyl
 
+# The benchmarks' folders on the RAM disk where there is one.
 bench: build
-	@if [ -x $(BUILD)/zyl_bench ]; then $(BUILD)/zyl_bench; else echo "Google Benchmark not found"; exit 1; fi
+	@if [ ! -x $(BUILD)/zyl_bench ]; then echo "Google Benchmark not found"; exit 1; fi
+	@if [ -d /dev/shm ]; then TMPDIR=/dev/shm $(BUILD)/zyl_bench; else $(BUILD)/zyl_bench; fi
 
 # The short path of number reading against the standard library on tens of
 # millions of texts (about ten seconds).

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "LargeFixtures.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
@@ -34,63 +35,9 @@ void BM_HeadlessStartToMainMenu(benchmark::State& state)
 }
 BENCHMARK(BM_HeadlessStartToMainMenu)->Unit(benchmark::kMillisecond);
 
-// Five datasets of 2000 values each, normal about 10 with different spreads,
-// as the text both programs read: columns [k][i].
-using LargeDatasets = std::array<std::array<std::string, 2000>, 5>;
-
-LargeDatasets largeDatasets()
-{
-    LargeDatasets values;
-    std::uint32_t seed = 12345;
-    const auto uniform = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) / 16777216.0;
-    };
-    char buffer[32];
-    for (std::size_t k = 0; k < values.size(); ++k)
-        for (std::string& value : values[k]) {
-            const double u1 = uniform(), u2 = uniform();
-            const double z = std::sqrt(-2 * std::log(1 - u1)) * std::cos(6.283185307 * u2);
-            std::snprintf(buffer, sizeof buffer, "%.3f", 10 + (1.0 + 0.2 * static_cast<double>(k)) * z);
-            value = buffer;
-        }
-    return values;
-}
-
-// The datasets as a datafile: limits 4 and 16 on a linear scale 0 to 20.
-std::string largeDatafile(const LargeDatasets& datasets)
-{
-    std::string text = "ZYL V3.30\r\n";
-    const char* labels[19] = {
-        "PLOT TITLE:", "DESCRIPTION #1:", "DESCRIPTION #2:", "SCALE HEADING:", "USER ID:",   "LSL:",     "USL:",
-        "LEGEND #1:",  "LEGEND #2:",      "LEGEND #3:",      "LEGEND #4:",     "LEGEND #5:", "NOT USED", "NOT USED",
-        "SCALE MIN:",  "SCALE MAX:",      "SCALE DEC PTS:",  "SCALE TYPE:",    "NOT USED"};
-    const char* values[19] = {"LARGE", "",     "", "LENGTH", "QA", "4",  "16", "ONE", "TWO", "THREE",
-                              "FOUR",  "FIVE", "", "",       "0",  "20", "1",  "LIN", ""};
-    char buffer[64];
-    for (int i = 0; i < 19; ++i) {
-        std::snprintf(buffer, sizeof buffer, "%-19s", labels[i]);
-        text += std::string(buffer) + values[i] + "\r\n";
-    }
-    for (std::size_t k = 0; k < datasets.size(); ++k) {
-        std::snprintf(buffer, sizeof buffer, "DATASET #%zu:        %s\r\n 2000 = SAMPLE SIZE\r\n", k + 1,
-                      values[7 + k]);
-        text += buffer;
-        for (const std::string& value : datasets[k])
-            text += " " + value + " \r\n";
-    }
-    return text;
-}
-
-// The datasets as five columns of comma-separated values.
-std::string largeCsv(const LargeDatasets& datasets)
-{
-    std::string text;
-    for (std::size_t i = 0; i < datasets[0].size(); ++i)
-        for (std::size_t k = 0; k < datasets.size(); ++k)
-            text += datasets[k][i] + (k + 1 < datasets.size() ? "," : "\n");
-    return text;
-}
+using bench::largeCsv;
+using bench::largeDatafile;
+using bench::largeDatasets;
 
 // `zyl plot` of five datasets of 2000 values: the whole process, from the
 // start to the picture and the statistics block on standard output. The
