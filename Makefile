@@ -4,11 +4,15 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 # One package a line, in alphabetical order.
 PACKAGES := \
+  bash-completion \
   clang \
   clang-format \
   cmake \
   console-setup-linux \
+  desktop-file-utils \
+  dpkg-dev \
   g++ \
+  groff-base \
   hp2xx \
   libbenchmark-dev \
   libboost-dev \
@@ -18,14 +22,24 @@ PACKAGES := \
   libfuzzer-14-dev \
   libgtest-dev \
   libpng-dev \
+  librsvg2-bin \
   libsdl2-dev \
   libvterm-dev \
   libxml2-dev \
+  lintian \
   make \
   pkg-config \
   poppler-utils \
+  scdoc \
+  shared-mime-info \
   zlib1g-dev
 SAMPLES  := samples
+# make install: where the tree goes, and a folder to stage it in.
+PREFIX   ?= /usr/local
+DESTDIR  ?=
+# make deb builds in a folder of its own: the package links libpng and zlib
+# as Debian's shared libraries.
+DEB      ?= build-deb
 # The second build: the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets. Reports go to files of
 # REPORTS as well as failing the process with status 86, so that no report
@@ -40,7 +54,7 @@ SANITIZER_ENV := \
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 3
 
-.PHONY: all deps build sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
+.PHONY: all deps build install deb sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
 
 all: build
 
@@ -109,6 +123,25 @@ bench: build
 check-numbers: build
 	$(BUILD)/zyl_number_check
 
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Built with Debian's compiler and linker flags, hardening and all; its
+# warnings are the suite's to fail on, not the package's.
+DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+$(DEB)/CMakeCache.txt: CMakeLists.txt
+	CXXFLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZYL_STATIC_PNG_AND_ZLIB=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+
+# The Debian package, checked by lintian: an error fails the target.
+deb: deps $(DEB)/CMakeCache.txt
+	cmake --build $(DEB) -j $(JOBS) --target installed
+	rm -rf $(DEB)/packages
+	cd $(DEB) && cpack -G DEB
+	lintian --fail-on error $(DEB)/packages/*.deb
+	@echo "The package is" $(DEB)/packages/*.deb
+
 demo: build
 	cd $(SAMPLES) && ../$(BUILD)/zyl plot RAW --png ../$(BUILD)/demo.png
 	@echo "The plot is in $(BUILD)/demo.png"
@@ -118,4 +151,4 @@ format: deps
 	tools/house_style.sh --fix
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE)
+	rm -rf $(BUILD) $(SANITIZE) $(DEB)

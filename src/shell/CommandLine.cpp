@@ -221,6 +221,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
     return cl;
 }
 
+std::vector<OptionSpelling> commandLineOptions()
+{
+    std::vector<OptionSpelling> spellings;
+    for (const Option& option : options)
+        spellings.push_back({option.name, option.takesValue});
+    return spellings;
+}
+
 std::string verbName(const CommandLine& cl) { return cl.verb ? std::string(cl.verb->name) : std::string(); }
 
 }  // namespace zyl

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,14 @@ struct CommandLine {
     // --drive X=DIR, in the order given: drive letter (upper case) and folder.
     std::vector<std::pair<char, std::string>> drives;
 };
+
+// An option of the command line as it is typed, besides --help and
+// --version.
+struct OptionSpelling {
+    std::string_view name;
+    bool takesValue;
+};
+std::vector<OptionSpelling> commandLineOptions();
 
 // Throws std::invalid_argument with a one-line message naming what is wrong.
 CommandLine parseCommandLine(const std::vector<std::string>& args);

@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::size_t indent = 4, summaryColumn = 37, width = 80;
 
-struct Entry {
-    std::string synopsis;
-    std::string_view summary;
-};
-
 // The synopsis in pieces that stay whole: a word, or a bracket or a quote
 // with what it holds.
 std::vector<std::string> synopsisPieces(std::string_view text)
@@ -66,7 +61,7 @@ std::vector<std::string> words(std::string_view text)
     return found;
 }
 
-void writeEntry(std::string& listing, const Entry& entry)
+void writeEntry(std::string& listing, const UsageEntry& entry)
 {
     const std::vector<std::string> synopsis = fill(synopsisPieces(entry.synopsis), indent, 2 * indent);
     std::vector<std::string> summary = fill(words(entry.summary), summaryColumn, summaryColumn);
@@ -87,9 +82,9 @@ void writeEntry(std::string& listing, const Entry& entry)
 
 }  // namespace
 
-std::string usageListing()
+std::vector<UsageEntry> usageEntries()
 {
-    std::vector<Entry> entries = {
+    std::vector<UsageEntry> entries = {
         {"zyl [EGA] [FILE.ZYL] [--adapter vga|ega|mono|none]",
          "the program in a window; EGA chooses the 640 x 350 graphics mode; with FILE.ZYL it starts in that file's "
          "folder with the datafile loaded"},
@@ -99,7 +94,7 @@ std::string usageListing()
     };
     for (const BatchVerb& verb : batchVerbs())
         entries.push_back({"zyl " + std::string(verb.name) + " " + std::string(verb.synopsis), verb.summary});
-    const Entry everyone[] = {
+    const UsageEntry everyone[] = {
         {"zyl ... --port NAME=TARGET",
          "where printer port NAME (LPT1-3, COM1-2) sends its jobs (see Printer ports); repeatable"},
         {"zyl ... --drive X=DIR", "drive X: (A to Z) on a folder; repeatable"},
@@ -109,8 +104,13 @@ std::string usageListing()
         {"zyl --version", "the program's name and version"},
     };
     entries.insert(entries.end(), std::begin(everyone), std::end(everyone));
+    return entries;
+}
+
+std::string usageListing()
+{
     std::string listing;
-    for (const Entry& entry : entries)
+    for (const UsageEntry& entry : usageEntries())
         writeEntry(listing, entry);
     return listing;
 }

@@ -172,8 +172,10 @@ void replaceFileAt(const fs::path& path, std::string_view contents)
     // superuser, or an owner keeping one of its groups); else the file is
     // the writer's, as any file it makes. The mode is set after them, as
     // changing the owner clears the set-user and set-group bits.
-    if (old.exists && ::fchown(temp.fd(), old.owner, old.group) != 0)
-        (void)::fchown(temp.fd(), static_cast<uid_t>(-1), old.group);
+    if (old.exists && ::fchown(temp.fd(), old.owner, old.group) != 0) {
+        // A cast to void does not quiet glibc's warn_unused_result.
+        [[maybe_unused]] const int groupKept = ::fchown(temp.fd(), static_cast<uid_t>(-1), old.group);
+    }
     if (::fchmod(temp.fd(), old.mode) != 0 || ::fsync(temp.fd()) != 0)
         failWithErrno(path, errno);
     if (old.linked)

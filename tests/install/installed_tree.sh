@@ -1,0 +1,115 @@
+#!/bin/sh
+# The program as make install leaves it: installed into a staging folder
+# under a prefix of its own, run from there, with its pages, desktop entry,
+# MIME type and bash completion checked by the tools that read them.
+#
+#   installed_tree.sh CMAKE BUILD_DIR program|pages|desktop|completion
+#
+# Exit status 77 skips a check whose tool is missing, saying which.
+set -eu
+cmake=$1 build=$2 check=$3
+prefix=/opt/velmaris
+stage=$(mktemp -d "${TMPDIR:-/tmp}/zyl-install-XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+tree=$stage/root$prefix
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed ($2)"; exit 77; }; }
+
+DESTDIR=$stage/root "$cmake" --install "$build" --prefix $prefix >/dev/null
+
+case $check in
+program)
+    zyl=$tree/bin/zyl
+    [ -x "$zyl" ] || fail "no bin/zyl"
+    "$zyl" --version | grep -q '^zyl (Velmaris) [0-9]' || fail "zyl --version"
+    work=$stage/work
+    mkdir "$work"
+    cp "$tree/share/doc/velmaris/samples/RAW.ZYL" "$work/"
+    cd "$work"
+    # Only the installed modules can serve: the build folder is nowhere on
+    # the binary's path.
+    LD_DEBUG=files "$zyl" plot RAW --png raw.png --pdf raw.pdf >report.txt 2>loader.txt ||
+        fail "zyl plot: $(grep -v '^ *[0-9]*:' loader.txt)"
+    grep -q '^FILE: RAW' report.txt || fail "no statistics block"
+    [ "$(head -c 8 raw.png | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] || fail "raw.png is no PNG"
+    [ "$(head -c 5 raw.pdf)" = '%PDF-' ] || fail "raw.pdf is no PDF"
+    grep -q "file=$tree/lib/velmaris/zyl-cairo.so" loader.txt || fail "zyl-cairo.so not loaded from $tree"
+    # The window opens through the installed module and waits for its
+    # first key until it is stopped.
+    status=0
+    SDL_VIDEODRIVER=offscreen LD_DEBUG=files timeout 2 "$zyl" 2>window.txt || status=$?
+    [ $status = 124 ] || fail "the window ended with status $status: $(grep -v '^ *[0-9]*:' window.txt)"
+    grep -q "file=$tree/lib/velmaris/zyl-sdl.so" window.txt || fail "zyl-sdl.so not loaded from $tree"
+    ;;
+pages)
+    need groff "package groff-base"
+    for page in man1/zyl.1 man5/zyl.5; do
+        file=$tree/share/man/$page.gz
+        warnings=$(gzip -dc "$file" | groff -man -ww -z 2>&1) || fail "groff cannot format $page"
+        [ -z "$warnings" ] || fail "groff warns of $page: $warnings"
+    done
+    page=$(gzip -dc "$tree/share/man/man1/zyl.1.gz")
+    for section in SYNOPSIS 'COMMANDS AND OPTIONS' 'KEY SCRIPTS' ENVIRONMENT FILES 'EXIT STATUS' EXAMPLES; do
+        echo "$page" | grep -q "^\.SH $section" || fail "zyl(1) has no section $section"
+    done
+    for verb in plot hardcopy listing render import export condense transform; do
+        echo "$page" | grep -q "zyl $verb" || fail "zyl(1) does not name zyl $verb"
+    done
+    ;;
+desktop)
+    need desktop-file-validate "package desktop-file-utils"
+    need update-mime-database "package shared-mime-info"
+    desktop-file-validate "$tree/share/applications/velmaris.desktop" || fail "desktop entry"
+    grep -qx 'Exec=zyl %f' "$tree/share/applications/velmaris.desktop" || fail "Exec of the desktop entry"
+    for icon in scalable/apps/velmaris.svg 48x48/apps/velmaris.png 256x256/apps/velmaris.png; do
+        [ -s "$tree/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+    done
+    mime=$tree/share/mime
+    warnings=$(XDG_DATA_DIRS=$tree/share update-mime-database "$mime" 2>&1) || fail "update-mime-database"
+    [ -z "$warnings" ] || fail "update-mime-database: $warnings"
+    grep -qx '50:application/x-velmaris-datafile:\*.zyl' "$mime/globs2" || fail "no glob of datafiles"
+    grep -q 'MimeType=application/x-velmaris-datafile;' "$tree/share/applications/velmaris.desktop" ||
+        fail "the desktop entry does not open datafiles"
+    ;;
+completion)
+    need bash "package bash"
+    [ -r /usr/share/bash-completion/bash_completion ] || { echo "SKIP: package bash-completion is not installed"; exit 77; }
+    work=$stage/work
+    mkdir "$work" && cd "$work"
+    : >RAW.ZYL; : >freq.zyl; : >notes.csv
+    # Each case: the words typed, the word being completed last, and the
+    # completions expected, in order.
+    LC_ALL=C bash -c '
+        . /usr/share/bash-completion/bash_completion
+        . "$1"
+        complete -p zyl | grep -q "_zyl zyl$" || { echo "not registered for zyl"; exit 1; }
+        offered() {
+            COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+            COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+            COMPREPLY=()
+            _zyl zyl "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+            printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "
+        }
+        expect() {
+            want=$1; shift
+            got=$(offered "$@")
+            [ "$got" = "$want" ] || { echo "$* offered \"$got\", not \"$want\""; exit 1; }
+        }
+        expect "plot " zyl pl
+        expect "condense " zyl co
+        expect "RAW freq " zyl plot ""
+        expect "RAW " zyl --adapter ega hardcopy R
+        expect "vga " zyl plot RAW --adapter v
+        expect "hpgl " zyl render job.prn --as h
+        expect "1 2 3 4 5 6 7 8 9 " zyl hardcopy RAW --device ""
+        expect "--overwrite " zyl export RAW --ov
+        expect "RAW RAW.ZYL freq freq.zyl notes.csv " zyl transform ""
+        expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render transform " zyl ""
+        expect "RAW.ZYL freq.zyl " zyl EGA ""
+    ' completion "$tree/share/bash-completion/completions/zyl" || fail "bash completion"
+    ;;
+*)
+    fail "no check $check"
+    ;;
+esac
