@@ -37,8 +37,7 @@ SAMPLES  := samples
 # make install: where the tree goes, and a folder to stage it in.
 PREFIX   ?= /usr/local
 DESTDIR  ?=
-# make deb builds in a folder of its own: the package links libpng and zlib
-# as Debian's shared libraries.
+# make deb builds in a folder of its own, with Debian's flags.
 DEB      ?= build-deb
 # The second build: the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets. Reports go to files of
@@ -132,7 +131,7 @@ DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 $(DEB)/CMakeCache.txt: CMakeLists.txt
 	CXXFLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
 	  cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DZYL_STATIC_PNG_AND_ZLIB=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 
 # The Debian package, checked by lintian: an error fails the target.
 deb: deps $(DEB)/CMakeCache.txt
