@@ -35,7 +35,6 @@ public:
         return value_;
     }
     std::optional<FailureCode> failure() const { return failure_; }
-    bool operator==(const SettingValue&) const = default;
 
 private:
     T value_;
