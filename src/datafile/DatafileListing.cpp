@@ -4,6 +4,7 @@
 
 #include "datafile/DatafileFormat.h"
 #include "datafile/NumberForm.h"
+#include "datafile/PrinterText.h"
 #include "platform/Failure.h"
 
 namespace zyl {
@@ -84,7 +85,8 @@ std::optional<ListedDatafile> readListedDatafile(std::string_view text)
     ListedDatafile listed;
     for (int i = 1; i <= descriptionCount; ++i) {
         const std::string line = lines.next();
-        listed.description[static_cast<std::size_t>(i)] = line.size() > labelWidth ? line.substr(labelWidth) : "";
+        listed.description[static_cast<std::size_t>(i)] =
+            line.size() > labelWidth ? printerText(std::string_view(line).substr(labelWidth)) : "";
     }
     for (int d = 1; d <= datasetCount; ++d) {
         lines.next();  // the dataset's title line

@@ -28,6 +28,7 @@ struct ListedDatafile {
 // The datafile as the listing reads it: the header line must begin with
 // "ZYL"; each description line gives what follows its 19-character label;
 // each dataset a title line, a count line and that many values, one a line.
+// The texts are kept as they may be printed (printerText).
 // Nothing when the text is empty or the header is wrong; a text that ends
 // before its values is the failure "INPUT PAST END OF FILE".
 std::optional<ListedDatafile> readListedDatafile(std::string_view text);

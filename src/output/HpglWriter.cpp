@@ -1,6 +1,7 @@
 #include "output/HpglWriter.h"
 
 #include "datafile/NumberForm.h"
+#include "datafile/PrinterText.h"
 
 namespace zyl {
 
@@ -18,7 +19,8 @@ std::string zoneTab(std::string_view line) { return std::string(zoneWidth - line
 
 std::string hpglLabel(std::string_view text)
 {
-    return "LB" + std::string(text) + labelTerminator + std::string(lineEnd);
+    // Every label passes here, the datafile's texts among them.
+    return "LB" + printerText(text) + labelTerminator + std::string(lineEnd);
 }
 
 std::string hpglRowText(int x, int y, std::string_view text)

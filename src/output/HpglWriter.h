@@ -18,7 +18,8 @@ std::string hpglInteger(long long value);
 // holds `line` so far.
 std::string zoneTab(std::string_view line);
 
-// LB, the text, the label terminator (character 3) and the line end.
+// LB, the text (its control bytes as blanks: printerText), the label
+// terminator (character 3) and the line end.
 std::string hpglLabel(std::string_view text);
 
 // The row-text form of the statistics block: PA, x as an integer, a zone

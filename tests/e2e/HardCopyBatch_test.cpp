@@ -180,6 +180,36 @@ TEST(HardcopyBatch, EveryDevicesStreamKeepsItsBytes)
     }
 }
 
+// A title that would end the HP-GL label and go on as plotter commands,
+// and a user ID with an ESC that would reach a raw queue as a printer
+// command: their control bytes print as blanks.
+TEST(HardcopyBatch, ControlBytesOfTheDatafilesTextsNeverReachTheStream)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    std::vector<std::string> lines = test::fileLines(dir.path / "MIXED.ZYL");
+    lines[1] = "PLOT TITLE:        AB\x03;PU;\x7FPA0,0;PD;";
+    lines[5] = "USER ID:           J\x1B"
+               "E";
+    std::string datafile;
+    for (const std::string& line : lines)
+        datafile += line + "\r\n";
+    writeText(dir.path / "MIXED.ZYL", datafile);
+
+    ASSERT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--device", "5", "--out", "plot.plt"}).status, 0);
+    const std::string stream = readText(dir.path / "plot.plt");
+    EXPECT_NE(stream.find("LBAB ;PU; PA0,0;PD\x03"), std::string::npos);
+    EXPECT_NE(stream.find("LBJ E\x03"), std::string::npos);
+    const StreamPicture page = renderStream(stream, StreamKind::hpgl);
+    EXPECT_TRUE(page.image) << page.refusal->reason;
+
+    ASSERT_EQ(runZyl(dir.path, {"listing", "MIXED", "--out", "listing.txt"}).status, 0);
+    const std::string listing = readText(dir.path / "listing.txt");
+    EXPECT_EQ(listing.find('\x1B'), std::string::npos);
+    EXPECT_NE(listing.find("AB ;PU; PA0,0;PD;"), std::string::npos);
+    EXPECT_NE(listing.find("ID: J E"), std::string::npos);
+}
+
 TEST(HardcopyBatch, Refusals)
 {
     TempDir dir;
