@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/Cp437Font.h"
@@ -250,9 +251,10 @@ void GraphicsScreen::paint(double x, double y, int fill, int border)
         return;
     const std::uint8_t fillColour = colourIndex(fill);
     const std::uint8_t borderColour = colourIndex(border);
-    std::vector<std::uint8_t> closed(pixels_.size());
-    markColour(pixels_.data(), pixels_.size(), borderColour, closed.data());
-    const std::uint8_t* const record = closed.data();
+    // Every entry is set by markColour: made without zeroing them first.
+    const std::unique_ptr<std::uint8_t[]> closed(new std::uint8_t[pixels_.size()]);
+    markColour(pixels_.data(), pixels_.size(), borderColour, closed.get());
+    const std::uint8_t* const record = closed.get();
     // The first pixel of [from, to) whose record is the given one, or to.
     auto firstWith = [record](std::uint8_t state, std::size_t from, std::size_t to) {
         const void* found = std::memchr(record + from, state, to - from);
@@ -274,8 +276,7 @@ void GraphicsScreen::paint(double x, double y, int fill, int border)
         const std::size_t right = firstWith(1, k, rowEnd);
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(left),
                   pixels_.begin() + static_cast<std::ptrdiff_t>(right), fillColour);
-        std::fill(closed.begin() + static_cast<std::ptrdiff_t>(left),
-                  closed.begin() + static_cast<std::ptrdiff_t>(right), std::uint8_t{1});
+        std::fill(closed.get() + left, closed.get() + right, std::uint8_t{1});
         // One seed per open run in the rows above and below the span.
         auto seedRow = [&](std::size_t from, std::size_t to) {
             for (std::size_t j = firstWith(0, from, to); j < to; j = firstWith(0, firstWith(1, j, to), to))

@@ -6,8 +6,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Failure.h"
 #include "platform/ScreenImage.h"
@@ -47,11 +47,17 @@ void packRow(const std::uint8_t* from, std::size_t width, std::uint8_t* to)
 // filters gain nothing on palette images, so every row has filter 0.
 constexpr int compressionLevel = 1;
 
+void putBigEndian(std::uint8_t* to, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        to[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
 void appendBigEndian(std::string& out, std::uint32_t value)
 {
-    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    out.append(bytes, sizeof bytes);
+    std::uint8_t bytes[4];
+    putBigEndian(bytes, value);
+    out.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
 // A chunk: its length, type and data, and the CRC-32 of type and data.
@@ -65,23 +71,27 @@ void appendChunk(std::string& out, const char (&type)[5], const std::uint8_t* da
                     static_cast<std::uint32_t>(libdeflate_crc32(0, out.data() + typeStart, out.size() - typeStart)));
 }
 
-// The rows, each a filter byte 0 and the packed pixels, as one zlib stream.
-std::vector<std::uint8_t> compressedRows(const PalettePixels& image)
+// The rows, each a filter byte 0 and the packed pixels, as one zlib stream
+// in the IDAT chunk. Both buffers are written whole before they are read, so
+// neither is cleared when it is made.
+void appendCompressedRows(std::string& out, const PalettePixels& image)
 {
     const auto width = static_cast<std::size_t>(image.width);
     const std::size_t rowBytes = 1 + packedRowBytes(image.width);
-    std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(image.height));
-    for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y)
-        packRow(image.pixels + y * width, width, rows.data() + y * rowBytes + 1);
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(compressionLevel);
+    const std::size_t size = rowBytes * static_cast<std::size_t>(image.height);
+    const std::unique_ptr<std::uint8_t[]> rows(new std::uint8_t[size]);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
+        rows[y * rowBytes] = 0;
+        packRow(image.pixels + y * width, width, rows.get() + y * rowBytes + 1);
+    }
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(compressionLevel), libdeflate_free_compressor);
     if (!compressor)
         throw Failure(FailureCode::Unexpected, "PNG: out of memory");
-    std::vector<std::uint8_t> compressed(libdeflate_zlib_compress_bound(compressor, rows.size()));
-    const std::size_t size =
-        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size());
-    libdeflate_free_compressor(compressor);
-    compressed.resize(size);
-    return compressed;
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+    const std::unique_ptr<std::uint8_t[]> compressed(new std::uint8_t[bound]);
+    const std::size_t written = libdeflate_zlib_compress(compressor.get(), rows.get(), size, compressed.get(), bound);
+    appendChunk(out, "IDAT", compressed.get(), written);
 }
 
 }  // namespace
@@ -90,12 +100,8 @@ std::string encodePng(PalettePixels image)
 {
     static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::uint8_t header[13] = {};
-    const auto putBigEndian = [](std::uint8_t* to, int value) {
-        for (int i = 0; i < 4; ++i)
-            to[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (24 - 8 * i));
-    };
-    putBigEndian(header, image.width);
-    putBigEndian(header + 4, image.height);
+    putBigEndian(header, static_cast<std::uint32_t>(image.width));
+    putBigEndian(header + 4, static_cast<std::uint32_t>(image.height));
     header[8] = 4;  // bits a pixel
     header[9] = 3;  // palette colours; compression, filter and interlace 0
     std::uint8_t palette[3 * egaPalette.size()];
@@ -104,12 +110,10 @@ std::string encodePng(PalettePixels image)
         palette[3 * i + 1] = egaPalette[i].g;
         palette[3 * i + 2] = egaPalette[i].b;
     }
-    const std::vector<std::uint8_t> rows = compressedRows(image);
     std::string bytes(reinterpret_cast<const char*>(signature), sizeof signature);
-    bytes.reserve(sizeof signature + 4 * 12 + sizeof header + sizeof palette + rows.size());
     appendChunk(bytes, "IHDR", header, sizeof header);
     appendChunk(bytes, "PLTE", palette, sizeof palette);
-    appendChunk(bytes, "IDAT", rows.data(), rows.size());
+    appendCompressedRows(bytes, image);
     appendChunk(bytes, "IEND", nullptr, 0);
     return bytes;
 }
