@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "datafile/DatasetSums.h"
 #include "datafile/NumberForm.h"
@@ -28,6 +29,13 @@ std::string datasetLine(int k, const std::string& legend)
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// A blank, a line end or a comma, by one test of a set of bits.
+bool endsItem(char c)
+{
+    constexpr std::uint64_t ends = 1ull << ' ' | 1ull << '\t' | 1ull << '\r' | 1ull << '\n' | 1ull << ',';
+    const auto code = static_cast<unsigned char>(c);
+    return code < 64 && ((ends >> code) & 1) != 0;
+}
 
 // Reads lines and number items from the text, as the old sequential file
 // input did: a line read takes everything up to the line end and the line
@@ -59,19 +67,28 @@ public:
         return line;
     }
 
+    // Works on copies of the text and the position: a store to a member
+    // could change the characters as far as the compiler knows, and the
+    // loops would load both again at every character.
     std::string_view readItem()
     {
-        while (!atEnd() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_])))
-            ++pos_;
-        if (atEnd())
+        const char* const t = text_.data();
+        const std::size_t n = text_.size();
+        std::size_t i = pos_;
+        while (i < n && (isBlank(t[i]) || isLineEnd(t[i])))
+            ++i;
+        if (i >= n) {
+            pos_ = i;
             throw Failure(FailureCode::InputPastEndOfFile);
-        const std::size_t start = pos_;
-        while (!atEnd() && !isBlank(text_[pos_]) && !isLineEnd(text_[pos_]) && text_[pos_] != ',')
-            ++pos_;
-        const std::string_view item = text_.substr(start, pos_ - start);
-        while (!atEnd() && isBlank(text_[pos_]))
-            ++pos_;
-        if (!atEnd() && text_[pos_] == ',')
+        }
+        const std::size_t start = i;
+        while (i < n && !endsItem(t[i]))
+            ++i;
+        const std::string_view item = text_.substr(start, i - start);
+        while (i < n && isBlank(t[i]))
+            ++i;
+        pos_ = i;
+        if (!atEnd() && t[pos_] == ',')
             ++pos_;
         else
             skipLineEnd();

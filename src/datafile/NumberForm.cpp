@@ -155,25 +155,31 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool readPlainSingle(std::string_view text, float& value)
 {
     static constexpr double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    constexpr int mostDigits = 9;
-    constexpr int mostDecimals = 8;
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    while (i < size && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    const bool negative = i < size && text[i] == '-';
-    if (i < size && (text[i] == '-' || text[i] == '+'))
-        ++i;
+    constexpr long mostDigits = 9;
+    constexpr long mostDecimals = 8;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
+    // Longer runs of digits wrap the mantissa round, and are refused below.
     std::uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
-    for (; i < size && isDigit(text[i]) && digits <= mostDigits; ++i, ++digits)
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    if (i < size && text[i] == '.')
-        for (++i; i < size && isDigit(text[i]) && digits <= mostDigits; ++i, ++digits, ++decimals)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    const char* const whole = p;
+    for (; p != end && isDigit(*p); ++p)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    long digits = p - whole, decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p != end && isDigit(*p); ++p)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = p - fraction;
+        digits += decimals;
+    }
     if (digits == 0 || digits > mostDigits || decimals > mostDecimals)
         return false;
-    if (i < size && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd'))
+    if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd'))
         return false;
     const float magnitude = static_cast<float>(static_cast<double>(mantissa) / tens[decimals]);
     value = negative ? -magnitude : magnitude;
