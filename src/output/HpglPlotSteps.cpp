@@ -29,10 +29,9 @@ std::string slowLine(std::string_view lineType, const PlotSegment& s, std::strin
 
 }  // namespace
 
-std::string hpglPen(const Configuration& configuration, int position)
+std::string hpglPen(const PenNumber& pen)
 {
-    const auto pen = static_cast<long long>(std::nearbyint(doubleFromText(configuration[position])));
-    return "SP" + hpglInteger(pen) + ";";
+    return "SP" + hpglInteger(static_cast<long long>(std::nearbyint(pen.get()))) + ";";
 }
 
 bool HpglPlotSteps::stopRequested() { return w_.abortCheck(); }
@@ -57,7 +56,7 @@ void HpglPlotSteps::points(int k, const std::vector<PointPlace>& places)
     endFirstPassOfDataset();
     for (int i = 0; i < 3; ++i)
         w_.stepBar();
-    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
+    w_.line(hpglPen(figures_.settings().pens.dataset(k)));
     w_.line("SM" + std::string(datasetSymbol(k)) + ";LT0;SI.2,.2;");
     float lastX = 0, lastY = 0;
     for (const PointPlace& place : places) {
@@ -95,7 +94,7 @@ void HpglPlotSteps::startSecondPassOfDataset(int k)
         return;
     secondPassDataset_ = k;
     w_.stepBar();
-    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
+    w_.line(hpglPen(figures_.settings().pens.dataset(k)));
     // The bell curve's step counts whether or not the curve is written.
     const NormalFit& fit = figures_.fit(k);
     if (fit.fitted && !lineOutsideScale(fit, figures_.geometry.scaleMinT, figures_.geometry.scaleMaxT))
@@ -138,7 +137,7 @@ void HpglPlotSteps::rowTexts(const std::vector<StatisticsText>& texts)
 void HpglPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& texts)
 {
     startSecondPassOfDataset(k);
-    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour + k - 1));
+    w_.line(hpglPen(figures_.settings().pens.dataset(k)));
     w_.line("SI.18,.22;");
     // The row begins with the dataset's symbol, as on the screen.
     w_.raw(hpglRowText(10, figures_.rowYOf(k), datasetSymbol(k)));
@@ -147,15 +146,15 @@ void HpglPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& text
 
 void HpglPlotSteps::intervalRow(const IntervalRowTexts& row)
 {
-    w_.line(hpglPen(figures_.configuration(), cfg::headingColour));
+    w_.line(hpglPen(figures_.settings().pens.headings));
     w_.raw(hpglRowText(row.label.x, row.label.y, row.label.text));
-    w_.line(hpglPen(figures_.configuration(), cfg::dataset1Colour));
+    w_.line(hpglPen(figures_.settings().pens.dataset(1)));
     rowTexts(row.figures);
 }
 
 void HpglPlotSteps::comparison(const ComparisonResult& result)
 {
-    w_.line(hpglPen(figures_.configuration(), cfg::headingColour));
+    w_.line(hpglPen(figures_.settings().pens.headings));
     const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::plotter);
     for (int line = 1; line <= 3; ++line)
         w_.raw(hpglRowText(60, comparisonLineY(line, figures_.input.graphicsMode),

@@ -9,8 +9,8 @@
 
 namespace zyl {
 
-// "SP", the pen numbered by the configuration value at `position`, ";".
-std::string hpglPen(const Configuration& configuration, int position);
+// "SP", the pen of a configured colour rounded, ";".
+std::string hpglPen(const PenNumber& pen);
 
 class HpglPlotSteps : public PlotSteps {
 public:

@@ -17,7 +17,9 @@ std::size_t numberTextLength(const std::string& numberForm) { return numberForm.
 
 class HpglPlot {
 public:
-    HpglPlot(HpglWriter& writer, PlotFigures& figures, const HpglJob& job) : w_(writer), f_(figures), job_(job) {}
+    HpglPlot(HpglWriter& writer, PlotFigures& figures, const HpglJob& job)
+        : w_(writer), f_(figures), job_(job), pens_(figures.settings().pens)
+    {}
 
     void draw()
     {
@@ -36,7 +38,6 @@ public:
     }
 
 private:
-    std::string pen(int position) const { return hpglPen(f_.configuration(), position); }
     const PlotGeometry& g() const { return f_.geometry; }
     int sigma() const { return f_.sigmaScale(); }
     // y of a standard normal value on the probability axis.
@@ -64,7 +65,7 @@ private:
 
     void frame()
     {
-        w_.line(pen(cfg::borderColour));
+        w_.line(hpglPen(pens_.border));
         w_.line("PA0,0,PD0,1000,620,1000,620,0,0,0,PU;");
         w_.line("PA0,935,PD310,935,620,935,PU310,1000,PD310,935,PU;");
         w_.line("PA0,161,PD620,161,PU;");
@@ -75,9 +76,9 @@ private:
     // there and back.
     void fineGrid()
     {
-        if (!(doubleFromText(f_.configuration()[cfg::fineGridColour]) > 0))
+        if (!(pens_.fineGrid.get() > 0))
             return;
-        w_.line(pen(cfg::fineGridColour));
+        w_.line(hpglPen(pens_.fineGrid));
         for (int k = 1; k < 50; k += 5)
             for (int first : {k, k + 2}) {
                 if (w_.abortCheck())
@@ -98,7 +99,7 @@ private:
         for (;;) {
             if (w_.abortCheck())
                 return;
-            w_.line(pen(cfg::fineGridColour));
+            w_.line(hpglPen(pens_.fineGrid));
             if (next >= ticks.size())
                 break;
             double p = ticks[next++];
@@ -119,12 +120,12 @@ private:
 
     void coarseGrid()
     {
-        w_.line(pen(cfg::coarseGridColour));
+        w_.line(hpglPen(pens_.coarseGrid));
         w_.line("PA100,250,PD520,250,520,800,100,800,100,250,PU;");
         w_.line("PA100," + hpglInteger(810) + ",PD520," + hpglInteger(810) + ",PU;");
         w_.stepBar();
         w_.stepBar();
-        w_.line(pen(cfg::coarseGridColour));
+        w_.line(hpglPen(pens_.coarseGrid));
         for (int k = 1; k <= 9; ++k) {
             const std::string x = hpglDouble(xOfValue(valueAt(k, 10)));
             w_.line("PA" + x + "250,PD" + x + ",800,PU;");
@@ -142,7 +143,7 @@ private:
                 continue;
             const std::string y = hpglSingle(yOfZ(z));
             const std::string percent = numberFormDouble(p);
-            w_.line(pen(cfg::coarseGridColour));
+            w_.line(hpglPen(pens_.coarseGrid));
             w_.line("PA100," + y + ";");
             w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(percent)) - 0.5) + hpglDouble(-0.25) + ";");
             w_.label(percent);
@@ -159,7 +160,7 @@ private:
     void sigmaTicks()
     {
         const int s = sigma();
-        w_.line(pen(cfg::borderColour));
+        w_.line(hpglPen(pens_.border));
         for (int j = 0; j <= 4 * s; ++j) {
             const std::string y = hpglSingle(250 + 550.0 * j / (4 * s));
             w_.line("PA615," + y + ",PD620," + y + ",PU;");
@@ -178,7 +179,7 @@ private:
 
     void dateAndAxisTitles()
     {
-        w_.line(pen(cfg::borderColour));
+        w_.line(hpglPen(pens_.border));
         w_.line("PA5,921;");
         w_.label(job_.date);
         w_.line("PA5,908;");
@@ -204,7 +205,7 @@ private:
     // The labels of the screen's value axis, at y 232.
     void valueAxisLabels()
     {
-        w_.line(pen(cfg::headingColour));
+        w_.line(hpglPen(pens_.headings));
         w_.line("SI.18,.28;");
         // The bar steps once for the minimum and once for the labels after it.
         bool first = true;
@@ -217,7 +218,7 @@ private:
         }
         w_.stepBar();
         const std::string heading = trim(f_.datafile().text(line::scaleHeading));
-        w_.line(pen(cfg::headingColour));
+        w_.line(hpglPen(pens_.headings));
         // Halves go to the even integer, as every rounding of the plot.
         w_.line("PA" +
                 hpglInteger(static_cast<long long>(std::nearbyint(310 - 4.5 * static_cast<double>(heading.size())))) +
@@ -229,7 +230,7 @@ private:
     void titles()
     {
         const Datafile& datafile = f_.datafile();
-        w_.line(pen(cfg::headingColour));
+        w_.line(hpglPen(pens_.headings));
         w_.line("SI.36,.75;");
         w_.line("PA10,953;");
         w_.label(datafile.text(line::title));
@@ -248,7 +249,7 @@ private:
         w_.label("FILE: " + f_.input.datafileName);
         w_.stepBar();
         w_.line("PA205,141;");
-        w_.label(statisticsColumnHeading(f_.input.c4Correction, capabilityColumnsShown(f_.configuration(), f_.limits)));
+        w_.label(statisticsColumnHeading(f_.input.c4Correction, capabilityColumnsShown(f_.settings(), f_.limits)));
         w_.stepBar();
     }
 
@@ -271,7 +272,7 @@ private:
 
     void limitLines()
     {
-        w_.line(pen(cfg::limitsColour));
+        w_.line(hpglPen(pens_.limits));
         if (f_.limits.limitsFlag) {
             if (f_.limits.lowerGiven)
                 limitLine(f_.limits.lower, "LSL");
@@ -284,6 +285,7 @@ private:
     HpglWriter& w_;
     PlotFigures& f_;
     const HpglJob& job_;
+    const PlotPens pens_;
 };
 
 }  // namespace

@@ -5,14 +5,11 @@
 
 namespace zyl {
 
-bool intervalsActive(const Configuration& configuration)
-{
-    return configuration.is(cfg::confidenceIntervals, "90") || configuration.is(cfg::confidenceIntervals, "95");
-}
+bool intervalsActive(const Settings& settings) { return settings.confidenceLevel.has_value(); }
 
-bool intervalRowsShown(const Datafile& datafile, const Configuration& configuration)
+bool intervalRowsShown(const Datafile& datafile, const Settings& settings)
 {
-    return intervalsActive(configuration) && datafile.dataset(1).count >= 2;
+    return intervalsActive(settings) && datafile.dataset(1).count >= 2;
 }
 
 int intervalRowY(IntervalRow row, int graphicsMode)
@@ -28,9 +25,9 @@ IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const Inter
     namespace col = statisticsColumn;
     const bool isMin = row == IntervalRow::min;
     IntervalRowTexts texts;
-    texts.label = {60, y,
-                   std::string(isMin ? "MIN " : "MAX ") + source.configuration[cfg::confidenceIntervals] + "%" +
-                       " INTERVALS:"};
+    // The rows are shown only with a confidence level.
+    const std::string level = std::to_string(source.settings.confidenceLevel.value_or(95));
+    texts.label = {60, y, std::string(isMin ? "MIN " : "MAX ") + level + "% INTERVALS:"};
     if (!bounds.computed)
         return texts;
 
@@ -42,7 +39,7 @@ IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const Inter
         figures.push_back({col::deviation, y, formatDeviation(isMin ? bounds.minSigma : bounds.maxSigma)});
 
     const PlotLimits& limits = source.limits;
-    if (!capabilityColumnsShown(source.configuration, limits))
+    if (!capabilityColumnsShown(source.settings, limits))
         return texts;
     if (limits.lowerGiven)
         figures.push_back({col::under, y, percentText(isMin ? bounds.minUnder : bounds.maxUnder)});

@@ -12,12 +12,12 @@ namespace zyl {
 
 enum class IntervalRow { min, max };
 
-// The configuration asks for 90 % or 95 % confidence intervals.
-bool intervalsActive(const Configuration& configuration);
+// The settings ask for 90 % or 95 % confidence intervals.
+bool intervalsActive(const Settings& settings);
 
-// True when the configuration asks for 90 % or 95 % intervals and dataset
-// #1 holds two or more stored numbers: then the two rows follow its row.
-bool intervalRowsShown(const Datafile& datafile, const Configuration& configuration);
+// True when the settings ask for 90 % or 95 % intervals and dataset #1
+// holds two or more stored numbers: then the two rows follow its row.
+bool intervalRowsShown(const Datafile& datafile, const Settings& settings);
 
 // y of an interval row: MIN 103 and MAX 78, in graphics mode 9 101 and 75
 // (the plotter uses those of mode 12).

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "datafile/NumberForm.h"
 #include "platform/Failure.h"
 
 namespace zyl {
@@ -16,9 +15,9 @@ PlotColourTable plotColourTable(bool colourDisplay)
 
 int darkerColour(int entry, bool colourDisplay) { return colourDisplay && entry >= 8 ? entry - 8 : entry; }
 
-int configuredColour(const PlotColourTable& table, const Configuration& configuration, int position)
+int configuredColour(const PlotColourTable& table, const PenNumber& colour)
 {
-    const double number = std::nearbyint(doubleFromText(configuration[position]));
+    const double number = std::nearbyint(colour.get());
     if (!(number >= 0 && number < plotColourCount))
         throw Failure(FailureCode::SubscriptOutOfRange);
     return table[static_cast<std::size_t>(number)];
@@ -29,15 +28,16 @@ PlotColours plotColours(const Configuration& configuration, bool colourDisplay)
     PlotColours colours;
     colours.table = plotColourTable(colourDisplay);
     colours.colourDisplay = colourDisplay;
-    const auto entry = [&](int position) { return configuredColour(colours.table, configuration, position); };
-    colours.border = entry(cfg::borderColour);
-    colours.headings = entry(cfg::headingColour);
-    colours.coarseGrid = entry(cfg::coarseGridColour);
+    const PlotPens pens = readSettings(configuration).pens;
+    const auto entry = [&](const PenNumber& pen) { return configuredColour(colours.table, pen); };
+    colours.border = entry(pens.border);
+    colours.headings = entry(pens.headings);
+    colours.coarseGrid = entry(pens.coarseGrid);
     colours.coarseGridLine = darkerColour(colours.coarseGrid, colourDisplay);
-    colours.fineGridLine = darkerColour(entry(cfg::fineGridColour), colourDisplay);
-    colours.limits = entry(cfg::limitsColour);
+    colours.fineGridLine = darkerColour(entry(pens.fineGrid), colourDisplay);
+    colours.limits = entry(pens.limits);
     for (int k = 1; k <= datasetCount; ++k)
-        colours.dataset[static_cast<std::size_t>(k)] = entry(cfg::dataset1Colour + k - 1);
+        colours.dataset[static_cast<std::size_t>(k)] = entry(pens.dataset(k));
     return colours;
 }
 

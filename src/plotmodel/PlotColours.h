@@ -7,6 +7,7 @@
 
 #include "datafile/Configuration.h"
 #include "datafile/Datafile.h"
+#include "datafile/Settings.h"
 
 namespace zyl {
 
@@ -21,10 +22,9 @@ PlotColourTable plotColourTable(bool colourDisplay);
 // stay as they are.
 int darkerColour(int entry, bool colourDisplay);
 
-// The table entry of the configuration colour at `position` (5 to 13, 17).
-// A number outside the table (a hand-edited ZYL.CFG) is the failure
-// "SUBSCRIPT OUT OF RANGE".
-int configuredColour(const PlotColourTable& table, const Configuration& configuration, int position);
+// The table entry of a configured colour, rounded. A number outside the
+// table (a hand-edited ZYL.CFG) is the failure "SUBSCRIPT OUT OF RANGE".
+int configuredColour(const PlotColourTable& table, const PenNumber& colour);
 
 // Every colour role of one plot, resolved once before drawing.
 struct PlotColours {

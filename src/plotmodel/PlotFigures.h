@@ -5,6 +5,7 @@
 // plotter) works on the same figures.
 #include <array>
 
+#include "datafile/Settings.h"
 #include "plotmodel/PlotColours.h"
 #include "plotmodel/PlotGeometry.h"
 #include "plotmodel/PlotInput.h"
@@ -35,7 +36,8 @@ struct PlotFigures {
 
     Datafile& datafile() { return input.datafile; }
     const Datafile& datafile() const { return input.datafile; }
-    const Configuration& configuration() const { return input.configuration; }
+    // The settings of the configuration as it stands now.
+    Settings settings() const { return readSettings(input.configuration); }
     int sigmaScale() const { return geometry.sigmaScale; }
     NormalFit& fit(int k) { return fits[static_cast<std::size_t>(k)]; }
     const NormalFit& fit(int k) const { return fits[static_cast<std::size_t>(k)]; }

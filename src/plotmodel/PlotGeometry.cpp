@@ -58,16 +58,6 @@ PlotGeometry plotGeometry(const ScaleSettings& scale, ScaleType scaleType, int s
     return geometry;
 }
 
-int sigmaScaleOf(const std::string& configurationValue)
-{
-    // The form allows only 3 and 4; the upper bound merely keeps a wild
-    // hand-typed value from overflowing the integer.
-    const double value = std::trunc(doubleFromText(configurationValue));
-    if (!(value >= 1 && value <= 100))
-        throw Failure(FailureCode::DivisionByZero);
-    return static_cast<int>(value);
-}
-
 int statisticsRowY(int k, int graphicsMode)
 {
     static constexpr int mode9Rows[] = {0, 124, 101, 75, 49, 23};

@@ -59,10 +59,6 @@ struct PlotGeometry {
 // sigma scale S.
 PlotGeometry plotGeometry(const ScaleSettings& scale, ScaleType scaleType, int sigmaScale);
 
-// The integer value of configuration value 2. A value below 1 (an empty or
-// hand-edited ZYL.CFG) cannot scale the axis: the failure "DIVISION BY ZERO".
-int sigmaScaleOf(const std::string& configurationValue);
-
 // y of the statistics row of dataset k (1 to 5): 128, 103, 78, 53, 28, or in
 // graphics mode 9 124, 101, 75, 49, 23.
 int statisticsRowY(int k, int graphicsMode);

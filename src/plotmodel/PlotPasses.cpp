@@ -9,7 +9,7 @@ namespace zyl {
 
 namespace {
 
-bool normalLineOn(const PlotFigures& figures) { return figures.configuration().is(cfg::normalLine, "Y"); }
+bool normalLineOn(const PlotFigures& figures) { return figures.settings().normalLine; }
 
 bool lineInsideScale(const PlotFigures& figures, const NormalFit& fit)
 {
@@ -19,7 +19,7 @@ bool lineInsideScale(const PlotFigures& figures, const NormalFit& fit)
 bool firstPass(PlotFigures& figures, PlotSteps& steps)
 {
     Datafile& datafile = figures.datafile();
-    const Configuration& configuration = figures.configuration();
+    const Settings settings = figures.settings();
     BlomQuantiles quantiles;
     for (int k = 1; k <= datasetCount; k = nextDataset(figures, k)) {
         if (steps.stopRequested())
@@ -36,7 +36,7 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
             continue;
         if (normalLineOn(figures))
             steps.normalLine(k, normalLineSegment(fit, figures.geometry));
-        if (configuration.is(cfg::normalityBands, "Y"))
+        if (settings.normalityBands)
             for (const PlotSegment& band : normalityBandsOf(figures, k))
                 steps.normalityBand(k, band);
         if (fit.sigma > 0)
@@ -51,7 +51,8 @@ void computeFigures(PlotFigures& figures, PlotSteps& steps, int k, bool lineInsi
     const NormalFit& fit = figures.fit(k);
     PlotRecords& records = figures.records;
     const bool normalLine = normalLineOn(figures);
-    const bool intervals = k == 1 && intervalsActive(figures.configuration());
+    const Settings settings = figures.settings();
+    const bool intervals = k == 1 && intervalsActive(settings);
     if (!lineInside) {
         capabilityFigures(fit, figures.limits, normalLine, k, records.capability);
         return;
@@ -61,7 +62,7 @@ void computeFigures(PlotFigures& figures, PlotSteps& steps, int k, bool lineInsi
     const float n = datasetSampleSize(figures.datafile(), k);
     if (intervals && n > 1 && fit.sigma >= 0) {
         IntervalInputs inputs;
-        inputs.confidence = figures.configuration().is(cfg::confidenceIntervals, "90") ? 90 : 95;
+        inputs.confidence = settings.confidenceLevel.value_or(95);
         inputs.sampleSize = n;
         inputs.fit = fit;
         inputs.limits = figures.limits;
@@ -85,7 +86,7 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
             continue;
         // Until this plot computes them, the interval bounds in the record
         // belong to an earlier plot, which the interval rows are not to show.
-        if (k == 1 && intervalsActive(figures.configuration()))
+        if (k == 1 && intervalsActive(figures.settings()))
             figures.records.intervals.computed = false;
         NormalFit& fit = figures.fit(k);
         // Datasets without a line (one value, or a frequency dataset with a
@@ -102,13 +103,13 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
                 if (normalLineOn(figures))
                     steps.bellCurve(k, curve);
             }
-            if (figures.configuration().is(cfg::histogram, "Y"))
+            if (figures.settings().histogram)
                 steps.histogram(k, histogramOf(figures, k, peakY));
         }
         if (fitted)
             computeFigures(figures, steps, k, lineInside);
         statisticsRowSteps(figures, steps, k);
-        if (k == 2 && comparisonActive(figures.configuration(), datafile))
+        if (k == 2 && comparisonActive(figures.settings(), datafile))
             if (const auto result = comparisonOf(figures))
                 steps.comparison(*result);
     }
@@ -123,16 +124,17 @@ ComparisonSample sampleOf(const PlotFigures& figures, int k)
 
 }  // namespace
 
-bool comparisonActive(const Configuration& configuration, const Datafile& datafile)
+bool comparisonActive(const Settings& settings, const Datafile& datafile)
 {
-    return configuration.is(cfg::comparison, "Y") && datafile.dataset(1).count > 1 && datafile.dataset(2).count > 1;
+    return settings.comparison && datafile.dataset(1).count > 1 && datafile.dataset(2).count > 1;
 }
 
 int nextDataset(const PlotFigures& figures, int k)
 {
-    if (k == 1 && intervalsActive(figures.configuration()))
+    const Settings settings = figures.settings();
+    if (k == 1 && intervalsActive(settings))
         return 4;
-    if (k == 2 && comparisonActive(figures.configuration(), figures.datafile()))
+    if (k == 2 && comparisonActive(settings, figures.datafile()))
         return datasetCount + 1;
     return k + 1;
 }
@@ -142,7 +144,7 @@ void preparePlot(PlotFigures& figures)
     const PlotInput& input = figures.input;
     figures.colours = plotColours(input.configuration, input.colourDisplay);
     figures.geometry = plotGeometry(input.scale, scaleTypeOf(input.datafile.text(line::scaleType)),
-                                    sigmaScaleOf(input.configuration[cfg::sigmaScale]));
+                                    figures.settings().sigmaScale.get());
     figures.fits = {};
     figures.maxPeakHeight = 0;
     for (int k = 1; k <= datasetCount; ++k)
@@ -161,7 +163,7 @@ bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps)
 void statisticsRowSteps(PlotFigures& figures, PlotSteps& steps, int k)
 {
     steps.statisticsRow(k, statisticsRowOf(figures, k));
-    if (k == 1 && intervalRowsShown(figures.datafile(), figures.configuration()))
+    if (k == 1 && intervalRowsShown(figures.datafile(), figures.settings()))
         for (const IntervalRowTexts& row : intervalRowsOf(figures))
             steps.intervalRow(row);
 }
@@ -243,7 +245,7 @@ std::vector<IntervalSegment> intervalLinesOf(const PlotFigures& figures)
 
 std::vector<StatisticsText> statisticsHeadingOf(const PlotFigures& figures)
 {
-    const bool capability = capabilityColumnsShown(figures.configuration(), figures.limits);
+    const bool capability = capabilityColumnsShown(figures.settings(), figures.limits);
     return {{10, statisticsHeadingY, "FILE: " + figures.input.datafileName},
             {205, statisticsHeadingY, statisticsColumnHeading(figures.input.c4Correction, capability)}};
 }
@@ -252,14 +254,14 @@ std::vector<StatisticsText> statisticsRowOf(PlotFigures& figures, int k)
 {
     Datafile& datafile = figures.datafile();
     prepareStatisticsRow(datafile.dataset(k), datafile.isFrequency(k), figures.input.c4Correction);
-    const StatisticsRowSource source{datafile, figures.configuration(), figures.limits, figures.records.capability,
+    const StatisticsRowSource source{datafile, figures.settings(), figures.limits, figures.records.capability,
                                      figures.fit(k).fitted};
     return statisticsRowTexts(source, k, figures.rowYOf(k));
 }
 
 std::vector<IntervalRowTexts> intervalRowsOf(const PlotFigures& figures)
 {
-    const StatisticsRowSource source{figures.datafile(), figures.configuration(), figures.limits,
+    const StatisticsRowSource source{figures.datafile(), figures.settings(), figures.limits,
                                      figures.records.capability};
     std::vector<IntervalRowTexts> rows;
     for (const IntervalRow row : {IntervalRow::min, IntervalRow::max})

@@ -80,7 +80,7 @@ public:
 
 // The comparison option is on and datasets #1 and #2 both hold two or more
 // numbers.
-bool comparisonActive(const Configuration& configuration, const Datafile& datafile);
+bool comparisonActive(const Settings& settings, const Datafile& datafile);
 // Both passes skip alike: with confidence intervals on, datasets #2 and #3
 // give their rows to the interval rows; with the comparison on, the passes
 // end after dataset #2. datasetCount + 1 ends the pass.

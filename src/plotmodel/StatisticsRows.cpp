@@ -43,9 +43,9 @@ std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns)
     return heading;
 }
 
-bool capabilityColumnsShown(const Configuration& configuration, const PlotLimits& limits)
+bool capabilityColumnsShown(const Settings& settings, const PlotLimits& limits)
 {
-    return configuration.is(cfg::normalLine, "Y") && limits.limitsFlag;
+    return settings.normalLine && limits.limitsFlag;
 }
 
 std::string percentText(float percent) { return padLeft(formatWithMask(percent, "##0.00"), 6); }
@@ -90,7 +90,7 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
         texts.push_back({col::deviation, y, formatDeviation(dataset.standardDeviation)});
     const PlotLimits& limits = source.limits;
     const CapabilityFigures& figures = source.figures;
-    if (capabilityColumnsShown(source.configuration, limits)) {
+    if (capabilityColumnsShown(source.settings, limits)) {
         if (!source.fitted)
             return texts;
         if (limits.lowerGiven)

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "datafile/Configuration.h"
 #include "datafile/Datafile.h"
+#include "datafile/Settings.h"
 #include "plotmodel/StatisticsText.h"
 #include "stats/NormalModel.h"
 
@@ -34,8 +34,8 @@ inline constexpr int statisticsHeadingY = 152;
 std::string statisticsColumnHeading(bool c4Correction, bool capabilityColumns);
 
 // True when the rows show the capability columns: the normal line option
-// is "Y" and at least one limit value is not 0.
-bool capabilityColumnsShown(const Configuration& configuration, const PlotLimits& limits);
+// is on and at least one limit value is not 0.
+bool capabilityColumnsShown(const Settings& settings, const PlotLimits& limits);
 
 // The sample size of dataset k, the number its size column shows: the
 // count of a raw dataset, the total frequency of a frequency dataset.
@@ -44,7 +44,7 @@ float datasetSampleSize(const Datafile& datafile, int k);
 // What a row shows: the datafile, the options and the figures of the run.
 struct StatisticsRowSource {
     const Datafile& datafile;
-    const Configuration& configuration;
+    Settings settings;
     const PlotLimits& limits;
     const CapabilityFigures& figures;
     // A dataset without a fitted line has no capability figures of its own:

@@ -2,6 +2,7 @@
 
 #include "datafile/ConfigurationFile.h"
 #include "datafile/DatafileListing.h"
+#include "datafile/Settings.h"
 #include "output/ListingStream.h"
 
 namespace zyl {
@@ -21,13 +22,12 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
     }
     if (!outFileAllowed(machine.files, destination, err))
         return batchRefused;
-    const Configuration configuration = loadConfiguration(machine.files);
-    const std::string& configured = configuration[cfg::outputPort];
-    const int digit =
-        configured.rfind("LPT", 0) == 0 && configured.size() == 4 && configured[3] >= '1' && configured[3] <= '3'
-            ? configured[3] - '0'
-            : 1;
-    destination.port = "LPT" + std::to_string(digit);
+    // A listing goes to a parallel port: the configured one when it is LPT1
+    // to LPT3, else LPT1.
+    const std::string configured = readSettings(loadConfiguration(machine.files)).port;
+    const bool parallel =
+        configured.size() == 4 && configured.rfind("LPT", 0) == 0 && configured[3] >= '1' && configured[3] <= '3';
+    destination.port = parallel ? configured : "LPT1";
 
     KeptJob job;
     writeListing(*datafile, {machine.clock.date(), machine.clock.time(), name}, job);

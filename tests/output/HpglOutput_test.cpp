@@ -32,7 +32,7 @@ TEST(HpglText, NumbersPensLabelsAndTheZoneTab)
 {
     Configuration c = defaultConfiguration();
     c[cfg::headingColour] = "2";
-    EXPECT_EQ(hpglPen(c, cfg::headingColour), "SP 2 ;");
+    EXPECT_EQ(hpglPen(readSettings(c).pens.headings), "SP 2 ;");
     EXPECT_EQ(hpglSingle(525.5), " 525.5 ");
     EXPECT_EQ(hpglSingle(250), " 250 ");
     EXPECT_EQ(hpglDouble(-4.5), "-4.5 ");
@@ -276,9 +276,9 @@ TEST_F(HpglOutputTest, TheFineGridOnlyWithAColourAboveZero)
     EXPECT_EQ(count(stream, "800,PD"), 40 / 2);
     EXPECT_GT(count(stream, "SP 4 ;"), 1);
     // The pass that meets the end of the tick table has selected the pen.
-    EXPECT_NE(
-        stream.find("PU;\r\nSP 4 ;\r\n" + hpglPen(configuration, cfg::coarseGridColour) + "\r\nPA100,250,PD520,250,"),
-        std::string::npos);
+    EXPECT_NE(stream.find("PU;\r\nSP 4 ;\r\n" + hpglPen(readSettings(configuration).pens.coarseGrid) +
+                          "\r\nPA100,250,PD520,250,"),
+              std::string::npos);
 }
 
 // The bar steps once a drawing step, whatever the step writes: once for the

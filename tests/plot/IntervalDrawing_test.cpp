@@ -45,7 +45,7 @@ protected:
 
     IntervalRowTexts row(IntervalRow which)
     {
-        const StatisticsRowSource source{f.state.datafile, f.state.configuration, f.context.limits,
+        const StatisticsRowSource source{f.state.datafile, readSettings(f.state.configuration), f.context.limits,
                                          f.records.capability};
         return intervalRowTexts(source, bounds, which, intervalRowY(which, f.state.graphicsMode));
     }
@@ -108,12 +108,12 @@ TEST_F(IntervalRowTest, GraphicsModeNineMovesTheRows)
 
 TEST_F(IntervalRowTest, RowsShownOnlyWithIntervalsAndTwoStoredNumbers)
 {
-    EXPECT_TRUE(intervalRowsShown(f.state.datafile, f.state.configuration));
+    EXPECT_TRUE(intervalRowsShown(f.state.datafile, readSettings(f.state.configuration)));
     f.state.configuration[cfg::confidenceIntervals] = "N";
-    EXPECT_FALSE(intervalRowsShown(f.state.datafile, f.state.configuration));
+    EXPECT_FALSE(intervalRowsShown(f.state.datafile, readSettings(f.state.configuration)));
     f.state.configuration[cfg::confidenceIntervals] = "90";
     f.raw(1, "A", {3});
-    EXPECT_FALSE(intervalRowsShown(f.state.datafile, f.state.configuration));
+    EXPECT_FALSE(intervalRowsShown(f.state.datafile, readSettings(f.state.configuration)));
 }
 
 TEST_F(IntervalRowTest, DrawnRowsTakeLabelInHeadingsAndBoundsInDatasetColour)

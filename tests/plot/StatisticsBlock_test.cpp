@@ -43,7 +43,7 @@ protected:
     std::vector<Column> row(int k)
     {
         prepareStatisticsRow(f.state.datafile.dataset(k), f.state.datafile.isFrequency(k), f.state.c4Correction);
-        const StatisticsRowSource source{f.state.datafile, f.state.configuration, f.context.limits,
+        const StatisticsRowSource source{f.state.datafile, readSettings(f.state.configuration), f.context.limits,
                                          f.records.capability};
         return columns(statisticsRowTexts(source, k, 128));
     }

@@ -69,7 +69,7 @@ struct StatisticsFixture {
         context.graphics().setWindow(0, 0, 1000, 1000);
         context.colours = plotColours(state.configuration, state.colourDisplay);
         context.geometry = plotGeometry(state.scaleSettings, scaleTypeOf(state.datafile.text(line::scaleType)),
-                                        sigmaScaleOf(state.configuration[cfg::sigmaScale]));
+                                        readSettings(state.configuration).sigmaScale.get());
         context.limits = plotLimits(state.datafile, state.scaleSettings);
         for (int k = 1; k <= datasetCount; ++k)
             context.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, state.graphicsMode);

@@ -1,5 +1,7 @@
 #include "plotmodel/PlotGeometry.h"
 
+#include "datafile/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +59,12 @@ TEST(PlotGeometry, ProbabilityAxisRunsFromMinusSToPlusS)
 
 TEST(PlotGeometry, SigmaScaleFromTheConfiguration)
 {
+    // The plot takes its S from the typed settings.
+    const auto sigmaScaleOf = [](const char* text) {
+        Configuration configuration;
+        configuration[cfg::sigmaScale] = text;
+        return readSettings(configuration).sigmaScale.get();
+    };
     EXPECT_EQ(sigmaScaleOf("3"), 3);
     EXPECT_EQ(sigmaScaleOf("4"), 4);
     for (const char* wrong : {"", "0", "X", "-3"}) {
