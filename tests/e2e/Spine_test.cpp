@@ -40,6 +40,17 @@ TEST(Spine, TitleThenMainMenuThenQuit)
     EXPECT_EQ(readText(dir.path / "snaps/sound.log"), "tone 1000 3\ntone 2000 3\ntone 1000 3\ntone 2000 3\n");
 }
 
+// The program's own last snapshot is "end": a script that takes one of that
+// name keeps the screen it was taken at, not the one the program ends on.
+TEST(Spine, TheScriptsOwnEndSnapshotKeepsItsScreen)
+{
+    TempDir dir;
+    const auto r = runHeadless(dir.path, "x{SNAP menu}{SNAP end}{ESC}y{ENTER}");
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectSameScreen(dir.path / "snaps/end.txt", "main_menu.txt");
+    EXPECT_EQ(readText(dir.path / "snaps/end.png"), readText(dir.path / "snaps/menu.png"));
+}
+
 TEST(Spine, MakePlotRefusedWithoutDatafile)
 {
     TempDir dir;

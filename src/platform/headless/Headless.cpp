@@ -154,6 +154,7 @@ std::string ScriptKeyboard::wait()
     while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Snap) {
         if (!snapDir_.empty())
             writeSnapshot(screen_, snapDir_, steps_[next_].value);
+        scriptTookEnd_ = scriptTookEnd_ || steps_[next_].value == endSnapshot;
         ++next_;
     }
     if (next_ >= steps_.size())
@@ -166,8 +167,8 @@ std::string ScriptKeyboard::wait()
 
 void ScriptKeyboard::writeEndSnapshot()
 {
-    if (!snapDir_.empty())
-        writeSnapshot(screen_, snapDir_, "end");
+    if (!snapDir_.empty() && !scriptTookEnd_)
+        writeSnapshot(screen_, snapDir_, endSnapshot);
 }
 
 }  // namespace zyl

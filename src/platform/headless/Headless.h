@@ -64,8 +64,10 @@ public:
     // (ProgramEnd), the program left waiting for a key.
     std::string wait() override;
     void flush() override { buffer_.clear(); }
-    // The end snapshot, written when the program ends.
+    // The end snapshot, the last screen, written when the program ends;
+    // a {SNAP end} of the script's own keeps the screen it was taken at.
     void writeEndSnapshot();
+    static constexpr const char* endSnapshot = "end";
 
 private:
     std::vector<ScriptStep> steps_;
@@ -73,6 +75,7 @@ private:
     std::deque<std::string> buffer_;
     const Screen& screen_;
     std::string snapDir_;
+    bool scriptTookEnd_ = false;
 };
 
 }  // namespace zyl
