@@ -30,6 +30,7 @@ PACKAGES := \
   make \
   pkg-config \
   poppler-utils \
+  python3 \
   scdoc \
   shared-mime-info \
   zlib1g-dev

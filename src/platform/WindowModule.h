@@ -2,11 +2,17 @@
 // The window front-end is a module of its own, zyl-sdl.so beside the binary,
 // which the program loads only when it opens a window: batch commands and
 // headless runs then neither load the window system's libraries nor need
-// them installed. Program and module meet through C alone: one entry point
-// found by name and a table of calls, passing plain values and buffers, so
-// that no C++ object of either side's runtime (a string, an exception) ever
-// crosses. The binary carries its own C++ runtime, which would not be shared
-// with the module's.
+// them installed. Program and module meet through one entry point found by
+// name and a table of C calls that pass plain values and buffers. One C++
+// object crosses, the Screen the program draws on: the module only reads
+// it, through the code of this tree's platform/ compiled into the module
+// itself, and never allocates into it, frees it or keeps it past the
+// window. Nothing that a C++ runtime owns (a string, an exception) goes
+// either way: the binary carries its own runtime, which the module does not
+// share, and a key, a date or a reason comes back as bytes. The Screen's
+// layout is that of one build, so the module belongs with the binary it was
+// built with: it is loaded from beside that binary, and the version below
+// refuses one whose entry point or table differs.
 #include <cstddef>
 
 #include "platform/Screen.h"

@@ -1,9 +1,10 @@
-// The program as a customer checks it from outside: headless sessions of the
-// real binary, the rows, columns, texts and colours of its screens, the
-// pixels of the title picture, the summaries of datafiles of every kind
-// against figures worked out apart from the program (the literal rows below
-// come from a separate calculator of the statistics and digit masks), byte
-// exact round trips, ZYL.CFG variants and the failure paths.
+// The program checked from outside: headless sessions of the real binary,
+// the rows, columns, texts and colours of its screens, the pixels of the
+// title picture, the summaries of datafiles of every kind against figures
+// worked out apart from the program (the literal rows below follow from the
+// formulas of the statistics and the rules of the digit masks, not from a
+// run of the program), byte exact round trips, ZYL.CFG variants and the
+// failure paths.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -413,7 +414,7 @@ TEST(Acceptance, TextsAndColoursOfTheScreens)
     expectCells(end, {"end", 25, 1, times(80, ' '), 7, 0});
 }
 
-// --- Summaries of the customer's datafiles ------------------------------------
+// --- Summaries of datafiles of every kind --------------------------------------
 
 struct SummaryCase {
     const char* name;
@@ -743,8 +744,9 @@ TEST(Acceptance, AWrittenDatafileSurvivesPlotsByteForByte)
     EXPECT_EQ(readText(dir.path / "ROUND.ZYL"), file);
 }
 
-// The customer's own notation is written back in the number form, in the
-// order read; the unpaired last number of an odd frequency count is kept.
+// Numbers in the notation of the file (exponents, signs, leading points) are
+// written back in the number form, in the order read; the unpaired last
+// number of an odd frequency count is kept.
 TEST(Acceptance, APlotWritesTheNumbersInTheNumberForm)
 {
     TempDir dir;

@@ -1,9 +1,12 @@
-// `zyl plot` as the customer checks it: their own datafiles plotted in
-// batch, the statistics block compared figure by figure with figures worked
-// out independently (tests/e2e/reference/plot_reference.py), and the
-// picture read pixel by pixel at the places the plot's geometry gives.
+// `zyl plot` from outside: datafiles of every kind plotted in batch, the
+// statistics block compared figure by figure with figures worked out apart
+// from the program by tests/e2e/reference/plot_reference.py (run again here
+// where python3 is installed), and the picture read pixel by pixel at the
+// places the plot's geometry gives.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "e2e/PlotFixture.h"
@@ -98,8 +101,9 @@ struct RowsCase {
 };
 
 // The expected rows are the reference's output for the same datafile and
-// configuration: the heading, then every row in drawing order, its texts in
-// order of x joined by one TAB.
+// configuration (python3 reference/plot_reference.py data/FILE.ZYL --cfg
+// POS=VALUE ..., which ReferenceStillGivesTheseRows runs): the heading, then
+// every row in drawing order, its texts in order of x joined by one TAB.
 const RowsCase rowsCases[] = {
     {"RawFrequencyOneValueEqualAndCutLine",
      "MIXED",
@@ -304,6 +308,28 @@ TEST_P(PlotBatchRows, StatisticsBlockMatchesTheIndependentFigures)
     expectRows(p.run, c.rows);
     EXPECT_EQ(p.png.width, 640);
     EXPECT_EQ(p.png.height, 480);
+}
+
+// The rows above are the reference's own: a change to the reference or to
+// a datafile that moves a figure shows here, not only as a difference from
+// the program.
+TEST_P(PlotBatchRows, ReferenceStillGivesTheseRows)
+{
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 is not installed (make deps installs it): the reference is not run";
+    const RowsCase& c = GetParam();
+    const std::string e2e = std::string(ZYL_SOURCE_DIR) + "/tests/e2e";
+    std::string command = "python3 " + e2e + "/reference/plot_reference.py " + e2e + "/data/" + c.file + ".ZYL";
+    for (const auto& [position, value] : c.changes)
+        command += " --cfg " + std::to_string(position) + "=" + value;
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr) << command;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << command;
+    EXPECT_EQ(linesOf(output), c.rows) << command;
 }
 
 INSTANTIATE_TEST_SUITE_P(Datafiles, PlotBatchRows, testing::ValuesIn(rowsCases),

@@ -11,8 +11,11 @@ ends, histogram bars, interval segments).
 
 Written from the program's own rules for the figures, not from its code:
 single precision is emulated with struct, double precision is Python's float.
-Standard library only. The end-to-end tests do not run this script; its
-results are copied into their tables as literal figures.
+Standard library only. Its rows are written into the table of
+tests/e2e/PlotBatch_test.cpp as literal figures that the program must
+print; the test ReferenceStillGivesTheseRows runs this script on each case
+of that table (where python3 is installed) and checks that it still gives
+them. To re-make a case, run it as below and paste its lines.
 
     python3 plot_reference.py DATAFILE.ZYL [--cfg POS=VALUE ...] [--mode 12|9]
                               [--mono] [--probes]
