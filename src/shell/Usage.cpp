@@ -96,8 +96,12 @@ std::vector<UsageEntry> usageEntries()
         entries.push_back({"zyl " + std::string(verb.name) + " " + std::string(verb.synopsis), verb.summary});
     const UsageEntry everyone[] = {
         {"zyl ... --port NAME=TARGET",
-         "where printer port NAME (LPT1-3, COM1-2) sends its jobs (see Printer ports); repeatable"},
-        {"zyl ... --drive X=DIR", "drive X: (A to Z) on a folder; repeatable"},
+         "where printer port NAME (LPT1-3, COM1-2) sends its jobs: a device or a file (appended to), |COMMAND to "
+         "pipe each job to a command, or FILE.pdf or FILE.svg to draw each job as printed into FILE-0001.pdf, ...; "
+         "without a target each job goes to a new file NAME-0001.PRN, ...; repeatable, over ZYL_PORT_<NAME>"},
+        {"zyl ... --drive X=DIR",
+         "drive X: (A to Z) on a folder; C: is the root of the file system, the program starts in the working "
+         "folder, and a letter without a folder is an invalid drive; repeatable"},
         {"zyl ... --paper a4|letter", "the paper of PDF and SVG pages (default a4)"},
         {"zyl ... --adapter, --clock", "the screen and the time a batch verb runs with, as for --headless"},
         {"zyl --help", "this list"},

@@ -141,5 +141,31 @@ TEST(CommandLine, RefusalsAreOneLine)
     }
 }
 
+// An option of the verbs is taken only by the verbs whose entry names it; the
+// refusal names them, so a user learns where the option belongs.
+TEST(CommandLine, AVerbsOptionElsewhereNamesTheVerbsItBelongsTo)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"export", "A", "B", "--legend"}, "--legend belongs to zyl import and zyl condense"},
+        {{"--png", "x.png"}, "--png belongs to zyl plot and zyl render"},
+        {{"plot", "RAW", "--device", "5"}, "--device belongs to zyl hardcopy"},
+        {{"render", "j.prn", "--png", "j.png", "--overwrite"},
+         "--overwrite belongs to zyl hardcopy, zyl listing, zyl import, zyl export, zyl condense and zyl transform"},
+        {{"plot", "RAW", "--keys", "k"}, "--keys and --snap-dir belong to --headless"},
+        {{"plot", "A", "B"}, "zyl plot needs exactly one datafile name"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseCommandLine(c.args);
+            ADD_FAILURE() << c.message << ": accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zyl
