@@ -88,8 +88,12 @@ completion)
             COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
             COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
             COMPREPLY=()
-            _zyl zyl "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+            # What bash complains of is printed with the words offered, so
+            # that it fails the case; a file for it would be offered itself.
+            complaints=$(_zyl zyl "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2>&1 >/dev/null)
+            _zyl zyl "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2>/dev/null
             printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "
+            printf "%s" "$complaints"
         }
         expect() {
             want=$1; shift
@@ -107,6 +111,7 @@ completion)
         expect "RAW RAW.ZYL freq freq.zyl notes.csv " zyl transform ""
         expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render transform " zyl ""
         expect "RAW.ZYL freq.zyl " zyl EGA ""
+        expect "RAW.ZYL freq.zyl " zyl "" ""
     ' completion "$tree/share/bash-completion/completions/zyl" || fail "bash completion"
     ;;
 *)
