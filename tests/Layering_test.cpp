@@ -5,7 +5,7 @@
 //   3 ui/, and beside it printers/ (the printer emulation)
 //   4 dialogs/, editor/, plot/, output/ (dialogs/ may use editor/ and output/)
 //   5 shell/, and main.cpp, which alone picks a back-end.
-// Only platform/<backend>/ includes SDL, cairo or POSIX headers.
+// Only platform/<backend>/ includes SDL, cairo, curses, chafa or POSIX headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path sourceRoot = fs::path(ZYL_SOURCE_DIR) / "src";
-const std::set<std::string> backends = {"platform/sdl", "platform/headless", "platform/posix", "platform/cairo"};
+const std::set<std::string> backends = {"platform/sdl", "platform/headless", "platform/posix", "platform/cairo",
+                                        "platform/terminal"};
 
 // The part of the tree a file (or an included path) belongs to: the back-end
 // folder, "main.cpp", or the first folder.
@@ -62,14 +63,16 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"platform/headless", {"platform", "platform/posix"}},
     {"platform/posix", {"platform"}},
     {"platform/cairo", {"platform"}},
+    {"platform/terminal", {"platform"}},
 };
 
-// System headers that belong to a back-end: SDL, cairo and the POSIX
+// System headers that belong to a back-end: SDL, cairo, curses, chafa and the POSIX
 // interfaces beyond the C and C++ libraries.
 bool isBackendHeader(const std::string& header)
 {
     static const std::regex backendHeader(
-        "SDL.*|cairo.*|sys/.*|(unistd|fcntl|dirent|dlfcn|termios|pty|poll|pthread|signal|spawn|pwd|grp|glob|fnmatch|"
+        "SDL.*|cairo.*|chafa.*|n?curses\\.h|sys/"
+        ".*|(unistd|fcntl|dirent|dlfcn|termios|pty|poll|pthread|signal|spawn|pwd|grp|glob|fnmatch|"
         "utmp|utime|sched|semaphore|netdb|langinfo|libgen|wordexp|syslog)\\.h|arpa/.*|netinet/.*");
     return std::regex_match(header, backendHeader);
 }

@@ -2,7 +2,9 @@
 // The window front-end is a module of its own, zyl-sdl.so beside the binary,
 // which the program loads only when it opens a window: batch commands and
 // headless runs then neither load the window system's libraries nor need
-// them installed. Program and module meet through one entry point found by
+// them installed. The terminal front-end, zyl-terminal.so, is a module of
+// the same kind, with the same table of calls, over curses and chafa.
+// Program and module meet through one entry point found by
 // name and a table of C calls that pass plain values and buffers. One C++
 // object crosses, the Screen the program draws on: the module only reads
 // it, through the code of this tree's platform/ compiled into the module
@@ -24,6 +26,8 @@ namespace zyl {
 inline constexpr int windowModuleVersion = 2;
 inline constexpr char windowModuleFile[] = "zyl-sdl.so";
 inline constexpr char openWindowSymbol[] = "zyl_open_window";
+inline constexpr char terminalModuleFile[] = "zyl-terminal.so";
+inline constexpr char openTerminalSymbol[] = "zyl_open_terminal";
 // What the calls that handle the window's events return while the window
 // stays; otherwise the user closed it, and they return the exit status the
 // program ends with.
@@ -63,4 +67,9 @@ struct ZylWindowCalls {
 // terminating NUL.
 using ZylOpenWindow = ZylWindow*(int version, zyl::Screen* screen, const ZylWindowCalls** calls, char* whyNot,
                                  std::size_t whyNotSize);
+// The same for the terminal of standard input and output; graphics names how
+// the graphics screen is shown ("sixel", "kitty", "iterm" or "symbols"), or
+// is empty for what the terminal is found to understand.
+using ZylOpenTerminal = ZylWindow*(int version, zyl::Screen* screen, const char* graphics, const ZylWindowCalls** calls,
+                                   char* whyNot, std::size_t whyNotSize);
 }

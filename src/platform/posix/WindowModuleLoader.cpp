@@ -8,11 +8,6 @@ namespace zyl {
 
 namespace {
 
-ZylOpenWindow* loadWindowModule(std::string& whyNot)
-{
-    return reinterpret_cast<ZylOpenWindow*>(moduleEntryPoint(windowModuleFile, openWindowSymbol, whyNot));
-}
-
 // The module's window through its table of calls.
 class ModuleWindow final : public WindowFrontEnd {
 public:
@@ -57,21 +52,42 @@ private:
     const ZylWindowCalls& calls_;
 };
 
-}  // namespace
-
-std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& whyNot)
+// The front-end a module's entry point opens: open(calls, reason, size)
+// calls it with the arguments of its kind.
+template <typename Entry, typename Open>
+std::unique_ptr<WindowFrontEnd> openThrough(const char* file, const char* symbol, std::string& whyNot, Open open)
 {
-    ZylOpenWindow* open = loadWindowModule(whyNot);
-    if (!open)
+    auto* entry = reinterpret_cast<Entry*>(moduleEntryPoint(file, symbol, whyNot));
+    if (!entry)
         return nullptr;
     char reason[256] = "";
     const ZylWindowCalls* calls = nullptr;
-    ZylWindow* window = open(windowModuleVersion, &screen, &calls, reason, sizeof reason);
+    ZylWindow* window = open(*entry, &calls, reason, sizeof reason);
     if (!window) {
         whyNot = reason;
         return nullptr;
     }
     return std::make_unique<ModuleWindow>(window, *calls);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& whyNot)
+{
+    return openThrough<ZylOpenWindow>(
+        windowModuleFile, openWindowSymbol, whyNot,
+        [&](ZylOpenWindow& open, const ZylWindowCalls** calls, char* why, std::size_t size) {
+            return open(windowModuleVersion, &screen, calls, why, size);
+        });
+}
+
+std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen& screen, const std::string& graphics, std::string& whyNot)
+{
+    return openThrough<ZylOpenTerminal>(
+        terminalModuleFile, openTerminalSymbol, whyNot,
+        [&](ZylOpenTerminal& open, const ZylWindowCalls** calls, char* why, std::size_t size) {
+            return open(windowModuleVersion, &screen, graphics.c_str(), calls, why, size);
+        });
 }
 
 }  // namespace zyl

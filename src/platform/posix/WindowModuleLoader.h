@@ -1,5 +1,6 @@
 #pragma once
-// Opens the window through the window module beside the running binary.
+// Opens the window, or the terminal front-end, through its module beside
+// the running binary.
 #include <memory>
 #include <string>
 
@@ -20,5 +21,10 @@ class WindowFrontEnd : public Keyboard, public Tones, public Clock {};
 // display. The module stays loaded for the rest of the process: the
 // window's code lives in it.
 std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& whyNot);
+
+// The program in the terminal of standard input and output, the same way;
+// graphics as ZylOpenTerminal takes it. Every way out of the program,
+// signals and failures too, leaves the terminal as it was.
+std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen& screen, const std::string& graphics, std::string& whyNot);
 
 }  // namespace zyl

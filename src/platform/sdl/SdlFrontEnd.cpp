@@ -3,12 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <string_view>
 
 #include "platform/ProgramEnd.h"
 #include "platform/ScreenImage.h"
+#include "platform/WallClock.h"
 #include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlSound.h"
@@ -45,16 +44,6 @@ bool showsBlinking(const TextScreen& text)
 // writes nothing more. The end unwinds up to runProgram; the front-end
 // closes SDL when main lets it go.
 [[noreturn]] void endProgram() { throw ProgramEnd{exitQuit}; }
-
-std::string localTime(const char* format)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, format, &local);
-    return text;
-}
 
 // Whether SDL_VIDEODRIVER (one name or a comma-separated list) names the driver.
 bool userAskedFor(std::string_view driver)
@@ -135,14 +124,9 @@ void SdlFrontEnd::tone(int hz, double ticks)
     sleep(duration);
 }
 
-std::string SdlFrontEnd::date() { return localTime("%m-%d-%Y"); }
-std::string SdlFrontEnd::time() { return localTime("%H:%M:%S"); }
-
-double SdlFrontEnd::seconds()
-{
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+std::string SdlFrontEnd::date() { return localDate(); }
+std::string SdlFrontEnd::time() { return localTimeOfDay(); }
+double SdlFrontEnd::seconds() { return steadySeconds(); }
 
 void SdlFrontEnd::sleep(double s)
 {

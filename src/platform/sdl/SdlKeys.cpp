@@ -7,29 +7,16 @@ namespace zyl {
 
 namespace {
 
-// BIOS scan codes of the letters, by their place on the US keyboard.
-int letterScanCode(SDL_Keycode letter)
-{
-    constexpr std::string_view rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    constexpr int firstCode[] = {16, 30, 44};
-    for (int r = 0; r < 3; ++r) {
-        const auto at = rows[r].find(static_cast<char>(letter));
-        if (at != std::string_view::npos)
-            return firstCode[r] + static_cast<int>(at);
-    }
-    return 0;
-}
-
 std::string altKey(const SDL_Keysym& key)
 {
     // Digits by position, as the BIOS gives them: the top-row key of "1"
     // whatever the layout prints on it.
     if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9)
-        return key::alt(key.scancode - SDL_SCANCODE_1 + 1);
+        return key::altOf(static_cast<char>('1' + (key.scancode - SDL_SCANCODE_1)));
     if (key.scancode == SDL_SCANCODE_0)
-        return key::extended(129);
+        return key::altOf('0');
     if (key.sym >= SDLK_a && key.sym <= SDLK_z)
-        return key::extended(letterScanCode(key.sym));
+        return key::altOf(static_cast<char>(key.sym));
     return {};
 }
 
@@ -99,11 +86,8 @@ std::string keyForSdlKey(const SDL_Keysym& key)
 std::string keysForSdlText(std::string_view utf8Text)
 {
     std::string keys;
-    for (std::size_t pos = 0; pos < utf8Text.size();) {
-        const auto code = unicodeToCp437(nextCodePoint(utf8Text, pos));
-        if (code && *code >= 32 && *code != 127)
-            keys += static_cast<char>(*code);
-    }
+    for (std::size_t pos = 0; pos < utf8Text.size();)
+        keys += key::typed(nextCodePoint(utf8Text, pos));
     return keys;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The machine's own clock, as every live front-end reads it.
+#include <string>
+
+namespace zyl {
+
+std::string localDate();       // "mm-dd-yyyy", local time
+std::string localTimeOfDay();  // "hh:mm:ss"
+double steadySeconds();        // a timer that never jumps, with sub-second resolution
+
+}  // namespace zyl

@@ -1,0 +1,167 @@
+#include "platform/terminal/TerminalPicture.h"
+
+#include <chafa.h>
+
+#include <algorithm>
+
+namespace zyl {
+
+namespace {
+
+// The screen is seen at 4:3 in both graphics modes, as on the old monitor.
+constexpr int shapeWidth = 4, shapeHeight = 3;
+
+// The terminal that speaks each image protocol, for chafa to take its
+// sequences from; sixel is the DEC sequence itself.
+ChafaTermInfo* termInfoFor(GraphicsProtocol protocol)
+{
+    if (protocol == GraphicsProtocol::Sixel) {
+        ChafaTermInfo* info = chafa_term_info_new();
+        chafa_term_info_set_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS, "\033P%1;%2;%3q", nullptr);
+        chafa_term_info_set_seq(info, CHAFA_TERM_SEQ_END_SIXELS, "\033\\", nullptr);
+        return info;
+    }
+    const char* kitty[] = {"TERM=xterm-kitty", nullptr};
+    const char* iterm[] = {"TERM_PROGRAM=iTerm.app", nullptr};
+    const char** environment = protocol == GraphicsProtocol::Kitty ? kitty : iterm;
+    return chafa_term_db_detect(chafa_term_db_get_default(), const_cast<gchar**>(environment));
+}
+
+ChafaPixelMode pixelModeOf(GraphicsProtocol protocol)
+{
+    switch (protocol) {
+    case GraphicsProtocol::Sixel: return CHAFA_PIXEL_MODE_SIXELS;
+    case GraphicsProtocol::Kitty: return CHAFA_PIXEL_MODE_KITTY;
+    case GraphicsProtocol::Iterm: return CHAFA_PIXEL_MODE_ITERM2;
+    case GraphicsProtocol::Symbols: break;
+    }
+    return CHAFA_PIXEL_MODE_SYMBOLS;
+}
+
+}  // namespace
+
+Placement fitPicture(int columns, int rows, CellSize cell)
+{
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
+    const long width = long{columns} * cell.width, height = long{rows} * cell.height;
+    Placement p;
+    if (width * shapeHeight > height * shapeWidth) {
+        p.rows = rows;
+        p.columns = static_cast<int>((height * shapeWidth / shapeHeight + cell.width / 2) / cell.width);
+    } else {
+        p.columns = columns;
+        p.rows = static_cast<int>((width * shapeHeight / shapeWidth + cell.height / 2) / cell.height);
+    }
+    p.columns = std::clamp(p.columns, 1, columns);
+    p.rows = std::clamp(p.rows, 1, rows);
+    p.column = (columns - p.columns) / 2;
+    p.row = (rows - p.rows) / 2;
+    return p;
+}
+
+struct TerminalPicture::Canvas {
+    Placement placement;
+    CellSize cell;
+    ChafaCanvasConfig* config = nullptr;
+    ChafaSymbolMap* symbols = nullptr;
+    ChafaCanvas* canvas = nullptr;
+    ChafaTermInfo* termInfo = nullptr;
+    ~Canvas()
+    {
+        if (canvas)
+            chafa_canvas_unref(canvas);
+        if (config)
+            chafa_canvas_config_unref(config);
+        if (symbols)
+            chafa_symbol_map_unref(symbols);
+        if (termInfo)
+            chafa_term_info_unref(termInfo);
+    }
+};
+
+TerminalPicture::TerminalPicture(GraphicsProtocol protocol, int colours) : protocol_(protocol), colours_(colours) {}
+TerminalPicture::~TerminalPicture() = default;
+
+TerminalPicture::Canvas& TerminalPicture::canvasFor(Placement placement, CellSize cell)
+{
+    if (canvas_ && canvas_->placement.columns == placement.columns && canvas_->placement.rows == placement.rows &&
+        canvas_->cell == cell)
+        return *canvas_;
+    canvas_.reset();
+    auto c = std::make_unique<Canvas>();
+    c->placement = placement;
+    c->cell = cell;
+    c->config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(c->config, placement.columns, placement.rows);
+    chafa_canvas_config_set_cell_geometry(c->config, cell.width, cell.height);
+    chafa_canvas_config_set_pixel_mode(c->config, pixelModeOf(protocol_));
+    // The screen's colours as they are: no contrast stretched, no dither
+    // speckling the plot's flat areas and thin lines.
+    chafa_canvas_config_set_preprocessing_enabled(c->config, FALSE);
+    chafa_canvas_config_set_dither_mode(c->config, CHAFA_DITHER_MODE_NONE);
+    if (protocol_ == GraphicsProtocol::Symbols) {
+        chafa_canvas_config_set_canvas_mode(c->config, colours_ >= 16 ? CHAFA_CANVAS_MODE_INDEXED_16_8
+                                                                      : CHAFA_CANVAS_MODE_INDEXED_8);
+        c->symbols = chafa_symbol_map_new();
+        chafa_symbol_map_add_by_tags(c->symbols,
+                                     static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
+                                                                  CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD |
+                                                                  CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_BRAILLE));
+        chafa_canvas_config_set_symbol_map(c->config, c->symbols);
+        // Few candidate symbols per cell: a plot is drawn within a few
+        // milliseconds, and its lines keep their places all the same.
+        chafa_canvas_config_set_work_factor(c->config, 0.1f);
+    } else {
+        chafa_canvas_config_set_canvas_mode(c->config, CHAFA_CANVAS_MODE_TRUECOLOR);
+        c->termInfo = termInfoFor(protocol_);
+    }
+    c->canvas = chafa_canvas_new(c->config);
+    canvas_ = std::move(c);
+    return *canvas_;
+}
+
+void TerminalPicture::draw(const GraphicsScreen& graphics, Canvas& canvas)
+{
+    const std::vector<std::uint8_t>& pixels = graphics.pixels();
+    rgba_.resize(pixels.size() * 4);
+    std::uint8_t* out = rgba_.data();
+    for (const std::uint8_t colour : pixels) {
+        const Rgb rgb = egaPalette[colour & 15];
+        *out++ = rgb.r;
+        *out++ = rgb.g;
+        *out++ = rgb.b;
+        *out++ = 255;
+    }
+    chafa_canvas_draw_all_pixels(canvas.canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), graphics.width(),
+                                 graphics.height(), graphics.width() * 4);
+}
+
+std::vector<SymbolCell> TerminalPicture::symbols(const GraphicsScreen& graphics, Placement placement)
+{
+    Canvas& canvas = canvasFor(placement, {});
+    draw(graphics, canvas);
+    std::vector<SymbolCell> cells;
+    cells.reserve(static_cast<std::size_t>(placement.columns * placement.rows));
+    for (int y = 0; y < placement.rows; ++y)
+        for (int x = 0; x < placement.columns; ++x) {
+            gint fg = 0, bg = 0;
+            chafa_canvas_get_raw_colors_at(canvas.canvas, x, y, &fg, &bg);
+            cells.push_back({static_cast<char32_t>(chafa_canvas_get_char_at(canvas.canvas, x, y)),
+                             static_cast<std::uint8_t>(std::clamp(fg, 0, 15)),
+                             static_cast<std::uint8_t>(std::clamp(bg, 0, 7))});
+        }
+    return cells;
+}
+
+std::string TerminalPicture::image(const GraphicsScreen& graphics, Placement placement, CellSize cell)
+{
+    Canvas& canvas = canvasFor(placement, cell);
+    draw(graphics, canvas);
+    GString* printed = chafa_canvas_print(canvas.canvas, canvas.termInfo);
+    std::string sequence(printed->str, printed->len);
+    g_string_free(printed, TRUE);
+    return sequence;
+}
+
+}  // namespace zyl
