@@ -17,10 +17,12 @@ PACKAGES := \
   libbenchmark-dev \
   libboost-dev \
   libcairo2-dev \
+  libchafa-dev \
   libclang-rt-14-dev \
   libdeflate-dev \
   libfuzzer-14-dev \
   libgtest-dev \
+  libncurses-dev \
   libpng-dev \
   librsvg2-bin \
   libsdl2-dev \
@@ -33,6 +35,7 @@ PACKAGES := \
   python3 \
   scdoc \
   shared-mime-info \
+  tmux \
   zlib1g-dev
 SAMPLES  := samples
 # make install: where the tree goes, and a folder to stage it in.

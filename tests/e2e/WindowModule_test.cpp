@@ -1,6 +1,6 @@
-// The window lives in a module loaded only when a window is wanted: runs
-// without one do not load the window system, and a missing or damaged
-// module is refused in one line.
+// The window lives in a module loaded only when a window is wanted, the
+// terminal front-end in one loaded only in a terminal: runs without either
+// load neither, and a missing or damaged module is refused in one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +44,9 @@ TEST(WindowModule, RunsWithoutAWindowNeverLoadSdl)
         EXPECT_NE(r.err.find("libc.so.6"), std::string::npos) << c.what << ": the loader traced nothing";
         EXPECT_EQ(r.err.find("SDL"), std::string::npos) << c.what;
         EXPECT_EQ(r.err.find(windowModuleFile), std::string::npos) << c.what;
+        // Nor the terminal's: curses, chafa and the glib under it.
+        for (const char* library : {"libncurses", "libtinfo", "libchafa", "libglib", terminalModuleFile})
+            EXPECT_EQ(r.err.find(library), std::string::npos) << c.what << " loads " << library;
     }
 }
 

@@ -32,6 +32,8 @@ constexpr int escapeDelayMs = 25;
 // How long the terminal has to answer what it can show.
 constexpr int answerTimeoutMs = 1000;
 constexpr char kittyDeleteImages[] = "\033_Ga=d\033\\";
+// The text screen's rows: the least the terminal must have, whatever is shown.
+constexpr int textRows = 25;
 
 // The screen's colour as curses numbers it (the ANSI order).
 int cursesColour(int colour)
@@ -115,12 +117,14 @@ bool TerminalFrontEnd::start(std::string& whyNot)
     curs_set(0);
     if (has_colors()) {
         start_color();
-        brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
+        brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 256;
+        // Pair 0 is black on black, the blank around the screen.
         assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-        for (int fg = 0; fg < (brightColours_ ? 16 : 8); ++fg)
-            for (int bg = 0; bg < 8; ++bg)
+        const int colours = brightColours_ ? 16 : 8;
+        for (int fg = 0; fg < colours; ++fg)
+            for (int bg = 0; bg < colours; ++bg)
                 if (fg != 0 || bg != 0)
-                    init_pair(static_cast<short>(fg * 8 + bg), static_cast<short>(fg), static_cast<short>(bg));
+                    init_pair(static_cast<short>(fg * colours + bg), static_cast<short>(fg), static_cast<short>(bg));
     }
     picture_ = std::make_unique<TerminalPicture>(protocol_, brightColours_ ? 16 : 8);
     std::string reset = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
@@ -136,6 +140,7 @@ TerminalFrontEnd::~TerminalFrontEnd()
     if (curses_) {
         if (protocol_ == GraphicsProtocol::Kitty)
             writeAll(kittyDeleteImages);
+        curs_set(1);
         endwin();
         delscreen(curses_);
     }
@@ -222,11 +227,9 @@ void TerminalFrontEnd::readKeys()
     wint_t ch = 0;
     for (int kind = get_wch(&ch); kind != ERR; kind = get_wch(&ch)) {
         any = true;
+        // KEY_RESIZE is curses' echo of the resize the guard told of.
         if (kind == KEY_CODE_YES) {
-            if (ch == KEY_RESIZE)
-                resize();
-            else
-                addKey(keyForCursesKey(static_cast<int>(ch)));
+            addKey(keyForCursesKey(static_cast<int>(ch)));
             continue;
         }
         if (ch != 27) {
@@ -271,10 +274,7 @@ void TerminalFrontEnd::resize()
     invalidate();
 }
 
-bool TerminalFrontEnd::tooSmall() const
-{
-    return !screen_.inGraphics() && (COLS < TextScreen::columns || LINES < screen_.text.rows());
-}
+bool TerminalFrontEnd::tooSmall() const { return COLS < TextScreen::columns || LINES < textRows; }
 
 void TerminalFrontEnd::invalidate()
 {
@@ -300,7 +300,7 @@ void TerminalFrontEnd::putCell(int y, int x, char32_t symbol, int fg, int bg, bo
     attr_t attributes = blink ? A_BLINK : A_NORMAL;
     if (fg >= 8 && !brightColours_)
         attributes |= A_BOLD;
-    const int pair = (brightColours_ ? fg : fg & 7) * 8 + bg;
+    const int pair = brightColours_ ? fg * 16 + bg : (fg & 7) * 8 + (bg & 7);
     const wchar_t text[2] = {static_cast<wchar_t>(symbol), 0};
     cchar_t c{};
     setcchar(&c, text, attributes, static_cast<short>(pair), nullptr);
@@ -374,8 +374,9 @@ void TerminalFrontEnd::showTooSmall()
     if (shown_ == Shown::TooSmall)
         return;
     invalidate();
-    const std::string line = "Velmaris needs a terminal of 80 x " + std::to_string(screen_.text.rows()) +
-                             "; this one is " + std::to_string(COLS) + " x " + std::to_string(LINES);
+    const std::string line = "Velmaris needs a terminal of " + std::to_string(TextScreen::columns) + " x " +
+                             std::to_string(textRows) + "; this one is " + std::to_string(COLS) + " x " +
+                             std::to_string(LINES);
     mvaddnstr(0, 0, line.c_str(), COLS);
     curs_set(0);
     refresh();

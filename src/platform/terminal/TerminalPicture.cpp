@@ -101,19 +101,26 @@ TerminalPicture::Canvas& TerminalPicture::canvasFor(Placement placement, CellSiz
     chafa_canvas_config_set_preprocessing_enabled(c->config, FALSE);
     chafa_canvas_config_set_dither_mode(c->config, CHAFA_DITHER_MODE_NONE);
     if (protocol_ == GraphicsProtocol::Symbols) {
-        chafa_canvas_config_set_canvas_mode(c->config, colours_ >= 16 ? CHAFA_CANVAS_MODE_INDEXED_16_8
+        chafa_canvas_config_set_canvas_mode(c->config, colours_ >= 16 ? CHAFA_CANVAS_MODE_INDEXED_16
                                                                       : CHAFA_CANVAS_MODE_INDEXED_8);
         c->symbols = chafa_symbol_map_new();
         chafa_symbol_map_add_by_tags(c->symbols,
                                      static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
                                                                   CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD |
                                                                   CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_BRAILLE));
+        // The blank of braille is a blank: a space copies and reads as one.
+        chafa_symbol_map_remove_by_range(c->symbols, 0x2800, 0x2800);
         chafa_canvas_config_set_symbol_map(c->config, c->symbols);
         // Few candidate symbols per cell: a plot is drawn within a few
         // milliseconds, and its lines keep their places all the same.
         chafa_canvas_config_set_work_factor(c->config, 0.1f);
     } else {
-        chafa_canvas_config_set_canvas_mode(c->config, CHAFA_CANVAS_MODE_TRUECOLOR);
+        // Sixel in chafa's fixed palette of 256: a palette made to fit the
+        // picture samples it, and loses the colours of a thin line or a
+        // few points; every screen colour has a near twin among the 256.
+        chafa_canvas_config_set_canvas_mode(c->config, protocol_ == GraphicsProtocol::Sixel
+                                                           ? CHAFA_CANVAS_MODE_INDEXED_256
+                                                           : CHAFA_CANVAS_MODE_TRUECOLOR);
         c->termInfo = termInfoFor(protocol_);
     }
     c->canvas = chafa_canvas_new(c->config);
@@ -148,8 +155,8 @@ std::vector<SymbolCell> TerminalPicture::symbols(const GraphicsScreen& graphics,
             gint fg = 0, bg = 0;
             chafa_canvas_get_raw_colors_at(canvas.canvas, x, y, &fg, &bg);
             cells.push_back({static_cast<char32_t>(chafa_canvas_get_char_at(canvas.canvas, x, y)),
-                             static_cast<std::uint8_t>(std::clamp(fg, 0, 15)),
-                             static_cast<std::uint8_t>(std::clamp(bg, 0, 7))});
+                             static_cast<std::uint8_t>(std::clamp(fg, 0, colours_ - 1)),
+                             static_cast<std::uint8_t>(std::clamp(bg, 0, colours_ - 1))});
         }
     return cells;
 }

@@ -31,7 +31,7 @@ Placement fitPicture(int columns, int rows, CellSize cell);
 
 // A cell of a picture drawn as symbols; colours are those of curses (ANSI
 // order: black, red, green, yellow, blue, magenta, cyan, white, then the
-// bright ones), the background one of the first eight.
+// bright ones), of the picture's 16 or 8.
 struct SymbolCell {
     char32_t symbol = U' ';
     std::uint8_t fg = 7, bg = 0;
@@ -41,6 +41,8 @@ struct SymbolCell {
 class TerminalPicture {
 public:
     // colours: 16, or 8 where the terminal has no bright colours (symbols only).
+    // A white area of symbols needs a bright background: there is none of
+    // the text screen's limit to 8.
     TerminalPicture(GraphicsProtocol protocol, int colours = 16);
     ~TerminalPicture();
     TerminalPicture(const TerminalPicture&) = delete;
