@@ -1,4 +1,5 @@
-// The command line: picks the front-end (window, headless or a batch verb),
+// The command line: picks the front-end (window, terminal, headless or a
+// batch verb),
 // builds the one machine on it and hands the machine to the program.
 #include <cctype>
 #include <filesystem>
@@ -42,9 +43,10 @@ public:
     virtual void finish() {}
 };
 
-class WindowConsole : public Console {
+// A front-end module's: the window or the terminal.
+class ModuleConsole : public Console {
 public:
-    explicit WindowConsole(std::unique_ptr<zyl::WindowFrontEnd> window) : window_(std::move(window)) {}
+    explicit ModuleConsole(std::unique_ptr<zyl::WindowFrontEnd> window) : window_(std::move(window)) {}
     zyl::Keyboard& keyboard() override { return *window_; }
     zyl::Tones& tones() override { return *window_; }
     zyl::Clock& clock() override { return *window_; }
@@ -88,16 +90,34 @@ std::string readKeyScript(const std::string& file)
     return s.str();
 }
 
-std::unique_ptr<Console> openWindow(zyl::Screen& screen, const zyl::CommandLine&)
+// The module's front-end, or null and the reason told, as "cannot what".
+std::unique_ptr<Console> openModule(std::unique_ptr<zyl::WindowFrontEnd> frontEnd, const std::string& what,
+                                    const std::string& whyNot)
 {
-    std::string whyNot;
-    auto window = zyl::openModuleWindow(screen, whyNot);
-    if (!window) {
-        std::cerr << "zyl: cannot open a window: " << whyNot
+    if (!frontEnd) {
+        std::cerr << "zyl: cannot " << what << ": " << whyNot
                   << " (use zyl --headless --keys FILE to run without one)\n";
         return nullptr;
     }
-    return std::make_unique<WindowConsole>(std::move(window));
+    return std::make_unique<ModuleConsole>(std::move(frontEnd));
+}
+
+std::unique_ptr<Console> openTerminal(zyl::Screen& screen, const zyl::CommandLine& cl)
+{
+    std::string whyNot;
+    auto terminal = zyl::openModuleTerminal(screen, cl.graphics.value_or(""), whyNot);
+    return openModule(std::move(terminal), "run in the terminal", whyNot);
+}
+
+// Plain zyl: a window, or over a connection without a display the terminal
+// it was started in.
+std::unique_ptr<Console> openWindow(zyl::Screen& screen, const zyl::CommandLine& cl)
+{
+    if (zyl::terminalInsteadOfWindow())
+        return openTerminal(screen, cl);
+    std::string whyNot;
+    auto window = zyl::openModuleWindow(screen, whyNot);
+    return openModule(std::move(window), "open a window", whyNot);
 }
 
 std::unique_ptr<Console> openKeyScript(zyl::Screen& screen, const zyl::CommandLine& cl)
@@ -144,6 +164,7 @@ struct FrontEnd {
 
 const FrontEnd frontEnds[] = {
     {zyl::CommandLine::Mode::Window, openWindow, zyl::PtyCommandProcessor::Pacing::Live, runTheProgram},
+    {zyl::CommandLine::Mode::Terminal, openTerminal, zyl::PtyCommandProcessor::Pacing::Live, runTheProgram},
     {zyl::CommandLine::Mode::Headless, openKeyScript, zyl::PtyCommandProcessor::Pacing::Scripted, runTheProgram},
     {zyl::CommandLine::Mode::Batch, openNoKeys, std::nullopt, runTheVerb},
 };

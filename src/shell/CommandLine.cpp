@@ -85,6 +85,14 @@ std::pair<char, std::string> parseDrive(const std::string& mapping)
     return {letter, mapping.substr(2)};
 }
 
+// --headless or --terminal: one front-end or the other.
+void chooseFrontEnd(CommandLine& cl, CommandLine::Mode mode)
+{
+    if (cl.mode != CommandLine::Mode::Window && cl.mode != mode)
+        throw std::invalid_argument("--headless and --terminal exclude each other");
+    cl.mode = mode;
+}
+
 // An option: whether it takes a value, and what it sets.
 struct Option {
     std::string_view name;
@@ -93,10 +101,13 @@ struct Option {
 };
 
 const Option options[] = {
-    {"--headless", false,
-     [](CommandLine& cl, const std::string&) {
-         if (cl.mode == CommandLine::Mode::Window)
-             cl.mode = CommandLine::Mode::Headless;
+    {"--headless", false, [](CommandLine& cl, const std::string&) { chooseFrontEnd(cl, CommandLine::Mode::Headless); }},
+    {"--terminal", false, [](CommandLine& cl, const std::string&) { chooseFrontEnd(cl, CommandLine::Mode::Terminal); }},
+    {"--graphics", true,
+     [](CommandLine& cl, const std::string& v) {
+         if (v != "sixel" && v != "kitty" && v != "iterm" && v != "symbols")
+             throw std::invalid_argument("--graphics must be sixel, kitty, iterm or symbols, not \"" + v + "\"");
+         cl.graphics = v;
      }},
     {"--keys", true, [](CommandLine& cl, const std::string& v) { cl.keysFile = v; }},
     {"--snap-dir", true, [](CommandLine& cl, const std::string& v) { cl.snapDir = v; }},
@@ -193,9 +204,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         option->apply(cl, option->takesValue ? args[++i] : std::string());
         given.push_back(option->name);
     }
+    const bool terminal = cl.mode == CommandLine::Mode::Terminal;
     const bool batch = parseVerb(cl, words);
     for (std::string_view option : given)
         checkVerbOption(cl, option);
+    if ((batch || cl.mode == CommandLine::Mode::Headless) && (terminal || cl.graphics))
+        throw std::invalid_argument("--terminal and --graphics belong to the program in a terminal");
     if (batch) {
         if (cl.keysFile || cl.snapDir)
             throw std::invalid_argument("--keys and --snap-dir belong to --headless");

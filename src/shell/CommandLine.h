@@ -1,5 +1,6 @@
 #pragma once
-// The command line of zyl: the interactive program (window or headless) and
+// The command line of zyl: the interactive program (window, terminal or
+// headless) and
 // the batch verbs, each verb taking the options its entry of the verb table
 // names (shell/BatchVerbs.h).
 #include <map>
@@ -17,13 +18,15 @@ struct BatchVerb;
 
 struct CommandLine {
     // The front-end the program runs on; a batch verb runs without one.
-    enum class Mode { Window, Headless, Batch, Help, Version } mode = Mode::Window;
+    enum class Mode { Window, Headless, Terminal, Batch, Help, Version } mode = Mode::Window;
     const BatchVerb* verb = nullptr;      // the verb of Mode::Batch
     std::string programArgument;          // the old command-line text ("EGA")
     std::optional<std::string> datafile;  // zyl FILE.ZYL: the datafile to start with, as given
     std::optional<std::string> keysFile;  // "-" for standard input
     std::optional<std::string> snapDir;
     std::optional<std::string> clock;
+    // --graphics of the program in a terminal: sixel, kitty, iterm or symbols.
+    std::optional<std::string> graphics;
     Adapter adapter = Adapter::Vga;
     // The words after the verb: its datafiles, or the stream of render.
     std::vector<std::string> batchFiles;

@@ -91,6 +91,10 @@ std::vector<UsageEntry> usageEntries()
         {"zyl [EGA] --headless --keys FILE|- [--snap-dir DIR] [--clock \"MM-DD-YYYY HH:MM:SS\"] "
          "[--adapter vga|ega|mono|none]",
          "the program driven by a key script"},
+        {"zyl [EGA] [FILE.ZYL] --terminal [--graphics sixel|kitty|iterm|symbols] [--adapter vga|ega|mono|none]",
+         "the program in the terminal it was started in, as plain zyl runs where no display is named (DISPLAY and "
+         "WAYLAND_DISPLAY unset); the graphics screen as an image where the terminal shows one (sixel, kitty, "
+         "iTerm2), else as symbols, or as --graphics says"},
     };
     for (const BatchVerb& verb : batchVerbs())
         entries.push_back({"zyl " + std::string(verb.name) + " " + std::string(verb.synopsis), verb.summary});

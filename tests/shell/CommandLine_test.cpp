@@ -100,6 +100,17 @@ TEST(CommandLine, ADatafileToStartWithIsAWordEndingInZyl)
     EXPECT_EQ(parseCommandLine({"--version", "--bogus"}).mode, CommandLine::Mode::Version);
 }
 
+TEST(CommandLine, TheTerminalWithItsGraphics)
+{
+    const auto cl = parseCommandLine({"ega", "--terminal", "--graphics", "sixel", "RAW.ZYL"});
+    EXPECT_EQ(cl.mode, CommandLine::Mode::Terminal);
+    EXPECT_EQ(cl.graphics, "sixel");
+    EXPECT_EQ(cl.programArgument, "ega");
+    EXPECT_EQ(cl.datafile, "RAW.ZYL");
+    // --graphics alone leaves the choice of window or terminal to the display.
+    EXPECT_EQ(parseCommandLine({"--graphics", "symbols"}).mode, CommandLine::Mode::Window);
+}
+
 TEST(CommandLine, RefusalsAreOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {{"--frobnicate"},
@@ -156,6 +167,12 @@ TEST(CommandLine, AVerbsOptionElsewhereNamesTheVerbsItBelongsTo)
          "--overwrite belongs to zyl hardcopy, zyl listing, zyl import, zyl export, zyl condense and zyl transform"},
         {{"plot", "RAW", "--keys", "k"}, "--keys and --snap-dir belong to --headless"},
         {{"plot", "A", "B"}, "zyl plot needs exactly one datafile name"},
+        {{"--terminal", "--headless", "--keys", "k"}, "--headless and --terminal exclude each other"},
+        {{"--headless", "--keys", "k", "--terminal"}, "--headless and --terminal exclude each other"},
+        {{"--headless", "--keys", "k", "--graphics", "kitty"},
+         "--terminal and --graphics belong to the program in a terminal"},
+        {{"plot", "RAW", "--terminal"}, "--terminal and --graphics belong to the program in a terminal"},
+        {{"--graphics", "png"}, "--graphics must be sixel, kitty, iterm or symbols, not \"png\""},
     };
     for (const auto& c : cases) {
         try {

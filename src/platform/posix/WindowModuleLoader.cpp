@@ -1,5 +1,9 @@
 #include "platform/posix/WindowModuleLoader.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "platform/ProgramEnd.h"
 #include "platform/WindowModule.h"
 #include "platform/posix/BinaryModule.h"
@@ -79,6 +83,15 @@ std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& wh
         [&](ZylOpenWindow& open, const ZylWindowCalls** calls, char* why, std::size_t size) {
             return open(windowModuleVersion, &screen, calls, why, size);
         });
+}
+
+bool terminalInsteadOfWindow()
+{
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    return !named("DISPLAY") && !named("WAYLAND_DISPLAY") && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
 }
 
 std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen& screen, const std::string& graphics, std::string& whyNot)

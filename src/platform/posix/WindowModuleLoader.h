@@ -25,6 +25,11 @@ std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& wh
 // The program in the terminal of standard input and output, the same way;
 // graphics as ZylOpenTerminal takes it. Every way out of the program,
 // signals and failures too, leaves the terminal as it was.
+// Whether the program, asked for no front-end in particular, runs in the
+// terminal rather than a window: no display is named (DISPLAY and
+// WAYLAND_DISPLAY unset or empty) and standard input and output are a terminal.
+bool terminalInsteadOfWindow();
+
 std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen& screen, const std::string& graphics, std::string& whyNot);
 
 }  // namespace zyl

@@ -1,0 +1,178 @@
+// The program in a terminal, driven through tmux as a person would drive
+// it, and the terminal left as it was found on every way out.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "e2e/PlotFixture.h"
+#include "support/RunZyl.h"
+#include "support/TmuxSession.h"
+
+namespace zyl {
+namespace {
+
+using test::TempDir;
+using test::TmuxSession;
+
+#define NEEDS_TMUX()                                                                                                   \
+    if (!test::tmuxAvailable())                                                                                        \
+    GTEST_SKIP() << "tmux is not installed (Debian package tmux)"
+
+// zyl --terminal in a fresh folder with the MIXED datafile; no display is
+// named, whatever the test's own environment has.
+std::vector<std::string> inTerminal(std::vector<std::string> args = {"--terminal"})
+{
+    std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", ZYL_BINARY};
+    command.insert(command.end(), args.begin(), args.end());
+    return command;
+}
+
+// The terminal as it was before the program: the normal screen, the cursor shown.
+void expectTerminalRestored(const TmuxSession& tmux, const std::string& how)
+{
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "0") << how;
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1") << how;
+    EXPECT_EQ(tmux.format("#{keypad_cursor_flag}"), "0") << how;
+}
+
+bool hasSymbols(const std::string& screen)
+{
+    // Braille, sextants and the half and quarter blocks, as UTF-8 lead bytes
+    // of U+2580-U+28FF and U+1FB00-U+1FB3B.
+    return screen.find("\xE2\xA0") != std::string::npos || screen.find("\xE2\x96") != std::string::npos ||
+           screen.find("\xF0\x9F\xAC") != std::string::npos;
+}
+
+// The title screen drawn as symbols, then a key to the main menu.
+bool pastTheTitle(const TmuxSession& tmux)
+{
+    if (!tmux.waitFor(hasSymbols))
+        return false;
+    tmux.keys("x", true);
+    return tmux.waitForText("MAIN MENU");
+}
+
+TEST(Terminal, MainPathsAsAPersonSeesThem)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    test::copyDatafile(dir.path, "MIXED");
+    TmuxSession tmux(dir.path, inTerminal(), 100, 30);
+    ASSERT_TRUE(tmux.waitFor(hasSymbols)) << "no title:\n" << tmux.screen();
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+
+    tmux.keys("x", true);
+    ASSERT_TRUE(tmux.waitForText("MAIN MENU")) << tmux.screen();
+    // Centred in the larger terminal: the screen's column 1 is column 11.
+    const std::string menu = tmux.screen();
+    EXPECT_NE(menu.find("          \xE2\x95\x94"), std::string::npos) << menu;  // ╔ past 10 blanks and more
+    // The box in colour: the menu's cyan background and its frame's colours.
+    const std::string coloured = tmux.screen(true);
+    EXPECT_NE(coloured.find("\033["), std::string::npos);
+    EXPECT_NE(coloured.find("46m"), std::string::npos) << "no cyan background";
+
+    tmux.keys("1", true);
+    ASSERT_TRUE(tmux.waitForText("DATAFILE MANAGEMENT")) << tmux.screen();
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.waitFor([](const std::string& s) {
+        return s.find("MAIN MENU") != std::string::npos && s.find("DATAFILE MANAGEMENT") == std::string::npos;
+    })) << tmux.screen();
+
+    tmux.keys("F1");
+    ASSERT_TRUE(tmux.waitForText("HELP")) << tmux.screen();
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.waitForText("1. Datafile Management")) << tmux.screen();
+
+    tmux.keys("3", true);
+    ASSERT_TRUE(tmux.waitForText("What file do you wish to load?")) << tmux.screen();
+    tmux.keys("MIXED", true);
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.waitForText("Datafile: MIXED")) << tmux.screen();
+
+    tmux.keys("4", true);
+    for (int i = 0; i < 16; ++i)
+        tmux.keys("Enter");
+    tmux.keys("Y", true);
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.waitFor([](const std::string& s) {
+        return hasSymbols(s) && s.find("MAIN MENU") == std::string::npos;
+    })) << tmux.screen();
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.waitForText("MAIN MENU")) << tmux.screen();
+
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.waitForText("ARE YOU SURE")) << tmux.screen();
+    tmux.keys("Y", true);
+    tmux.keys("Enter");
+    EXPECT_EQ(tmux.exitStatus(), 0);
+    expectTerminalRestored(tmux, "after quitting");
+}
+
+TEST(Terminal, TooSmallSaysSoAndGoesOnOnceLarger)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    TmuxSession tmux(dir.path, inTerminal(), 60, 20);
+    ASSERT_TRUE(tmux.waitForText("Velmaris needs a terminal of 80 x 25; this one is 60 x 20")) << tmux.screen();
+    // Typed blind while too small, a key does nothing.
+    tmux.keys("x", true);
+    tmux.resize(80, 25);
+    ASSERT_TRUE(tmux.waitFor(hasSymbols)) << "no title:\n" << tmux.screen();
+    EXPECT_EQ(tmux.screen().find("needs a terminal"), std::string::npos);
+    tmux.keys("x", true);
+    ASSERT_TRUE(tmux.waitForText("MAIN MENU")) << tmux.screen();
+    tmux.resize(70, 25);
+    ASSERT_TRUE(tmux.waitForText("this one is 70 x 25")) << tmux.screen();
+    tmux.resize(90, 30);
+    ASSERT_TRUE(tmux.waitForText("MAIN MENU")) << tmux.screen();
+}
+
+TEST(Terminal, SignalsEndTheProgramWithTheTerminalRestored)
+{
+    NEEDS_TMUX();
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        TempDir dir;
+        TmuxSession tmux(dir.path, inTerminal(), 100, 30);
+        ASSERT_TRUE(pastTheTitle(tmux)) << tmux.screen();
+        tmux.signal(sig);
+        EXPECT_EQ(tmux.exitStatus(), 128 + sig) << strsignal(sig);
+        expectTerminalRestored(tmux, strsignal(sig));
+    }
+}
+
+// Ctrl+C is a key of the program, as in the window: it neither ends it nor
+// leaves the terminal raw.
+TEST(Terminal, CtrlCIsAKey)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    TmuxSession tmux(dir.path, inTerminal(), 100, 30);
+    ASSERT_TRUE(pastTheTitle(tmux)) << tmux.screen();
+    tmux.keys("C-c");
+    tmux.keys("1", true);
+    ASSERT_TRUE(tmux.waitForText("DATAFILE MANAGEMENT")) << tmux.screen();
+    EXPECT_EQ(tmux.screen().find("[exited"), std::string::npos);
+}
+
+TEST(Terminal, PlainZylWithoutADisplayOpensInTheTerminal)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    TmuxSession tmux(dir.path, inTerminal({}), 100, 30);
+    ASSERT_TRUE(pastTheTitle(tmux)) << tmux.screen();
+}
+
+// Without a terminal on standard input and output, --terminal says so in one line.
+TEST(Terminal, NoTerminalIsOneLineAndStatusOne)
+{
+    TempDir dir;
+    const auto r = test::runZyl(dir.path, {"--terminal"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "zyl: cannot run in the terminal: its standard input and output are not a terminal (use zyl "
+                     "--headless --keys FILE to run without one)\n");
+}
+
+}  // namespace
+}  // namespace zyl
