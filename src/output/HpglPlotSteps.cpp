@@ -11,8 +11,6 @@ namespace zyl {
 
 namespace {
 
-// The plotter traces a bell curve in 75 steps.
-constexpr int curveSteps = 75;
 // Points that close to the last one written are left out.
 constexpr float nearby = 2;
 
@@ -36,27 +34,35 @@ std::string hpglPen(const PenNumber& pen)
 
 bool HpglPlotSteps::stopRequested() { return w_.abortCheck(); }
 
-void HpglPlotSteps::endFirstPassOfDataset()
+void HpglPlotSteps::beginDataset(int k, PlotPass pass, const DatasetFit& fit)
 {
-    const int k = firstPassDataset_;
-    if (k == 0)
+    lineInside_ = fit.lineInside;
+    if (pass == PlotPass::first)
         return;
-    firstPassDataset_ = 0;
-    const NormalFit& fit = figures_.fit(k);
-    const PlotGeometry& g = figures_.geometry;
-    // A line outside the scale ends the dataset's pass with its points.
-    if (fit.fitted && !lineOutsideScale(fit, g.scaleMinT, g.scaleMaxT)) {
-        w_.line("SM;LT;");
+    w_.stepBar();
+    w_.line(hpglPen(settings_.pens.dataset(k)));
+    // The bell curve's step counts whether or not the curve is written.
+    if (fit.lineInside)
         w_.stepBar();
-    }
+}
+
+void HpglPlotSteps::endSymbols()
+{
+    w_.line("SM;LT;");
+    w_.stepBar();
+}
+
+void HpglPlotSteps::endDataset(int, PlotPass pass)
+{
+    if (pass == PlotPass::first && lineInside_ && !settings_.normalLine && !settings_.normalityBands)
+        endSymbols();
 }
 
 void HpglPlotSteps::points(int k, const std::vector<PointPlace>& places)
 {
-    endFirstPassOfDataset();
     for (int i = 0; i < 3; ++i)
         w_.stepBar();
-    w_.line(hpglPen(figures_.settings().pens.dataset(k)));
+    w_.line(hpglPen(settings_.pens.dataset(k)));
     w_.line("SM" + std::string(datasetSymbol(k)) + ";LT0;SI.2,.2;");
     float lastX = 0, lastY = 0;
     for (const PointPlace& place : places) {
@@ -70,60 +76,37 @@ void HpglPlotSteps::points(int k, const std::vector<PointPlace>& places)
             return;
     }
     w_.stepBar();
-    firstPassDataset_ = k;
 }
 
 void HpglPlotSteps::normalLine(int, const PlotSegment& segment)
 {
-    firstPassDataset_ = 0;
     w_.line(slowLine("", segment, "PU;VS40;"));
     w_.stepBar();
 }
 
-void HpglPlotSteps::normalityBand(int, const PlotSegment& band)
+void HpglPlotSteps::normalityBands(int, const std::vector<PlotSegment>& bands)
 {
-    endFirstPassOfDataset();
-    w_.line(slowLine("2,1", band, "PU;VS40;LT;"));
+    if (!settings_.normalLine)
+        endSymbols();
+    for (const PlotSegment& band : bands)
+        w_.line(slowLine("2,1", band, "PU;VS40;LT;"));
 }
 
-void HpglPlotSteps::statisticsHeading(const std::vector<StatisticsText>&) { endFirstPassOfDataset(); }
-
-void HpglPlotSteps::startSecondPassOfDataset(int k)
+void HpglPlotSteps::bellCurve(int, const BellCurve& curve)
 {
-    if (secondPassDataset_ == k)
-        return;
-    secondPassDataset_ = k;
-    w_.stepBar();
-    w_.line(hpglPen(figures_.settings().pens.dataset(k)));
-    // The bell curve's step counts whether or not the curve is written.
-    const NormalFit& fit = figures_.fit(k);
-    if (fit.fitted && !lineOutsideScale(fit, figures_.geometry.scaleMinT, figures_.geometry.scaleMaxT))
-        w_.stepBar();
-}
-
-void HpglPlotSteps::bellCurve(int k, const BellCurve&)
-{
-    startSecondPassOfDataset(k);
-    const BellCurve curve = bellCurveOf(figures_.fit(k), figures_.geometry, figures_.maxPeakHeight, curveSteps);
     for (const PointPlace& point : curve.points)
         w_.line("PA" + pointPair(point.x, point.y) + "PD;");
     w_.line("PU;");
 }
 
-void HpglPlotSteps::histogram(int k, const std::vector<HistogramBar>&)
+void HpglPlotSteps::histogram(int, const std::vector<HistogramBar>& bars)
 {
-    startSecondPassOfDataset(k);
-    // Scaled to the highest point of the curve the plotter traces.
-    const double peakY = figures_.fit(k).sigma > 0
-                             ? bellCurveOf(figures_.fit(k), figures_.geometry, figures_.maxPeakHeight, curveSteps).peakY
-                             : 0;
-    for (const HistogramBar& bar : histogramOf(figures_, k, peakY))
+    for (const HistogramBar& bar : bars)
         w_.raw(hpglHistogramBar(bar));
 }
 
 void HpglPlotSteps::intervalLines(const std::vector<IntervalSegment>& segments)
 {
-    startSecondPassOfDataset(1);
     for (const IntervalSegment& s : segments)
         w_.line("PA" + pointPair(s.endX, s.endY) + "PD" + pointPair(s.centreX, s.centreY) + "PU;");
 }
@@ -136,8 +119,7 @@ void HpglPlotSteps::rowTexts(const std::vector<StatisticsText>& texts)
 
 void HpglPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& texts)
 {
-    startSecondPassOfDataset(k);
-    w_.line(hpglPen(figures_.settings().pens.dataset(k)));
+    w_.line(hpglPen(settings_.pens.dataset(k)));
     w_.line("SI.18,.22;");
     // The row begins with the dataset's symbol, as on the screen.
     w_.raw(hpglRowText(10, figures_.rowYOf(k), datasetSymbol(k)));
@@ -146,15 +128,15 @@ void HpglPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& text
 
 void HpglPlotSteps::intervalRow(const IntervalRowTexts& row)
 {
-    w_.line(hpglPen(figures_.settings().pens.headings));
+    w_.line(hpglPen(settings_.pens.headings));
     w_.raw(hpglRowText(row.label.x, row.label.y, row.label.text));
-    w_.line(hpglPen(figures_.settings().pens.dataset(1)));
+    w_.line(hpglPen(settings_.pens.dataset(1)));
     rowTexts(row.figures);
 }
 
 void HpglPlotSteps::comparison(const ComparisonResult& result)
 {
-    w_.line(hpglPen(figures_.settings().pens.headings));
+    w_.line(hpglPen(settings_.pens.headings));
     const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::plotter);
     for (int line = 1; line <= 3; ++line)
         w_.raw(hpglRowText(60, comparisonLineY(line, figures_.input.graphicsMode),

@@ -14,14 +14,22 @@ std::string hpglPen(const PenNumber& pen);
 
 class HpglPlotSteps : public PlotSteps {
 public:
-    HpglPlotSteps(HpglWriter& writer, PlotFigures& figures) : w_(writer), figures_(figures) {}
+    HpglPlotSteps(HpglWriter& writer, PlotFigures& figures)
+        : w_(writer), figures_(figures), settings_(figures.settings())
+    {}
 
+    int bellCurveSteps() const override { return 75; }
     bool stopRequested() override;
+    // The second pass selects a dataset's pen before its first statement.
+    void beginDataset(int k, PlotPass pass, const DatasetFit& fit) override;
+    // Symbol mode and line type end with a dataset's points; with the
+    // normal line on, its line statement ends them.
+    void endDataset(int k, PlotPass pass) override;
     void points(int k, const std::vector<PointPlace>& places) override;
     void normalLine(int k, const PlotSegment& segment) override;
-    void normalityBand(int k, const PlotSegment& band) override;
+    void normalityBands(int k, const std::vector<PlotSegment>& bands) override;
     // The heading is written before the limits, with the titles.
-    void statisticsHeading(const std::vector<StatisticsText>& texts) override;
+    void statisticsHeading(const std::vector<StatisticsText>&) override {}
     void bellCurve(int k, const BellCurve& curve) override;
     void histogram(int k, const std::vector<HistogramBar>& bars) override;
     void intervalLines(const std::vector<IntervalSegment>& segments) override;
@@ -30,17 +38,15 @@ public:
     void comparison(const ComparisonResult& result) override;
 
 private:
-    // Symbol mode and line type end with a dataset's first pass; with the
-    // normal line on, its line statement ends them.
-    void endFirstPassOfDataset();
-    // The second pass selects a dataset's pen before its first statement.
-    void startSecondPassOfDataset(int k);
+    // "SM;LT;" after the points of a dataset whose line is inside the scale
+    // but not drawn.
+    void endSymbols();
     void rowTexts(const std::vector<StatisticsText>& texts);
 
     HpglWriter& w_;
     PlotFigures& figures_;
-    int firstPassDataset_ = 0;   // whose symbol mode is still on
-    int secondPassDataset_ = 0;  // whose pen is selected
+    const Settings settings_;
+    bool lineInside_ = false;  // of the dataset begun last
 };
 
 }  // namespace zyl

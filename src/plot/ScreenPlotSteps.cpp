@@ -61,9 +61,10 @@ void ScreenPlotSteps::normalLine(int k, const PlotSegment& segment)
     c_.graphics().line(segment.x1, segment.y1, segment.x2, segment.y2, c_.colours.datasetColour(k));
 }
 
-void ScreenPlotSteps::normalityBand(int k, const PlotSegment& band)
+void ScreenPlotSteps::normalityBands(int k, const std::vector<PlotSegment>& bands)
 {
-    c_.graphics().line(band.x1, band.y1, band.x2, band.y2, c_.colours.datasetColour(k), dashed);
+    for (const PlotSegment& band : bands)
+        c_.graphics().line(band.x1, band.y1, band.x2, band.y2, c_.colours.datasetColour(k), dashed);
 }
 
 void ScreenPlotSteps::statisticsHeading(const std::vector<StatisticsText>& texts)

@@ -21,7 +21,7 @@ public:
     void points(int k, const std::vector<PointPlace>& places) override;
     void normalLine(int k, const PlotSegment& segment) override;
     // Dashed: four pixels on, four off.
-    void normalityBand(int k, const PlotSegment& band) override;
+    void normalityBands(int k, const std::vector<PlotSegment>& bands) override;
     void statisticsHeading(const std::vector<StatisticsText>& texts) override;
     void bellCurve(int k, const BellCurve& curve) override;
     // Bars open at the bottom: the band's base is the plot's own line.

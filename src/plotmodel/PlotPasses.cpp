@@ -27,20 +27,21 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
         if (datafile.dataset(k).count == 0)
             continue;
         const std::vector<PlotPoint> points = plotPoints(datafile, k, quantiles);
-        steps.points(k, pointPlaces(points, figures.geometry));
-        if (datafile.dataset(k).count < 2)
-            continue;
         NormalFit& fit = figures.fit(k);
-        fit = fitDataset(datafile, k, points, figures.input.c4Correction, figures.sigmaScale());
-        if (!fit.fitted || !lineInsideScale(figures, fit))
-            continue;
-        if (normalLineOn(figures))
-            steps.normalLine(k, normalLineSegment(fit, figures.geometry));
-        if (settings.normalityBands)
-            for (const PlotSegment& band : normalityBandsOf(figures, k))
-                steps.normalityBand(k, band);
-        if (fit.sigma > 0)
-            updatePeakHeight(figures.maxPeakHeight, fit, figures.geometry.scaleMinT, figures.geometry.scaleMaxT);
+        if (datafile.dataset(k).count >= 2)
+            fit = fitDataset(datafile, k, points, figures.input.c4Correction, figures.sigmaScale());
+        const bool lineInside = fit.fitted && lineInsideScale(figures, fit);
+        steps.beginDataset(k, PlotPass::first, {fit, lineInside});
+        steps.points(k, pointPlaces(points, figures.geometry));
+        if (lineInside) {
+            if (settings.normalLine)
+                steps.normalLine(k, normalLineSegment(fit, figures.geometry));
+            if (settings.normalityBands)
+                steps.normalityBands(k, normalityBandsOf(figures, k));
+            if (fit.sigma > 0)
+                updatePeakHeight(figures.maxPeakHeight, fit, figures.geometry.scaleMinT, figures.geometry.scaleMaxT);
+        }
+        steps.endDataset(k, PlotPass::first);
     }
     return true;
 }
@@ -93,12 +94,13 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
         // single class) have no curve, no histogram and no figures.
         const bool fitted = fit.fitted;
         const bool lineInside = fitted && lineInsideScale(figures, fit);
+        steps.beginDataset(k, PlotPass::second, {fit, lineInside});
         if (lineInside) {
             fit.lowEnd = std::max(fit.lowEnd, geometry.scaleMinT);
             fit.highEnd = std::min(fit.highEnd, geometry.scaleMaxT);
             double peakY = 0;
             if (fit.sigma > 0) {
-                const BellCurve curve = bellCurveOf(fit, geometry, figures.maxPeakHeight);
+                const BellCurve curve = bellCurveOf(fit, geometry, figures.maxPeakHeight, steps.bellCurveSteps());
                 peakY = curve.peakY;
                 if (normalLineOn(figures))
                     steps.bellCurve(k, curve);
@@ -109,6 +111,7 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
         if (fitted)
             computeFigures(figures, steps, k, lineInside);
         statisticsRowSteps(figures, steps, k);
+        steps.endDataset(k, PlotPass::second);
         if (k == 2 && comparisonActive(figures.settings(), datafile))
             if (const auto result = comparisonOf(figures))
                 steps.comparison(*result);

@@ -12,25 +12,33 @@
 //   4. runDatasetPasses(figures, steps), which calls the steps:
 //      first pass, for each dataset k in pass order (see nextDataset):
 //        stopRequested()                 before the dataset; true ends the plot
-//        points(k, places)               each dataset with values: its symbol
-//                                        starts its statistics row and marks
-//                                        every point within the plot area
+//        beginDataset(k, first, fit)     each dataset with values, its fit (if
+//                                        any) and whether its line lies inside
+//                                        the scale
+//        points(k, places)               its symbol starts its statistics row
+//                                        and marks every point within the
+//                                        plot area
 //        normalLine(k, segment)          a fitted line inside the scale, with
 //                                        the normal line option
-//        normalityBand(k, band)          each band of it that is drawn, with
-//                                        the normality bands option
+//        normalityBands(k, bands)        the bands of that line that are
+//                                        drawn, with the normality bands option
+//        endDataset(k, first)
 //      statisticsHeading(texts)          between the passes
 //      second pass, for each dataset k in pass order:
 //        stopRequested()
+//        beginDataset(k, second, fit)    each dataset with a sample
 //        bellCurve(k, curve)             a line inside the scale with a spread,
-//                                        with the normal line option
+//                                        with the normal line option, traced in
+//                                        the steps' bellCurveSteps()
 //        histogram(k, bars)              a line inside the scale, with the
-//                                        histogram option
+//                                        histogram option, its fullest cell at
+//                                        the top of that curve
 //        intervalLines(segments)         dataset #1 when its confidence
 //                                        intervals were computed
 //        statisticsRow(k, texts)         every dataset with values
 //        intervalRow(row)                after dataset #1's row: MIN, then MAX,
 //                                        when the interval rows are shown
+//        endDataset(k, second)
 //        comparison(result)              after dataset #2 with the comparison on
 //
 // The passes also compute the capability figures and interval bounds into
@@ -62,13 +70,27 @@ struct BellCurve {
     double peakY = 0;
 };
 
+enum class PlotPass { first, second };
+
+// The fit of a dataset as a pass begins it: `fitted` false for a dataset
+// without a line.
+struct DatasetFit {
+    const NormalFit& fit;
+    bool lineInside = false;  // fitted, and the line lies inside the scale
+};
+
 class PlotSteps {
 public:
     virtual ~PlotSteps() = default;
+    // The steps of the bell curve: the screen's 50 unless an output traces
+    // it finer.
+    virtual int bellCurveSteps() const { return 50; }
     virtual bool stopRequested() = 0;
+    virtual void beginDataset(int, PlotPass, const DatasetFit&) {}
+    virtual void endDataset(int, PlotPass) {}
     virtual void points(int k, const std::vector<PointPlace>& places) = 0;
     virtual void normalLine(int k, const PlotSegment& segment) = 0;
-    virtual void normalityBand(int k, const PlotSegment& band) = 0;
+    virtual void normalityBands(int k, const std::vector<PlotSegment>& bands) = 0;
     virtual void statisticsHeading(const std::vector<StatisticsText>& texts) = 0;
     virtual void bellCurve(int k, const BellCurve& curve) = 0;
     virtual void histogram(int k, const std::vector<HistogramBar>& bars) = 0;

@@ -19,7 +19,7 @@ public:
     // The dataset's symbol at x 10 of its row.
     void points(int k, const std::vector<PointPlace>& places) override;
     void normalLine(int, const PlotSegment&) override {}
-    void normalityBand(int, const PlotSegment&) override {}
+    void normalityBands(int, const std::vector<PlotSegment>&) override {}
     void statisticsHeading(const std::vector<StatisticsText>& texts) override;
     void bellCurve(int, const BellCurve&) override {}
     void histogram(int, const std::vector<HistogramBar>&) override {}

@@ -65,8 +65,7 @@ TEST_F(NormalityBandTest, DrawnDashedForFourValuesNotForThree)
 {
     f.raw(1, "A", {4, 5, 5, 6});
     f.context.fit(1) = line(5, 1);
-    for (const PlotSegment& band : normalityBandsOf(f.context, 1))
-        f.steps.normalityBand(1, band);
+    f.steps.normalityBands(1, normalityBandsOf(f.context, 1));
     GraphicsScreen& g = f.context.graphics();
     // Along the upper band, at x 100 .. 520, some pixels are lit and some
     // not: four on, four off.
@@ -88,8 +87,7 @@ TEST_F(NormalityBandTest, DrawnDashedForFourValuesNotForThree)
     test::StatisticsFixture three;
     three.raw(1, "A", {4, 5, 6});
     three.context.fit(1) = line(5, 1);
-    for (const PlotSegment& drawn : normalityBandsOf(three.context, 1))
-        three.steps.normalityBand(1, drawn);
+    three.steps.normalityBands(1, normalityBandsOf(three.context, 1));
     EXPECT_EQ(three.litPixels(), 0);
 }
 

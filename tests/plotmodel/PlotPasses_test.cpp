@@ -25,7 +25,11 @@ public:
         add("points " + std::to_string(k) + " " + std::to_string(places.size()));
     }
     void normalLine(int k, const PlotSegment&) override { add("line " + std::to_string(k)); }
-    void normalityBand(int k, const PlotSegment&) override { add("band " + std::to_string(k)); }
+    void normalityBands(int k, const std::vector<PlotSegment>& bands) override
+    {
+        for (std::size_t i = 0; i < bands.size(); ++i)
+            add("band " + std::to_string(k));
+    }
     void statisticsHeading(const std::vector<StatisticsText>& texts) override { add("heading " + texts.at(0).text); }
     void bellCurve(int k, const BellCurve& curve) override
     {
