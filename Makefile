@@ -5,12 +5,15 @@ JOBS     ?= $(shell nproc)
 # One package a line, in alphabetical order.
 PACKAGES := \
   bash-completion \
+  chromium \
+  chromium-driver \
   clang \
   clang-format \
   cmake \
   console-setup-linux \
   desktop-file-utils \
   dpkg-dev \
+  emscripten \
   g++ \
   groff-base \
   hp2xx \
@@ -20,6 +23,8 @@ PACKAGES := \
   libchafa-dev \
   libclang-rt-14-dev \
   libdeflate-dev \
+  libfast-float-dev \
+  libfmt-dev \
   libfuzzer-14-dev \
   libgtest-dev \
   libncurses-dev \
@@ -30,9 +35,11 @@ PACKAGES := \
   libxml2-dev \
   lintian \
   make \
+  node-acorn \
   pkg-config \
   poppler-utils \
   python3 \
+  python3-selenium \
   scdoc \
   shared-mime-info \
   tmux \
@@ -43,6 +50,11 @@ PREFIX   ?= /usr/local
 DESTDIR  ?=
 # make deb builds in a folder of its own, with Debian's flags.
 DEB      ?= build-deb
+# The browser build (make web), with Debian's emscripten; its em++ finds
+# acorn through NODE_PATH. WEB_PORT is where make serve-web serves it.
+WEB      ?= build-web
+WEB_PORT ?= 8000
+WEB_ENV  := NODE_PATH=/usr/share/nodejs
 # The second build: the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets. Reports go to files of
 # REPORTS as well as failing the process with status 86, so that no report
@@ -57,7 +69,7 @@ SANITIZER_ENV := \
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 3
 
-.PHONY: all deps build install deb sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
+.PHONY: all deps build install deb web serve-web web-test sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
 
 all: build
 
@@ -97,7 +109,7 @@ check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test: check sanitize-build
-	$(MAKE) --no-print-directory sanitizer-test fuzz-smoke
+	$(MAKE) --no-print-directory sanitizer-test fuzz-smoke web-test
 
 sanitizer-test:
 	rm -rf $(REPORTS) && mkdir -p $(REPORTS)
@@ -112,6 +124,27 @@ fuzz-smoke:
 fuzz: sanitize-build
 	@tools/run_fuzzers.sh $(SANITIZE) $(FUZZ_SECONDS) $(REPORTS)
 
+# The program in a browser tab: build-web/index.html with its loader, .wasm
+# and samples, and zyl-node.js, the headless front-end under node. The CP437
+# glyphs are the native build's (its font tool runs only on the host).
+$(WEB)/CMakeCache.txt: CMakeLists.txt cmake/Web.cmake
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DZYL_CP437_FONT_SOURCE=$(abspath $(BUILD))/tools/Cp437FontData.cpp
+
+web: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target cp437_font
+	$(MAKE) --no-print-directory $(WEB)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
+
+serve-web: web
+	@echo "Velmaris in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The browser build against the native one: the same key scripts under node,
+# then the page in headless Chromium. Debian's python3, which has selenium.
+web-test: web build
+	/usr/bin/python3 tests/web/web_test.py $(BUILD) $(WEB)
+
 run: build
 	mkdir -p $(SAMPLES)
 	cd $(SAMPLES) && ../$(BUILD)/zyl
@@ -125,6 +158,7 @@ bench: build
 # millions of texts (about ten seconds).
 check-numbers: build
 	$(BUILD)/zyl_number_check
+	$(BUILD)/zyl_conversion_check 10000000
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
@@ -154,4 +188,4 @@ format: deps
 	tools/house_style.sh --fix
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(DEB)
+	rm -rf $(BUILD) $(SANITIZE) $(DEB) $(WEB)

@@ -21,6 +21,9 @@
 #include "platform/posix/PtyCommandProcessor.h"
 #include "platform/posix/UnavailableDevices.h"
 #include "platform/posix/WindowModuleLoader.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserShell.h"
+#endif
 #include "printers/StreamDocument.h"
 #include "shell/BatchVerbs.h"
 #include "shell/CommandLine.h"
@@ -218,6 +221,20 @@ zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer&
     return zyl::PosixOutputPorts(targets, workingFolder(cl), zyl::portTimeoutSeconds, &renderer);
 }
 
+// The DOS shell of the host: the user's shell in a pseudo-terminal. A
+// browser tab has none; the program says so when it is asked for.
+std::unique_ptr<zyl::CommandProcessor> hostShell(const zyl::PosixFileSystem& files,
+                                                 zyl::PtyCommandProcessor::Pacing pacing)
+{
+#ifdef __EMSCRIPTEN__
+    (void)files;
+    (void)pacing;
+    return std::make_unique<zyl::BrowserShell>();
+#else
+    return std::make_unique<zyl::PtyCommandProcessor>(files, pacing);
+#endif
+}
+
 // The one place a machine is built: the front-end's console on the screen,
 // the files, the printer ports and the DOS shell of the host.
 int runOn(const FrontEnd& frontEnd, const zyl::CommandLine& cl)
@@ -234,7 +251,7 @@ int runOn(const FrontEnd& frontEnd, const zyl::CommandLine& cl)
     std::unique_ptr<zyl::CommandProcessor> dosShell;
     if (frontEnd.user) {
         ports.stopOnEscapeFrom(console->keyboard());
-        dosShell = std::make_unique<zyl::PtyCommandProcessor>(files, *frontEnd.user);
+        dosShell = hostShell(files, *frontEnd.user);
     } else {
         dosShell = std::make_unique<zyl::UnavailableDevices>();
     }

@@ -5,7 +5,7 @@
 //   3 ui/, and beside it printers/ (the printer emulation)
 //   4 dialogs/, editor/, plot/, output/ (dialogs/ may use editor/ and output/)
 //   5 shell/, and main.cpp, which alone picks a back-end.
-// Only platform/<backend>/ includes SDL, cairo, curses, chafa or POSIX headers.
+// Only platform/<backend>/ includes SDL, cairo, curses, chafa, emscripten or POSIX headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path sourceRoot = fs::path(ZYL_SOURCE_DIR) / "src";
-const std::set<std::string> backends = {"platform/sdl", "platform/headless", "platform/posix", "platform/cairo",
-                                        "platform/terminal"};
+const std::set<std::string> backends = {"platform/sdl",   "platform/headless", "platform/posix",
+                                        "platform/cairo", "platform/terminal", "platform/web"};
 
 // The part of the tree a file (or an included path) belongs to: the back-end
 // folder, "main.cpp", or the first folder.
@@ -64,6 +64,8 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"platform/posix", {"platform"}},
     {"platform/cairo", {"platform"}},
     {"platform/terminal", {"platform"}},
+    // The page is the browser build's window.
+    {"platform/web", {"platform", "platform/posix"}},
 };
 
 // System headers that belong to a back-end: SDL, cairo, curses, chafa and the POSIX
@@ -71,7 +73,7 @@ const std::map<std::string, std::set<std::string>> allowed = {
 bool isBackendHeader(const std::string& header)
 {
     static const std::regex backendHeader(
-        "SDL.*|cairo.*|chafa.*|n?curses\\.h|sys/"
+        "SDL.*|cairo.*|chafa.*|n?curses\\.h|emscripten.*|sys/"
         ".*|(unistd|fcntl|dirent|dlfcn|termios|pty|poll|pthread|signal|spawn|pwd|grp|glob|fnmatch|"
         "utmp|utime|sched|semaphore|netdb|langinfo|libgen|wordexp|syslog)\\.h|arpa/.*|netinet/.*");
     return std::regex_match(header, backendHeader);

@@ -14,6 +14,9 @@ public:
     // it stands with the cursor where it is, and takes its keys from the
     // keyboard. One that cannot be started is a Failure.
     virtual void runInteractive(TextScreen& screen, Keyboard& keyboard) = 0;
+    // Whether this machine has a command processor at all: a browser tab
+    // has none, and the program says so instead of failing.
+    virtual bool available() const { return true; }
 };
 
 }  // namespace zyl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/Blink.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ScreenImage.h"
 #include "platform/WallClock.h"
@@ -17,27 +18,10 @@ namespace zyl {
 
 namespace {
 
-// Blinking characters and the cursor change phase this often, as on the old adapter.
-constexpr std::uint64_t blinkPhaseMs = 270;
 // While the program polls (drawing, printing), the window is served at most this often.
 constexpr std::uint64_t pollServiceMs = 16;
 // The keyboard buffer of the old BIOS held 15 keys; further keys were lost.
 constexpr std::size_t keyBufferSize = 15;
-
-bool blinkOnAt(std::uint64_t ticks) { return (ticks / blinkPhaseMs) % 2 == 0; }
-int msToNextBlink(std::uint64_t ticks) { return static_cast<int>(blinkPhaseMs - ticks % blinkPhaseMs); }
-
-// Whether the blink phase changes anything on the text screen.
-bool showsBlinking(const TextScreen& text)
-{
-    if (text.cursorVisible())
-        return true;
-    for (int row = 1; row <= text.rows(); ++row)
-        for (int col = 1; col <= TextScreen::columns; ++col)
-            if (text.cell(row, col).blink)
-                return true;
-    return false;
-}
 
 // Closing the window is switching the machine off: the program ends where it
 // stands, at the key it waits for or the Escape check of its drawing, and

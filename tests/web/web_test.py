@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""The browser build against the native one.
+
+    tests/web/web_test.py NATIVE_BUILD WEB_BUILD
+
+1. The key scripts of tests/web/scripts/ run on the native headless program
+   and on the browser build's headless front-end under node (zyl-node.js),
+   each in a fresh copy of the samples: every snapshot must be the same, the
+   texts byte for byte and the pictures pixel for pixel (the browser build
+   writes its PNGs without compression, so only the pixels are compared).
+2. The page (index.html) in headless Chromium, driven through chromedriver:
+   the title screen within 3 s on a 640 x 480 canvas#screen; the main menu, a
+   loaded sample's summary and its F1 help as the native snapshots; Make Plot
+   as the native plot but for its clock; a datafile added through the file
+   input is listed, stays after a reload and loads in the program.
+
+The page's .wasm must also be at most 2 MiB compressed. Prints "N passed,
+N failed" and exits 1 on any failure.
+"""
+import base64
+import functools
+import gzip
+import http.server
+import os
+import shutil
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SCRIPTS = Path(__file__).resolve().parent / "scripts"
+CLOCK = "01-01-2027 10:00:00"
+LOAD_KEYS = "x3RAW{ENTER}"
+FORM_KEYS = "4" + "{ENTER}" * 12 + "{ENTER}" * 4 + "Y{ENTER}"
+
+results = {"passed": 0, "failed": 0}
+
+
+def check(name, ok, detail=""):
+    results["passed" if ok else "failed"] += 1
+    print(("PASS " if ok else "FAIL ") + name + ("" if ok or not detail else ": " + detail), flush=True)
+    return ok
+
+
+# --- pictures ---------------------------------------------------------------
+
+def read_png(path):
+    """(width, height, rows of (r, g, b) tuples) of a palette PNG."""
+    data = Path(path).read_bytes()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    at, idat, palette = 8, b"", []
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            depth, colour = body[8], body[9]
+            assert colour == 3, "palette pictures only"
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b"IDAT":
+            idat += body
+    raw = zlib.decompress(idat)
+    stride = (width * depth + 7) // 8
+    rows, previous, pos = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
+        pos += 1 + stride
+        for i in range(stride):
+            left = line[i - 1] if i else 0
+            up, corner = previous[i], previous[i - 1] if i else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        previous = line
+        if depth == 8:
+            indices = list(line[:width])
+        else:
+            indices = [line[x // 2] >> 4 if x % 2 == 0 else line[x // 2] & 15 for x in range(width)]
+        rows.append([palette[i] for i in indices])
+    return width, height, rows
+
+
+def differing_pixels(a, b, ignore=None):
+    """The pixels where two pictures differ, outside the box ignore=(x0, y0, x1, y1)."""
+    (wa, ha, ra), (wb, hb, rb) = a, b
+    if (wa, ha) != (wb, hb):
+        return [("size", (wa, ha), (wb, hb))]
+    out = []
+    for y in range(ha):
+        for x in range(wa):
+            if ra[y][x] != rb[y][x] and not (ignore and ignore[0] <= x < ignore[2] and ignore[1] <= y < ignore[3]):
+                out.append((x, y))
+    return out
+
+
+# --- the same key scripts, native and under node ----------------------------
+
+def run_scripts(native_build, web_build):
+    node = shutil.which("node")
+    for script in sorted(SCRIPTS.glob("*.keys")):
+        snaps = {}
+        for kind in ("native", "node"):
+            work = Path(tempfile.mkdtemp(prefix="zyl-web-" + kind + "-"))
+            shutil.copytree(ROOT / "samples", work / "folder")
+            command = [str(Path(native_build).resolve() / "zyl")] if kind == "native" else \
+                [node, "--no-experimental-fetch", str(Path(web_build).resolve() / "zyl-node.js")]
+            command += ["--headless", "--keys", str(script), "--snap-dir", str(work / "snaps"), "--clock", CLOCK]
+            run = subprocess.run(command, cwd=work / "folder", capture_output=True, timeout=120)
+            snaps[kind] = (work, run.returncode, run.stderr.decode(errors="replace"))
+        (native_dir, native_status, _), (node_dir, node_status, node_err) = snaps["native"], snaps["node"]
+        name = "node runs " + script.name
+        if not check(name + " with the native status", native_status == node_status,
+                     f"native {native_status}, node {node_status}: {node_err.strip()[-300:]}"):
+            continue
+        for snap in sorted((native_dir / "snaps").iterdir()):
+            other = node_dir / "snaps" / snap.name
+            if not other.exists():
+                check(f"{name}: {snap.name}", False, "missing under node")
+            elif snap.suffix == ".png":
+                diff = differing_pixels(read_png(snap), read_png(other))
+                check(f"{name}: {snap.name}", not diff, f"{len(diff)} pixels differ, first {diff[:3]}")
+            else:
+                check(f"{name}: {snap.name}", snap.read_bytes() == other.read_bytes(), "texts differ")
+        # What the program wrote into its folder is the same too.
+        native_files = {p.name: p.read_bytes() for p in (native_dir / "folder").iterdir() if p.is_file()}
+        node_files = {p.name: p.read_bytes() for p in (node_dir / "folder").iterdir() if p.is_file()}
+        check(f"{name}: the same files", native_files == node_files,
+              f"{sorted(set(native_files) ^ set(node_files))} or contents")
+
+
+def native_snapshots(native_build, keys):
+    """The snapshots of a native headless run of keys, in a copy of the samples."""
+    work = Path(tempfile.mkdtemp(prefix="zyl-web-expected-"))
+    shutil.copytree(ROOT / "samples", work / "folder")
+    script = work / "script.keys"
+    script.write_text(keys)
+    subprocess.run([str(Path(native_build).resolve() / "zyl"), "--headless", "--keys", str(script),
+                    "--snap-dir", str(work / "snaps"), "--clock", CLOCK], cwd=work / "folder",
+                   capture_output=True, timeout=120)
+    return work / "snaps"
+
+
+# --- the page in headless Chromium ------------------------------------------
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=str(folder))
+    server = socketserver.TCPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def open_browser():
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--window-size=1200,900", "--user-data-dir=" + tempfile.mkdtemp(prefix="zyl-chromium-")):
+        options.add_argument(flag)
+    # Chromium refuses to start as root with its sandbox; users are not root.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+    return webdriver.Chrome(service=service, options=options)
+
+
+CANVAS_PIXELS = """
+const c = document.getElementById('screen');
+if (!c) return null;
+const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+let s = '';
+for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+return [c.width, c.height, btoa(s)];
+"""
+
+
+def canvas_picture(driver):
+    got = driver.execute_script(CANVAS_PIXELS)
+    if not got:
+        return None
+    width, height, data = got[0], got[1], base64.b64decode(got[2])
+    rows = [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
+    return width, height, rows
+
+
+def wait_for_picture(driver, expected, seconds, ignore=None):
+    """Polls the canvas until it shows expected; (shown, seconds taken, last difference count)."""
+    start, diff = time.monotonic(), None
+    while time.monotonic() - start < seconds:
+        picture = canvas_picture(driver)
+        if picture:
+            diff = differing_pixels(picture, expected, ignore)
+            if not diff:
+                return True, time.monotonic() - start, 0
+        time.sleep(0.05)
+    return False, time.monotonic() - start, None if diff is None else len(diff)
+
+
+def send_keys(driver, keys):
+    """Keys in the key-script notation, typed on the page as a person types:
+    the program drops keys typed ahead where it clears its keyboard buffer,
+    so callers wait for each screen before typing into it."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    named = {"ENTER": Keys.ENTER, "ESC": Keys.ESCAPE, "F1": Keys.F1, "UP": Keys.UP, "DOWN": Keys.DOWN}
+    chain = ActionChains(driver)
+    at = 0
+    while at < len(keys):
+        if keys[at] == "{":
+            end = keys.index("}", at)
+            chain.send_keys(named[keys[at + 1:end]])
+            at = end + 1
+        else:
+            chain.send_keys(keys[at])
+            at += 1
+        chain.pause(0.1)
+    chain.perform()
+
+
+def files_listed(driver):
+    return driver.execute_script(
+        "return [...document.querySelectorAll('#files a')].map(a => a.textContent);")
+
+
+def run_page(native_build, web_build):
+    from selenium.webdriver.common.by import By
+    expected = native_snapshots(native_build, "{SNAP title}x{SNAP menu}3RAW{ENTER}{SNAP summary}{F1}{SNAP help}")
+    plot = native_snapshots(native_build, LOAD_KEYS + "{SNAP summary}" + FORM_KEYS + "{SNAP plot}")
+    server = serve(Path(web_build).resolve())
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    driver = open_browser()
+    try:
+        start = time.monotonic()
+        driver.get(url)
+        shown, taken, diff = wait_for_picture(driver, read_png(expected / "title.png"), 10)
+        size = driver.execute_script("const c = document.getElementById('screen'); return [c.width, c.height];")
+        check("the page shows the title screen within 3 s", shown and time.monotonic() - start <= 3.0 + 0.5
+              and taken <= 3.0, f"shown {shown} after {taken:.2f} s, {diff} pixels differ")
+        check("the canvas is 640 x 480", size == [640, 480], str(size))
+        for keys, snap in (("x", "menu"), ("3RAW{ENTER}", "summary"), ("{F1}", "help")):
+            send_keys(driver, keys)
+            shown, _, diff = wait_for_picture(driver, read_png(expected / f"{snap}.png"), 5)
+            check(f"the page shows the native {snap} after {keys}", shown, f"{diff} pixels differ")
+        # The plot, from a fresh start, but for its clock at the top left.
+        driver.get(url)
+        wait_for_picture(driver, read_png(expected / "title.png"), 10)
+        send_keys(driver, "x")
+        wait_for_picture(driver, read_png(expected / "menu.png"), 5)
+        send_keys(driver, "3RAW{ENTER}")
+        wait_for_picture(driver, read_png(plot / "summary.png"), 5)
+        send_keys(driver, FORM_KEYS)
+        shown, _, diff = wait_for_picture(driver, read_png(plot / "plot.png"), 15, ignore=(0, 0, 130, 70))
+        check("Make Plot draws the native plot but for the clock", shown, f"{diff} pixels differ")
+
+        # A datafile added through the file input.
+        upload = Path(tempfile.mkdtemp(prefix="zyl-upload-")) / "ADDED.ZYL"
+        shutil.copy(ROOT / "tests/e2e/data/MIXED.ZYL", upload)
+        driver.find_element(By.ID, "upload").send_keys(str(upload))
+        deadline = time.monotonic() + 5
+        while "ADDED.ZYL" not in files_listed(driver) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        check("an added datafile is listed in #files", "ADDED.ZYL" in files_listed(driver), str(files_listed(driver)))
+        time.sleep(0.5)  # the folder reaches IndexedDB
+        driver.refresh()
+        wait_for_picture(driver, read_png(expected / "title.png"), 10)
+        deadline = time.monotonic() + 5
+        while "ADDED.ZYL" not in files_listed(driver) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        check("the added datafile is still there after a reload", "ADDED.ZYL" in files_listed(driver),
+              str(files_listed(driver)))
+        added = Path(tempfile.mkdtemp(prefix="zyl-web-added-"))
+        shutil.copytree(ROOT / "samples", added / "folder")
+        shutil.copy(upload, added / "folder" / "ADDED.ZYL")
+        script = added / "script.keys"
+        script.write_text("x{SNAP menu}3ADDED{ENTER}{SNAP loaded}")
+        subprocess.run([str(Path(native_build).resolve() / "zyl"), "--headless", "--keys", str(script),
+                        "--snap-dir", str(added / "snaps"), "--clock", CLOCK], cwd=added / "folder",
+                       capture_output=True, timeout=120)
+        send_keys(driver, "x")
+        wait_for_picture(driver, read_png(added / "snaps/menu.png"), 5)
+        send_keys(driver, "3ADDED{ENTER}")
+        shown, _, diff = wait_for_picture(driver, read_png(added / "snaps/loaded.png"), 5)
+        check("the added datafile loads in the program", shown, f"{diff} pixels differ")
+    finally:
+        driver.quit()
+        server.shutdown()
+
+
+def check_size(web_build):
+    wasm = Path(web_build) / "index.wasm"
+    compressed = len(gzip.compress(wasm.read_bytes(), 9))
+    check("the page's .wasm is at most 2 MiB compressed", compressed <= 2 * 1024 * 1024,
+          f"{compressed} bytes compressed")
+
+
+def main():
+    native_build, web_build = sys.argv[1], sys.argv[2]
+    check_size(web_build)
+    run_scripts(native_build, web_build)
+    try:
+        import selenium  # noqa: F401
+        have_browser = shutil.which("chromium") and shutil.which("chromedriver")
+    except ImportError:
+        have_browser = False
+    if have_browser:
+        run_page(native_build, web_build)
+    else:
+        print("skipped: the page in a browser (chromium, chromedriver and python3-selenium are needed)")
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    return 1 if results["failed"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
