@@ -3,12 +3,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/Blink.h"
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
 #include "platform/ScreenImage.h"
+#include "platform/WallClock.h"
 
 // The page's side (index.html keeps Module.page): each call is short and
 // never waits, the waiting is emscripten_sleep's.
@@ -29,16 +29,6 @@ namespace {
 constexpr double pollServiceMs = 16;
 // The keyboard buffer of the old BIOS held 15 keys; further keys were lost.
 constexpr std::size_t keyBufferSize = 15;
-
-std::string localTime(const char* format)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, format, &local);
-    return text;
-}
 
 std::uint64_t nowMs() { return static_cast<std::uint64_t>(emscripten_get_now()); }
 
@@ -101,8 +91,8 @@ void WebFrontEnd::tone(int hz, double ticks)
     sleep(duration);
 }
 
-std::string WebFrontEnd::date() { return localTime("%m-%d-%Y"); }
-std::string WebFrontEnd::time() { return localTime("%H:%M:%S"); }
+std::string WebFrontEnd::date() { return localDate(); }
+std::string WebFrontEnd::time() { return localTimeOfDay(); }
 double WebFrontEnd::seconds() { return emscripten_get_now() / 1000; }
 
 void WebFrontEnd::sleep(double s)
