@@ -23,6 +23,9 @@ program)
     zyl=$tree/bin/zyl
     [ -x "$zyl" ] || fail "no bin/zyl"
     "$zyl" --version | grep -q '^zyl (Velmaris) [0-9]' || fail "zyl --version"
+    for module in "$build"/zyl-*.so; do
+        [ -f "$tree/lib/velmaris/${module##*/}" ] || fail "${module##*/} is not installed"
+    done
     work=$stage/work
     mkdir "$work"
     cp "$tree/share/doc/velmaris/samples/RAW.ZYL" "$work/"
