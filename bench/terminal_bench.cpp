@@ -1,0 +1,133 @@
+// The program in a terminal. Goals: a key that changes a field reaches the
+// terminal within 2 ms, as the cells it changed; a plot goes out as sixel
+// within 50 ms of the graphics screen being drawn, as symbols within 10 ms.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "LargeFixtures.h"
+#include "platform/terminal/TerminalPicture.h"
+#include "support/PngFile.h"
+#include "support/RunZyl.h"
+
+namespace zyl {
+namespace {
+
+// The screen of `zyl plot` of five datasets of 2000 values.
+GraphicsScreen largePlot()
+{
+    test::TempDir dir;
+    test::writeText(dir.path / "LARGE.ZYL", bench::largeDatafile(bench::largeDatasets()));
+    GraphicsScreen graphics;
+    graphics.setMode(480);
+    if (test::runZyl(dir.path, {"plot", "LARGE", "--png", "large.png"}).status != 0)
+        return graphics;
+    const test::Png png = test::readPng(dir.path / "large.png");
+    for (int y = 0; y < png.height && y < 480; ++y)
+        for (int x = 0; x < png.width; ++x)
+            graphics.setPixel(x, y, std::max(png.index(x, y), 0));
+    return graphics;
+}
+
+// A terminal of 120 x 40 cells of 10 x 20 pixels: the plot 1066 x 800.
+void BM_TerminalPlotAsSixel(benchmark::State& state)
+{
+    const GraphicsScreen graphics = largePlot();
+    TerminalPicture picture(GraphicsProtocol::Sixel);
+    const CellSize cell{10, 20};
+    const Placement at = fitPicture(120, 39, cell);
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = picture.image(graphics, at, cell).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetLabel("goal: at most 50 ms");
+}
+BENCHMARK(BM_TerminalPlotAsSixel)->Unit(benchmark::kMillisecond);
+
+// The same plot as symbols over a large terminal of 200 x 60 cells.
+void BM_TerminalPlotAsSymbols(benchmark::State& state)
+{
+    const GraphicsScreen graphics = largePlot();
+    TerminalPicture picture(GraphicsProtocol::Symbols);
+    const Placement at = fitPicture(200, 60, CellSize{});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture.symbols(graphics, at).data());
+    state.SetLabel("goal: at most 10 ms");
+}
+BENCHMARK(BM_TerminalPlotAsSymbols)->Unit(benchmark::kMillisecond);
+
+// What the terminal has sent within ms of quiet.
+std::string readUntilQuiet(int fd, int ms)
+{
+    std::string out;
+    pollfd p{fd, POLLIN, 0};
+    while (::poll(&p, 1, ms) > 0) {
+        char buffer[65536];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+    return out;
+}
+
+// The whole program on a pseudo-terminal, at the load prompt's field: the
+// time from a key written to the first of the output it brings.
+void BM_TerminalKeyToOutput(benchmark::State& state)
+{
+    test::TempDir dir;
+    int master = -1;
+    winsize size{};
+    size.ws_row = 30;
+    size.ws_col = 100;
+    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    if (child == 0) {
+        if (chdir(dir.path.c_str()) != 0)
+            _exit(127);
+        setenv("TERM", "xterm-256color", 1);
+        execl(ZYL_BINARY, ZYL_BINARY, "--terminal", "--graphics", "symbols", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The graphics query is skipped with --graphics symbols; the title
+    // waits for a key, the main menu for 3.
+    readUntilQuiet(master, 300);
+    for (const char* key : {"x", "3"}) {
+        if (write(master, key, 1) != 1)
+            state.SkipWithError("cannot type");
+        readUntilQuiet(master, 200);
+    }
+    std::size_t bytes = 0;
+    bool typed = false;
+    for (auto _ : state) {
+        // A letter, then Backspace: the field never fills.
+        const char key = typed ? '\x7f' : 'A';
+        typed = !typed;
+        const auto start = std::chrono::steady_clock::now();
+        if (write(master, &key, 1) != 1)
+            state.SkipWithError("cannot type");
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 1000) <= 0)
+            state.SkipWithError("no output for a key");
+        const auto first = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+        bytes += readUntilQuiet(master, 5).size();
+    }
+    state.counters["bytes per key"] =
+        benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+    state.SetLabel("goal: at most 2 ms");
+    kill(child, SIGTERM);
+    readUntilQuiet(master, 100);
+    waitpid(child, nullptr, 0);
+    close(master);
+}
+BENCHMARK(BM_TerminalKeyToOutput)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zyl
