@@ -2,6 +2,7 @@
 // the IBM Graphics Printer, Proprinter and Epson commands (ESC L, ESC *),
 // and the Okidata 2410 graphics mode.
 #include <algorithm>
+#include <string>
 
 #include "printers/StreamPicture.h"
 
@@ -17,41 +18,55 @@ struct Head {
     int lineSpacing = 0;
 };
 
-// A column of pins: bit `topBit` is the top pin, each pin `pinRows`
-// dots below the one above, one column `columnDots` wide.
-void printColumn(PageImage& page, const Head& head, std::uint8_t bits, int pins, int firstBit, int bitStep, int pinRows,
-                 int columnDots)
-{
-    for (int k = 0; k < pins; ++k) {
-        if (!(bits & (1 << (firstBit + bitStep * k))))
-            continue;
-        const int top = head.y + k * pinRows;
-        page.extendTo(top + pinRows);
-        for (int y = top; y < top + pinRows; ++y)
-            for (int x = head.x; x < head.x + columnDots; ++x)
-                page.dot(x, y, ink::black);
-    }
-}
+// Why a stream that prints further down than a page image may reach is refused.
+const std::string pageTooLong =
+    "printing more than " + std::to_string(maximumPageSheets) + " sheets of paper down, the longest page drawn";
 
-// A printable character in text mode: the console glyph in a cell of
-// 1/10 inch, as high as a line of 1/6 inch.
-void printCharacter(PageImage& page, Head& head, std::uint8_t code, int cellWidth, int cellHeight)
-{
-    page.extendTo(head.y + cellHeight);
-    page.character(head.x, head.y + cellHeight * 0.8, cellWidth * 0.8, cellHeight * 0.6, code, ink::black);
-    head.x += cellWidth;
-}
+// The page as the head prints on it, in dots of `dotsPerInchDown` down.
+// Each print says false, and prints nothing, below the longest page.
+struct PrintedPage {
+    PageImage image;
+    int dotsPerInchDown;
+
+    // A column of pins: bit `topBit` is the top pin, each pin `pinRows`
+    // dots below the one above, one column `columnDots` wide.
+    bool column(const Head& head, std::uint8_t bits, int pins, int firstBit, int bitStep, int pinRows, int columnDots)
+    {
+        for (int k = 0; k < pins; ++k) {
+            if (!(bits & (1 << (firstBit + bitStep * k))))
+                continue;
+            const int top = head.y + k * pinRows;
+            if (!image.extendTo(top + pinRows, dotsPerInchDown))
+                return false;
+            for (int y = top; y < top + pinRows; ++y)
+                for (int x = head.x; x < head.x + columnDots; ++x)
+                    image.dot(x, y, ink::black);
+        }
+        return true;
+    }
+
+    // A printable character in text mode: the console glyph in a cell of
+    // 1/10 inch, as high as a line of 1/6 inch.
+    bool character(Head& head, std::uint8_t code, int cellWidth, int cellHeight)
+    {
+        if (!image.extendTo(head.y + cellHeight, dotsPerInchDown))
+            return false;
+        image.character(head.x, head.y + cellHeight * 0.8, cellWidth * 0.8, cellHeight * 0.6, code, ink::black);
+        head.x += cellWidth;
+        return true;
+    }
+};
 
 // The page the bit images printed, or the refusal that stopped the reader.
 StreamPicture bandPicture(const StreamReader& reader, const char* kind, int images, std::size_t columns,
-                          PageImage& page, int across, int down)
+                          PrintedPage& page, int across, int down)
 {
     StreamPicture picture;
     picture.refusal = reader.refusal();
     if (!picture.refusal) {
         picture.summary = std::string(kind) + ": " + std::to_string(images) + " bit images, " +
                           std::to_string(columns) + " columns in all";
-        picture.image = std::move(page);
+        picture.image = std::move(page.image);
         picture.dotsPerInchAcross = across;
         picture.dotsPerInchDown = down;
     }
@@ -66,7 +81,7 @@ StreamPicture bandPicture(const StreamReader& reader, const char* kind, int imag
 StreamPicture renderBitImages(std::string_view bytes)
 {
     constexpr int across = 240, down = 216;
-    PageImage page(across * 17 / 2, down);
+    PrintedPage page{PageImage(across * 17 / 2, down), down};
     StreamReader reader(bytes);
     Head head;
     head.lineSpacing = down / 6;
@@ -88,7 +103,8 @@ StreamPicture renderBitImages(std::string_view bytes)
         } else if (c == ' ') {
             head.x += across / 10;
         } else if (c > ' ' && c < 127) {
-            printCharacter(page, head, c, across / 10, down / 6);
+            if (!page.character(head, c, across / 10, down / 6))
+                reader.refuse(at, pageTooLong);
         } else if (c == esc) {
             const auto command = reader.next("an ESC/P command");
             if (!command)
@@ -131,7 +147,10 @@ StreamPicture renderBitImages(std::string_view bytes)
                 if (!data)
                     break;
                 for (char column : *data) {
-                    printColumn(page, head, static_cast<std::uint8_t>(column), 8, 7, -1, down / 72, columnDots);
+                    if (!page.column(head, static_cast<std::uint8_t>(column), 8, 7, -1, down / 72, columnDots)) {
+                        reader.refuse(at, pageTooLong);
+                        break;
+                    }
                     head.x += columnDots;
                 }
                 ++images;
@@ -151,7 +170,7 @@ StreamPicture renderBitImages(std::string_view bytes)
 StreamPicture renderOkidata(std::string_view bytes)
 {
     constexpr int dots = 144;
-    PageImage page(dots * 17 / 2, dots);
+    PrintedPage page{PageImage(dots * 17 / 2, dots), dots};
     StreamReader reader(bytes);
     Head head;
     head.lineSpacing = dots / 6;
@@ -164,7 +183,8 @@ StreamPicture renderOkidata(std::string_view bytes)
         if (graphics) {
             if (c != 3) {
                 // Bit 1 is the top pin, bit 7 the bottom one.
-                printColumn(page, head, c, 7, 1, 1, dots / 72, dots / 72);
+                if (!page.column(head, c, 7, 1, 1, dots / 72, dots / 72))
+                    reader.refuse(at, pageTooLong);
                 head.x += dots / 72;
                 ++columns;
                 continue;
@@ -179,7 +199,8 @@ StreamPicture renderOkidata(std::string_view bytes)
                 head.x = 0;
                 ++images;
             } else if (*code == 3) {
-                printColumn(page, head, 3, 7, 1, 1, dots / 72, dots / 72);
+                if (!page.column(head, 3, 7, 1, 1, dots / 72, dots / 72))
+                    reader.refuse(at, pageTooLong);
                 head.x += dots / 72;
             } else {
                 reader.refuse(at, "a graphics command the Okidata copy does not write");
@@ -198,7 +219,8 @@ StreamPicture renderOkidata(std::string_view bytes)
         } else if (c == ' ') {
             head.x += dots / 10;
         } else if (c > ' ' && c < 127) {
-            printCharacter(page, head, c, dots / 10, dots / 6);
+            if (!page.character(head, c, dots / 10, dots / 6))
+                reader.refuse(at, pageTooLong);
         } else if (c == esc) {
             const auto command = reader.next("an Okidata command");
             if (!command)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Cp437Font.h"
 
@@ -95,12 +96,32 @@ void PageImage::character(double x, double y, double width, double height, std::
         }
 }
 
-void PageImage::extendTo(int height)
+int maximumPageRows(int width, double dotsPerInchDown)
+{
+    if (width < 1 || width > maximumPageWidth || !(dotsPerInchDown > 0))
+        return 0;
+    constexpr double a4Inches = 297 / 25.4;
+    const double bySheets = std::floor(maximumPageSheets * a4Inches * dotsPerInchDown);
+    const double byDots = static_cast<double>(maximumPageDots / width);
+    return static_cast<int>(std::min({bySheets, byDots, static_cast<double>(std::numeric_limits<int>::max())}));
+}
+
+bool PageImage::extendTo(int height, double dotsPerInchDown)
 {
     if (height <= image_.height)
-        return;
+        return true;
+    const int most = maximumPageRows(image_.width, dotsPerInchDown);
+    if (height > most)
+        return false;
+    // Room for an inch more, or twice the rows so far: the pins of a band
+    // and the bands after it grow the page without copying it each time.
+    const auto width = static_cast<std::size_t>(image_.width);
+    const int rows = std::min(most, std::max(height + static_cast<int>(dotsPerInchDown), 2 * image_.height));
+    if (image_.pixels.capacity() < width * static_cast<std::size_t>(height))
+        image_.pixels.reserve(width * static_cast<std::size_t>(rows));
     image_.pixels.resize(static_cast<std::size_t>(image_.width) * static_cast<std::size_t>(height), ink::paper);
     image_.height = height;
+    return true;
 }
 
 }  // namespace zyl

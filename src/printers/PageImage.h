@@ -14,6 +14,20 @@ inline constexpr std::uint8_t paper = 15;
 inline constexpr std::uint8_t black = 0;
 }  // namespace ink
 
+// The largest page image the printer emulation draws, so that no stream
+// can make it take memory without bound: as long as maximumPageSheets
+// sheets of A4 (the longer of the papers) at the image's resolution, no
+// more than maximumPageDots dots in all (a byte each), and no wider than a
+// picture of a PDF or SVG page may be. A stream that draws beyond is
+// refused before the memory is taken.
+inline constexpr int maximumPageSheets = 40;
+inline constexpr long long maximumPageDots = 256LL << 20;
+inline constexpr int maximumPageWidth = 32767;
+
+// The most rows a page image of that width and resolution down may have;
+// 0 when it is too wide to have any.
+int maximumPageRows(int width, double dotsPerInchDown);
+
 class PageImage {
 public:
     PageImage(int width, int height);
@@ -32,8 +46,9 @@ public:
     // A character of the console font stretched into a cell of the given
     // size, its lower left corner at (x, y).
     void character(double x, double y, double width, double height, std::uint8_t code, std::uint8_t colour);
-    // Grows the page downwards to at least `height` rows of paper.
-    void extendTo(int height);
+    // Grows the page downwards to at least `height` rows of paper; false,
+    // and nothing grown, beyond maximumPageRows.
+    bool extendTo(int height, double dotsPerInchDown);
 
     const PaletteImage& palette() const { return image_; }
 

@@ -15,21 +15,39 @@ void PlotterPicture::page(double width, double height)
 {
     // One dot more each way, so that lines on the page's edges are seen.
     height_ = height;
-    image_ = std::make_unique<PageImage>(static_cast<int>(std::ceil(width * pictureDotsPerPlotterUnit)) + 1,
-                                         static_cast<int>(std::ceil(height * pictureDotsPerPlotterUnit)) + 1);
+    pageWidthDots_ = static_cast<int>(std::ceil(width * pictureDotsPerPlotterUnit)) + 1;
+    pageHeightDots_ = static_cast<int>(std::ceil(height * pictureDotsPerPlotterUnit)) + 1;
+    image_.reset();
+}
+
+PageImage& PlotterPicture::drawn()
+{
+    if (!image_)
+        image_.emplace(pageWidthDots_, pageHeightDots_);
+    return *image_;
+}
+
+const PageImage& PlotterPicture::image() { return drawn(); }
+
+PageImage PlotterPicture::takeImage()
+{
+    drawn();
+    PageImage taken = std::move(*image_);
+    image_.reset();
+    return taken;
 }
 
 void PlotterPicture::line(PlotterPoint from, PlotterPoint to, int pen, const PlotterLineType& type)
 {
-    image_->line(column(from.x), row(from.y), column(to.x), row(to.y), penInk(pen),
+    drawn().line(column(from.x), row(from.y), column(to.x), row(to.y), penInk(pen),
                  type.dash * pictureDotsPerPlotterUnit, type.gap * pictureDotsPerPlotterUnit);
 }
 
-void PlotterPicture::dot(PlotterPoint at, int pen) { image_->dotNear(column(at.x), row(at.y), penInk(pen)); }
+void PlotterPicture::dot(PlotterPoint at, int pen) { drawn().dotNear(column(at.x), row(at.y), penInk(pen)); }
 
 void PlotterPicture::character(PlotterPoint at, double width, double height, std::uint8_t code, int pen)
 {
-    image_->character(column(at.x), row(at.y), width * pictureDotsPerPlotterUnit, height * pictureDotsPerPlotterUnit,
+    drawn().character(column(at.x), row(at.y), width * pictureDotsPerPlotterUnit, height * pictureDotsPerPlotterUnit,
                       code, penInk(pen));
 }
 

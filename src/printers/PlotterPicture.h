@@ -2,7 +2,7 @@
 // The HP-GL drawing as a picture of the page: each pen in its ink on white
 // paper, at a tenth of a dot per plotter unit (about 100 dots per inch).
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "printers/HpglInterpreter.h"
 #include "printers/PageImage.h"
@@ -24,13 +24,19 @@ public:
     void dot(PlotterPoint at, int pen) override;
     void character(PlotterPoint at, double width, double height, std::uint8_t code, int pen) override;
 
-    const PageImage& image() const { return *image_; }
+    // The page as drawn; a page nothing was drawn on is blank paper.
+    const PageImage& image();
+    PageImage takeImage();
     // The dot of a page position in plotter units.
     double column(double x) const { return x * pictureDotsPerPlotterUnit; }
     double row(double y) const { return (height_ - y) * pictureDotsPerPlotterUnit; }
 
 private:
-    std::unique_ptr<PageImage> image_ = std::make_unique<PageImage>(1, 1);
+    // The page is made when it is first drawn on: IN, PS and RO each start
+    // a new page, most of them before anything is drawn.
+    PageImage& drawn();
+    std::optional<PageImage> image_;
+    int pageWidthDots_ = 1, pageHeightDots_ = 1;
     double height_ = 0;
 };
 

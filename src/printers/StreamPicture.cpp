@@ -16,7 +16,7 @@ StreamPicture renderHpgl(std::string_view bytes)
     picture.refusal = interpretHpgl(bytes, counting);
     if (!picture.refusal) {
         picture.summary = counting.summary();
-        picture.image = target.image();
+        picture.image = target.takeImage();
         picture.dotsPerInchAcross = picture.dotsPerInchDown =
             pictureDotsPerPlotterUnit * plotterUnitsPerMillimetre * 25.4;
     }

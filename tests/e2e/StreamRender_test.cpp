@@ -78,6 +78,29 @@ TEST(StreamRender, WhatIsNoRegularFileOrLongerThanTheBoundIsRefusedWithStatusTwo
     EXPECT_FALSE(fs::exists(dir.path / "x.svg"));
 }
 
+// A page longer than the paper goes over sheet after sheet of the document;
+// one longer than the longest page is refused where it goes past, and
+// nothing is written.
+TEST(StreamRender, TallPagesGoOverSheetsAndThoseBeyondTheLongestAreRefused)
+{
+    TempDir dir;
+    const std::string spaced = "\x1B"
+                               "A\xFF"s;
+    const std::string column = "\x1BL\x08\x00"s + std::string(8, '\xFF') + "\r\n";
+    writeText(dir.path / "tall.escp", spaced + std::string(74, '\n') + column);
+    const auto tall = runZyl(dir.path, {"render", "tall.escp", "--pdf", "tall.pdf", "--svg", "tall.svg"});
+    ASSERT_EQ(tall.status, 0) << tall.err;
+    EXPECT_EQ(tall.out, "ESC/P: 1 bit images, 8 columns in all\n");
+
+    writeText(dir.path / "flood.escp", spaced + std::string(11554, '\n') + column);
+    const auto flood = runZyl(dir.path, {"render", "flood.escp", "--png", "x.png", "--pdf", "x.pdf"});
+    EXPECT_EQ(flood.status, 2);
+    EXPECT_EQ(flood.err, "zyl: flood.escp: byte 11557: printing more than 40 sheets of paper down, the longest page "
+                         "drawn\n");
+    EXPECT_FALSE(fs::exists(dir.path / "x.png"));
+    EXPECT_FALSE(fs::exists(dir.path / "x.pdf"));
+}
+
 TEST(StreamRender, HpglDrawsTheLinesThatHp2xxDraws)
 {
     TempDir dir;

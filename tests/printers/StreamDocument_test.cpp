@@ -200,12 +200,46 @@ TEST(StreamDocument, RasterJobsAreTheirPageImageAtThePrintersResolution)
     expectNear(p.topLeft, {0, 0}, "the top left corner of the paper");
 
     // Line feeds of 1/6 inch run 12 inches down Letter paper, 11 inches long:
-    // the image goes on over a second sheet.
-    const auto escp = drawn(std::string(72, '\n') + "\x1BL\x01\x00\xFF"s, StreamKind::escp, letterPaper);
+    // the image goes on over a second sheet, which gets the rows below the
+    // first sheet's 11 inches (2376 rows of 1/216 inch) at its top. A sheet
+    // of bare paper would get no picture.
+    const std::string column = "\x1BL\x01\x00\xFF"s;
+    const auto escp = drawn(column + std::string(72, '\n') + column, StreamKind::escp, letterPaper);
     ASSERT_EQ(escp.pages.size(), 2u);
+    ASSERT_EQ(escp.pages[0].pictures.size(), 1u);
+    EXPECT_EQ(escp.pages[0].pictures[0].rows, 2376);
     ASSERT_EQ(escp.pages[1].pictures.size(), 1u);
-    EXPECT_NEAR(escp.pages[1].pictures[0].topLeft.y, -792, 1e-9);
-    EXPECT_NEAR(escp.pages[1].pictures[0].width, 8.5 * 72, 1e-9) << "the dot-matrix page is 8.5 inches across";
+    const Picture& below = escp.pages[1].pictures[0];
+    EXPECT_EQ(below.rows, 72 * 36 + 24 - 2376) << "72 lines of 36 rows, then the 8 pins of 3 rows";
+    EXPECT_NEAR(below.topLeft.y, 0, 1e-9);
+    EXPECT_NEAR(below.height, below.rows / 3.0, 1e-9);
+    EXPECT_NEAR(below.width, 8.5 * 72, 1e-9) << "the dot-matrix page is 8.5 inches across";
+}
+
+// A long raster goes over sheet after sheet, each with its own rows only:
+// time and room in step with the length, and no picture taller than a
+// PDF or SVG surface may be.
+TEST(StreamDocument, EachSheetOfALongRasterHasOnlyItsOwnRows)
+{
+    std::string pcl = "\x1B"
+                      "E\x1B*t75R\x1B*r1A"s;
+    for (int r = 0; r < 32768; ++r)
+        pcl += "\x1B*b80W" + std::string(80, r % 2 ? '\xFF' : '\x00');
+    pcl += "\x1B*rB";
+    const auto d = drawn(pcl, StreamKind::pcl);
+    // 32768 rows of 1/75 inch on sheets of 297 mm.
+    ASSERT_EQ(d.pages.size(), static_cast<std::size_t>(std::ceil(32768 / 75.0 * 25.4 / 297)));
+    int rows = 0;
+    for (const Page& page : d.pages) {
+        ASSERT_EQ(page.pictures.size(), 1u);
+        const Picture& p = page.pictures[0];
+        EXPECT_LE(p.rows, static_cast<int>(std::ceil(297 / 25.4 * 75)) + 1);
+        EXPECT_LE(p.topLeft.y, 0);
+        EXPECT_GT(p.topLeft.y, -72.0 / 75);
+        rows += p.rows;
+    }
+    EXPECT_GE(rows, 32768);
+    EXPECT_LE(rows, 32768 + static_cast<int>(d.pages.size())) << "a row across a sheet's foot on both sheets";
 }
 
 }  // namespace

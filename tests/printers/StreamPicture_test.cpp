@@ -236,6 +236,46 @@ TEST(BitImagePicture, ColumnsArePinsFromTheTopAndLineFeedsMoveByTheSpacing)
     EXPECT_EQ(renderBitImages("\n\x1BQ"s).refusal->offset, 1u);
 }
 
+// Printing further down than the longest page, or a raster wider than a
+// page is drawn with, is refused where it goes past, before the page takes
+// the memory: 40 sheets of A4 are 101,026 rows of 1/216 inch (ESC/P) and
+// 67,351 of 1/144 inch (Okidata).
+TEST(PageImage, WhatGoesPastTheLongestPageIsRefusedWhereItDoes)
+{
+    const std::string flood = "\x1B"
+                              "A\xFF"s +
+                              std::string(133, '\n');  // 133 lines of 765 rows: past the foot
+    const std::string column = "\x1BL\x01\x00\x80"s;
+    EXPECT_EQ(maximumPageRows(2040, 216), 101026);
+    EXPECT_EQ(maximumPageRows(1224, 144), 67351);
+    struct Case {
+        const char* what;
+        StreamPicture picture;
+        std::size_t offset;
+    };
+    std::string tallPcl = "\x1B*t75R"s;
+    for (int r = 0; r <= maximumPageRows(8, 75); ++r)
+        tallPcl += "\x1B*b1W\x80";
+    const Case cases[] = {
+        {"bit image", renderBitImages(flood + column), flood.size()},
+        {"character", renderBitImages(flood + "x"), flood.size()},
+        {"Okidata", renderOkidata(std::string(2807, '\n') + "\x03\x7F"), 2808},
+        {"PCL rows", renderPcl(tallPcl), 6 + static_cast<std::size_t>(maximumPageRows(8, 75)) * 6},
+        {"PCL width", renderPcl("\x1B*r40000S"s), 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.picture.refusal) << c.what;
+        EXPECT_EQ(c.picture.refusal->offset, c.offset) << c.what << ": " << c.picture.refusal->reason;
+    }
+    // Line feeds alone draw nothing and take no memory; up to the foot of
+    // the longest page a print is drawn.
+    EXPECT_TRUE(renderBitImages(flood).image);
+    EXPECT_TRUE(renderBitImages("\x1B"
+                                "A\xFF"s +
+                                std::string(132, '\n') + column)
+                    .image);
+}
+
 TEST(BitImagePicture, OkidataColumnsHaveTheTopPinInBitOne)
 {
     // Dots of 1/144 inch: columns and pins 2 dots; ESC 6 spaces lines by
