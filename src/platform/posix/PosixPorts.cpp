@@ -251,13 +251,22 @@ public:
         DescriptorPort::close();
         const auto closed = SteadyClock::now();
         int status = 0;
-        for (;;) {
-            const pid_t r = waitpid(child_, &status, WNOHANG);
-            if (r == child_)
+        const auto exited = [&] {
+            for (;;) {
+                const pid_t r = waitpid(child_, &status, WNOHANG);
+                if (r == child_ || r == 0)
+                    return r == child_;
+                if (errno != EINTR)
+                    throw Failure(FailureCode::DeviceFault, what() + ": the command was lost: " + std::strerror(errno));
+            }
+        };
+        // A command that ends as its input closes is not waited for with
+        // the keyboard: keys typed ahead stay for the program.
+        while (!exited()) {
+            ::poll(nullptr, 0, waitSliceMs);
+            if (exited())
                 break;
-            if (r < 0 && errno != EINTR)
-                throw Failure(FailureCode::DeviceFault, what() + ": the command was lost: " + std::strerror(errno));
-            if (stopped() || waits().escapePressed()) {
+            if (waits().escapePressed()) {
                 endCommand();
                 return;
             }
@@ -265,7 +274,6 @@ public:
                 endCommand();
                 throw Failure(FailureCode::DeviceTimeout, what() + ": the command did not end in time");
             }
-            ::poll(nullptr, 0, waitSliceMs);
         }
         child_ = -1;
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0)

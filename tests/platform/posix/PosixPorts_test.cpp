@@ -166,6 +166,13 @@ TEST(PosixPorts, EscapeStopsAJobWhileItsDeviceTakesNothing)
         EXPECT_TRUE(port->stopped()) << name;
         EXPECT_EQ(failureOf([&] { port->close(); }), std::nullopt) << name;
     }
+    // A command that took the whole job and does not end.
+    PosixOutputPorts lingering({{"LPT2", "|cat >/dev/null; sleep 100"}}, dir.path, 600);
+    EscapeAtPoll keyboard(3);
+    lingering.stopOnEscapeFrom(keyboard);
+    auto port = lingering.open("LPT2", true);
+    writeJob(*port);
+    EXPECT_EQ(failureOf([&] { port->close(); }), std::nullopt);
 }
 
 TEST(PosixPorts, AJobThatFailsLeavesNoFileMadeForIt)
