@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,21 @@ namespace zyl {
 namespace {
 
 using test::TempDir;
+namespace fs = std::filesystem;
 using test::TmuxSession;
 
 #define NEEDS_TMUX()                                                                                                   \
     if (!test::tmuxAvailable())                                                                                        \
     GTEST_SKIP() << "tmux is not installed (Debian package tmux)"
 
-// zyl --terminal in a fresh folder with the MIXED datafile; no display is
+// zyl with args, and the environment's NAME=VALUE besides; no display is
 // named, whatever the test's own environment has.
-std::vector<std::string> inTerminal(std::vector<std::string> args = {"--terminal"})
+std::vector<std::string> inTerminal(std::vector<std::string> args = {"--terminal"},
+                                    const std::vector<std::string>& environment = {})
 {
-    std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", ZYL_BINARY};
+    std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(ZYL_BINARY);
     command.insert(command.end(), args.begin(), args.end());
     return command;
 }
@@ -110,6 +115,40 @@ TEST(Terminal, MainPathsAsAPersonSeesThem)
     expectTerminalRestored(tmux, "after quitting");
 }
 
+// The editor with its Alt keys, which a terminal sends as Escape and the
+// key, and the DOS shell's pseudo-terminal drawn inside this one, a pasted
+// line arriving whole.
+TEST(Terminal, TheEditorAndTheDosShell)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    fs::copy_file(fs::path(ZYL_SOURCE_DIR) / "samples/FIVE.ZYL", dir.path / "FIVE.ZYL");
+    // A plain shell with a known prompt and no start-up file.
+    TmuxSession tmux(dir.path, inTerminal({"--terminal"}, {"SHELL=/bin/sh", "PS1=$ ", "ENV="}), 100, 30);
+    ASSERT_TRUE(pastTheTitle(tmux)) << tmux.screen();
+    tmux.keys("1", true);
+    ASSERT_TRUE(tmux.waitForText("DATAFILE MANAGEMENT")) << tmux.screen();
+    tmux.keys("1", true);
+    ASSERT_TRUE(tmux.waitForText("What file do you wish to")) << tmux.screen();
+    tmux.keys("FIVE", true);
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.waitForText("Legend: MACHINE 1")) << tmux.screen();
+    tmux.keys("M-2");
+    ASSERT_TRUE(tmux.waitForText("Legend: MACHINE 2")) << tmux.screen();
+    tmux.keys("F10");
+    ASSERT_TRUE(tmux.waitForText("DATAFILE MANAGEMENT")) << tmux.screen();
+
+    tmux.keys("d", true);
+    ASSERT_TRUE(tmux.waitForText("TYPE \"EXIT\" TO RETURN TO ZYL.")) << tmux.screen();
+    tmux.keys("echo made in the shell > SHELL.ZYL", true);
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.waitFor([&](const std::string&) { return fs::exists(dir.path / "SHELL.ZYL"); }));
+    tmux.keys("EXIT", true);
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.waitForText("DATAFILE MANAGEMENT")) << tmux.screen();
+    EXPECT_EQ(test::readText(dir.path / "SHELL.ZYL"), "made in the shell\n");
+}
+
 TEST(Terminal, TooSmallSaysSoAndGoesOnOnceLarger)
 {
     NEEDS_TMUX();
@@ -129,10 +168,12 @@ TEST(Terminal, TooSmallSaysSoAndGoesOnOnceLarger)
     ASSERT_TRUE(tmux.waitForText("MAIN MENU")) << tmux.screen();
 }
 
+// SIGTERM, SIGHUP and SIGINT end the program at its next key check, with
+// 128 + the signal; a crash (here an abort) ends it by the signal itself.
 TEST(Terminal, SignalsEndTheProgramWithTheTerminalRestored)
 {
     NEEDS_TMUX();
-    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT, SIGABRT}) {
         TempDir dir;
         TmuxSession tmux(dir.path, inTerminal(), 100, 30);
         ASSERT_TRUE(pastTheTitle(tmux)) << tmux.screen();

@@ -66,7 +66,8 @@ public:
         writeText(config_, "set -g default-terminal tmux-256color\n"
                            "set -g escape-time 0\n"
                            "set -g history-limit 0\n");
-        const std::string inner = "cd " + shellWord(dir.string()) + " && sh -c " +
+        // No core file of a command that crashes on purpose.
+        const std::string inner = "ulimit -c 0; cd " + shellWord(dir.string()) + " && sh -c " +
                                   shellWord("echo $$ > " + shellWord(pidFile_.string()) + "; exec \"$@\"") + " sh " +
                                   commandLine(command) + "; echo \"[exited $?]\"; exec sleep 3600";
         const auto [ok, out] = tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +

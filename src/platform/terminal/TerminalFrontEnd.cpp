@@ -25,7 +25,7 @@ namespace {
 
 // While the program polls (drawing, printing), the terminal is served at most this often.
 constexpr double pollServiceSeconds = 0.016;
-// The keyboard buffer of the old BIOS held 15 keys; further keys were lost.
+// The keyboard buffer of the old BIOS held 15 keys; further keys wait in the terminal.
 constexpr std::size_t keyBufferSize = 15;
 // Escape alone is told from the start of a sequence by this many ms of quiet.
 constexpr int escapeDelayMs = 25;
@@ -106,6 +106,15 @@ bool TerminalFrontEnd::start(std::string& whyNot)
         return false;
     }
     set_term(curses_);
+    // A program of screens needs the cursor placed anywhere.
+    if (capability("cup").empty()) {
+        const char* term = std::getenv("TERM");
+        whyNot = std::string("the terminal \"") + (term ? term : "") + "\" (TERM) cannot place its cursor";
+        endwin();
+        delscreen(curses_);
+        curses_ = nullptr;
+        return false;
+    }
     // Raw: Ctrl+C and Ctrl+Z are keys of the program, as in the window.
     raw();
     noecho();
@@ -115,7 +124,8 @@ bool TerminalFrontEnd::start(std::string& whyNot)
     nodelay(stdscr, TRUE);
     set_escdelay(escapeDelayMs);
     curs_set(0);
-    if (has_colors()) {
+    colours_ = has_colors();
+    if (colours_) {
         start_color();
         brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 256;
         // Pair 0 is black on black, the blank around the screen.
@@ -175,7 +185,10 @@ std::string TerminalFrontEnd::wait()
 void TerminalFrontEnd::flush()
 {
     service(0);
-    keys_.clear();
+    // What was typed ahead, in the buffer and in the terminal alike.
+    do
+        keys_.clear();
+    while (takeKeys());
 }
 
 void TerminalFrontEnd::tone(int, double ticks)
@@ -206,7 +219,12 @@ void TerminalFrontEnd::sleep(double s)
 
 void TerminalFrontEnd::service(int timeoutMs)
 {
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
+    // Keys curses holds already come first, without waiting for more. While
+    // the buffer is full the terminal is not read: what is typed or pasted
+    // meanwhile waits there instead of being lost.
+    if (hasRoom() && takeKeys())
+        timeoutMs = 0;
+    pollfd fds[2] = {{hasRoom() ? STDIN_FILENO : -1, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, timeoutMs);
     guard_->drainWake();
     if (const int sig = guard_->endRequested())
@@ -215,17 +233,27 @@ void TerminalFrontEnd::service(int timeoutMs)
         resize();
     if (ready <= 0)
         return;
-    if (fds[0].revents & POLLIN)
-        readKeys();
-    else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))
+    int waiting = 0;
+    // Readable with nothing to read: the terminal has closed.
+    if (fds[0].revents & POLLIN) {
+        if (!takeKeys() && (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0))
+            throw ProgramEnd{128 + SIGHUP};
+    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
         throw ProgramEnd{128 + SIGHUP};
+    }
 }
 
-void TerminalFrontEnd::readKeys()
+bool TerminalFrontEnd::hasRoom() const
+{
+    // Room for two: Escape and the key after it may both be keys.
+    return keys_.size() + 1 < keyBufferSize;
+}
+
+bool TerminalFrontEnd::takeKeys()
 {
     bool any = false;
     wint_t ch = 0;
-    for (int kind = get_wch(&ch); kind != ERR; kind = get_wch(&ch)) {
+    for (int kind = OK; hasRoom() && (kind = get_wch(&ch)) != ERR;) {
         any = true;
         // KEY_RESIZE is curses' echo of the resize the guard told of.
         if (kind == KEY_CODE_YES) {
@@ -250,10 +278,7 @@ void TerminalFrontEnd::readKeys()
         else if (nextKind == OK)
             addKey(next == 27 ? key::Escape : keyForCharacter(static_cast<char32_t>(next)));
     }
-    // Readable with nothing to read: the terminal has closed.
-    int waiting = 0;
-    if (!any && (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0))
-        throw ProgramEnd{128 + SIGHUP};
+    return any;
 }
 
 void TerminalFrontEnd::addKey(const std::string& key)
@@ -300,7 +325,11 @@ void TerminalFrontEnd::putCell(int y, int x, char32_t symbol, int fg, int bg, bo
     attr_t attributes = blink ? A_BLINK : A_NORMAL;
     if (fg >= 8 && !brightColours_)
         attributes |= A_BOLD;
-    const int pair = brightColours_ ? fg * 16 + bg : (fg & 7) * 8 + (bg & 7);
+    // Without colours a cell on a background is shown reversed, so that
+    // bars and fields stand out of the blank around them.
+    if (!colours_ && bg != 0)
+        attributes |= A_REVERSE;
+    const int pair = !colours_ ? 0 : brightColours_ ? fg * 16 + bg : (fg & 7) * 8 + (bg & 7);
     const wchar_t text[2] = {static_cast<wchar_t>(symbol), 0};
     cchar_t c{};
     setcchar(&c, text, attributes, static_cast<short>(pair), nullptr);

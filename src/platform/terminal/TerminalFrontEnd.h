@@ -63,7 +63,9 @@ private:
     // Reads what the terminal sent, waiting up to timeoutMs (-1: until
     // something comes), and acts on the signals that came.
     void service(int timeoutMs);
-    void readKeys();
+    bool hasRoom() const;
+    // Takes the keys the terminal sent while there is room; whether any came.
+    bool takeKeys();
     void addKey(const std::string& key);
     void resize();
     bool tooSmall() const;
@@ -82,6 +84,7 @@ private:
     GraphicsProtocol protocol_;
     std::unique_ptr<TerminalPicture> picture_;
     CellSize cell_;
+    bool colours_ = false;
     bool brightColours_ = false;
     std::string savedLocale_;
     std::deque<std::string> keys_;
