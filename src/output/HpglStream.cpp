@@ -40,8 +40,6 @@ public:
 private:
     const PlotGeometry& g() const { return f_.geometry; }
     int sigma() const { return f_.sigmaScale(); }
-    // y of a standard normal value on the probability axis.
-    double yOfZ(double z) const { return 250 + 550 * (sigma() + z) / (2 * sigma()); }
     // x of a value of the measurement axis in data units.
     double xOfValue(double v) const { return g().xOf(g().transform(v)); }
     double valueAt(int k, int divisions) const { return g().scaleMin + (g().scaleMax - g().scaleMin) * k / divisions; }
@@ -105,14 +103,14 @@ private:
             double p = ticks[next++];
             if (!inside(p))
                 continue;
-            const std::string y = hpglSingle(yOfZ(normalQuantile(p / 100)));
+            const std::string y = hpglSingle(g().yOf(normalQuantile(p / 100)));
             w_.line("PA100," + y + ",PD520," + y + "PU;");
             if (next >= ticks.size())
                 break;
             p = ticks[next++];
             if (!inside(p))
                 continue;
-            const std::string back = hpglSingle(yOfZ(normalQuantile(p / 100)));
+            const std::string back = hpglSingle(g().yOf(normalQuantile(p / 100)));
             w_.line("PA520," + back + ",PD100," + back + "PU;");
         }
         w_.stepBar();
@@ -141,7 +139,7 @@ private:
             const double z = normalQuantile(p / 100);
             if (z < -sigma() || z > sigma())
                 continue;
-            const std::string y = hpglSingle(yOfZ(z));
+            const std::string y = hpglSingle(g().yOf(z));
             const std::string percent = numberFormDouble(p);
             w_.line(hpglPen(pens_.coarseGrid));
             w_.line("PA100," + y + ";");
@@ -162,11 +160,11 @@ private:
         const int s = sigma();
         w_.line(hpglPen(pens_.border));
         for (int j = 0; j <= 4 * s; ++j) {
-            const std::string y = hpglSingle(250 + 550.0 * j / (4 * s));
+            const std::string y = hpglSingle(g().yOf(j / 2.0 - s));
             w_.line("PA615," + y + ",PD620," + y + ",PU;");
         }
         for (int j = 0; j <= 2 * s; ++j) {
-            const std::string y = hpglSingle(250 + 550.0 * j / (2 * s));
+            const std::string y = hpglSingle(g().yOf(j - s));
             const std::string label = numberFormSingle(static_cast<float>(j - s));
             w_.line("PA611," + y + ",PD620," + y + ",PU;");
             w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(label)) - 1.5) + hpglDouble(-0.25) + ";");

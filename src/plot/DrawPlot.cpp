@@ -52,11 +52,11 @@ void drawSigmaAxis(PlotContext& c)
     const int s = c.sigmaScale();
     const int border = c.colours.border;
     for (int i = 0; i <= 4 * s; ++i) {
-        const double y = plotArea::bottom + 550.0 * i / (4 * s);
+        const double y = c.geometry.yOf(i / 2.0 - s);
         g.line(615, y, 620, y, border);
     }
     for (int i = 0; i <= 2 * s; ++i) {
-        const double y = plotArea::bottom + 550.0 * i / (2 * s);
+        const double y = c.geometry.yOf(i - s);
         c.drawText(sigmaLabel(i - s), 590, roundToInt(y + 6), border);
         g.line(611, y, 620, y, border);
     }
@@ -83,7 +83,7 @@ bool drawProbabilityAxis(PlotContext& c)
         const double z = normalQuantile(percent / 100);
         if (z < -s || z > s)
             continue;
-        const double y = ((s + z) / (2 * s)) * 550 + plotArea::bottom;
+        const double y = c.geometry.yOf(z);
         const bool labelled = probabilityLabelsShown(percent, s, mode);
         if (labelled)
             c.drawText(probabilityLabel(percent), 40, roundToInt(y + 6), c.colours.coarseGrid);

@@ -183,7 +183,7 @@ std::vector<PointPlace> pointPlaces(const std::vector<PlotPoint>& points, const 
         const double x = geometry.xOf(geometry.transform(point.value));
         if (x < plotArea::left || x > plotArea::right)
             continue;
-        places.push_back({x, (s + point.z) * 550 / (2 * s) + plotArea::bottom});
+        places.push_back({x, geometry.yOf(point.z)});
     }
     return places;
 }
