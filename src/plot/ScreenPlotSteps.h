@@ -1,6 +1,6 @@
 #pragma once
-// The passes of a plot drawn on the graphics screen: each step of
-// runDatasetPasses in the colours of the plot, the statistics texts
+// A plot drawn on the graphics screen: each step of runPlotPasses at the
+// screen's places in the colours of the plot, the statistics texts
 // collected as they are drawn.
 #include "plot/PlotContext.h"
 #include <optional>
@@ -16,6 +16,15 @@ public:
 
     // Escape, read without waiting; any other key is discarded.
     bool stopRequested() override;
+    // The background (ScreenBackground.cpp). Escape is read before the grid
+    // and after each line of the probability axis.
+    bool frame() override;
+    bool grid(const PlotGrid& grid) override;
+    bool probabilityAxis(const std::vector<ProbabilityTick>& ticks) override;
+    bool sigmaAxis(const SigmaAxis& axis) override;
+    bool axisTitles(const AxisTitles& titles) override;
+    bool titles(const PlotTitles& titles) override;
+    bool limits(const std::vector<LimitMark>& marks) override;
     // The dataset's symbol at the start of its row, read back as a 5 x 7
     // pixel image and OR-ed onto the plot at every place.
     void points(int k, const std::vector<PointPlace>& places) override;

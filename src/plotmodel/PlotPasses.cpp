@@ -1,6 +1,9 @@
 #include "plotmodel/PlotPasses.h"
 
 #include <algorithm>
+#include <tuple>
+
+#include "datafile/FieldText.h"
 
 #include "plotmodel/ComparisonLines.h"
 #include "plotmodel/StatisticsRows.h"
@@ -155,6 +158,15 @@ void preparePlot(PlotFigures& figures)
     figures.limits = plotLimits(input.datafile, input.scale);
 }
 
+bool runPlotPasses(PlotFigures& figures, PlotSteps& steps)
+{
+    return steps.frame() && steps.grid(plotGridOf(figures.geometry)) &&
+           steps.probabilityAxis(probabilityTicksOf(figures.geometry, figures.input.graphicsMode)) &&
+           steps.sigmaAxis(sigmaAxisOf(figures.geometry)) && steps.axisTitles(axisTitlesOf(figures)) &&
+           steps.titles(plotTitlesOf(figures)) && steps.limits(limitMarksOf(figures)) &&
+           runDatasetPasses(figures, steps);
+}
+
 bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps)
 {
     if (!firstPass(figures, steps))
@@ -169,6 +181,73 @@ void statisticsRowSteps(PlotFigures& figures, PlotSteps& steps, int k)
     if (k == 1 && intervalRowsShown(figures.datafile(), figures.settings()))
         for (const IntervalRowTexts& row : intervalRowsOf(figures))
             steps.intervalRow(row);
+}
+
+PlotGrid plotGridOf(const PlotGeometry& geometry)
+{
+    PlotGrid grid;
+    const double range = geometry.scaleMax - geometry.scaleMin;
+    for (const auto& [divisions, xs] : {std::pair{50, &grid.fineX}, std::pair{10, &grid.coarseX}})
+        for (int j = 1; j < divisions; ++j)
+            xs->push_back(geometry.xOf(geometry.transform(geometry.scaleMin + range * j / divisions)));
+    const int s = geometry.sigmaScale;
+    for (const double percent : fineTicks(s)) {
+        const double z = normalQuantile(percent / 100);
+        grid.fineTicks.push_back({geometry.yOf(z), -s <= z && z <= s});
+    }
+    return grid;
+}
+
+std::vector<ProbabilityTick> probabilityTicksOf(const PlotGeometry& geometry, int graphicsMode)
+{
+    const int s = geometry.sigmaScale;
+    std::vector<ProbabilityTick> ticks;
+    for (const double percent : coarseTicks()) {
+        const double z = normalQuantile(percent / 100);
+        if (z < -s || z > s)
+            continue;
+        ticks.push_back({percent, geometry.yOf(z), probabilityLabelsShown(percent, s, graphicsMode)});
+    }
+    return ticks;
+}
+
+SigmaAxis sigmaAxisOf(const PlotGeometry& geometry)
+{
+    const int s = geometry.sigmaScale;
+    SigmaAxis axis;
+    for (int i = 0; i <= 4 * s; ++i)
+        axis.halfTicks.push_back(geometry.yOf(i / 2.0 - s));
+    for (int i = 0; i <= 2 * s; ++i)
+        axis.ticks.push_back({geometry.yOf(i - s), i - s});
+    return axis;
+}
+
+AxisTitles axisTitlesOf(const PlotFigures& figures)
+{
+    const Datafile& datafile = figures.datafile();
+    return {datafile.text(line::scaleType), valueAxisLabels(figures.geometry, figures.input.scale.labelFormat),
+            trim(datafile.text(line::scaleHeading))};
+}
+
+PlotTitles plotTitlesOf(const PlotFigures& figures)
+{
+    const Datafile& datafile = figures.datafile();
+    return {datafile.text(line::title), datafile.text(line::description1), datafile.text(line::description2),
+            datafile.text(line::userId), statisticsHeadingOf(figures)};
+}
+
+std::vector<LimitMark> limitMarksOf(const PlotFigures& figures)
+{
+    const PlotGeometry& geometry = figures.geometry;
+    const PlotLimits& limits = figures.limits;
+    std::vector<LimitMark> marks;
+    if (!limits.limitsFlag)
+        return marks;
+    for (const auto& [given, limit, name] :
+         {std::tuple{limits.lowerGiven, limits.lower, "LSL"}, std::tuple{limits.upperGiven, limits.upper, "USL"}})
+        if (given && geometry.scaleMinT <= limit && limit <= geometry.scaleMaxT)
+            marks.push_back({geometry.xOf(limit), name});
+    return marks;
 }
 
 std::vector<PointPlace> pointPlaces(const std::vector<PlotPoint>& points, const PlotGeometry& geometry)

@@ -1,15 +1,25 @@
 #pragma once
-// The two passes of a plot over its datasets: what is drawn, in which order
-// and with which numbers. The screen plot and the plotter draw the same plot
-// with the same computations; each implements PlotSteps and lets
-// runDatasetPasses walk the datasets.
+// The walk over a whole plot: what is drawn, in which order and with which
+// numbers, from the frame to the statistics block. The screen plot and the
+// plotter draw the same plot with the same computations; each implements
+// PlotSteps, draws what a step hands it in its own layout, and lets
+// runPlotPasses walk the plot.
 //
 // A renderer draws a plot in this order:
 //   1. preparePlot(figures): the colours, the geometry, the fits cleared,
 //      the row heights and the limits;
-//   2. its frame, grids, axes, titles and headings from figures.geometry;
-//   3. the limit lines of figures.limits;
-//   4. runDatasetPasses(figures, steps), which calls the steps:
+//   2. runPlotPasses(figures, steps), which calls the steps of the plot's
+//      background, each returning false to end the plot:
+//        frame()                         the frame, its title lines, the plot
+//                                        area's outline
+//        grid(grid)                      the lines of the value scale, the
+//                                        fine ticks of the probability axis
+//        probabilityAxis(ticks)          its coarse ticks within -S to S
+//        sigmaAxis(axis)                 the ticks of the right edge
+//        axisTitles(titles)              the titles and labels of the axes
+//        titles(titles)                  the datafile's titles
+//        limits(marks)                   the limits within the scale
+//      and then runDatasetPasses(figures, steps):
 //      first pass, for each dataset k in pass order (see nextDataset):
 //        stopRequested()                 before the dataset; true ends the plot
 //        beginDataset(k, first, fit)     each dataset with values, its fit (if
@@ -79,6 +89,54 @@ struct DatasetFit {
     bool lineInside = false;  // fitted, and the line lies inside the scale
 };
 
+// Where the grid lines of the plot area lie.
+struct GridTick {
+    double y = 0;
+    bool inside = false;  // within -S to S
+};
+struct PlotGrid {
+    std::vector<double> fineX;        // x of the 1st to 49th fiftieth of the value scale
+    std::vector<double> coarseX;      // x of the 1st to 9th tenth
+    std::vector<GridTick> fineTicks;  // the fine tick table of the sigma scale, in order
+};
+
+// A coarse tick of the probability axis within -S to S.
+struct ProbabilityTick {
+    double percent = 0;
+    double y = 0;
+    bool labelled = true;  // see probabilityLabelsShown
+};
+
+// The right edge: a tick every half standard deviation, a labelled one
+// every standard deviation.
+struct SigmaTick {
+    double y = 0;
+    int sigma = 0;
+};
+struct SigmaAxis {
+    std::vector<double> halfTicks;
+    std::vector<SigmaTick> ticks;
+};
+
+struct AxisTitles {
+    std::string scaleType;                // the datafile's text
+    std::vector<PlacedText> valueLabels;  // see valueAxisLabels
+    std::string scaleHeading;             // trimmed
+};
+
+struct PlotTitles {
+    std::string title, description1, description2, userId;
+    // The statistics block's heading, which the screen draws between the
+    // passes (statisticsHeading) and the plotter with the titles.
+    std::vector<StatisticsText> statisticsHeading;
+};
+
+// A limit within the scale: where its line stands and its name.
+struct LimitMark {
+    double x = 0;
+    std::string name;
+};
+
 class PlotSteps {
 public:
     virtual ~PlotSteps() = default;
@@ -86,6 +144,13 @@ public:
     // it finer.
     virtual int bellCurveSteps() const { return 50; }
     virtual bool stopRequested() = 0;
+    virtual bool frame() { return true; }
+    virtual bool grid(const PlotGrid&) { return true; }
+    virtual bool probabilityAxis(const std::vector<ProbabilityTick>&) { return true; }
+    virtual bool sigmaAxis(const SigmaAxis&) { return true; }
+    virtual bool axisTitles(const AxisTitles&) { return true; }
+    virtual bool titles(const PlotTitles&) { return true; }
+    virtual bool limits(const std::vector<LimitMark>&) { return true; }
     virtual void beginDataset(int, PlotPass, const DatasetFit&) {}
     virtual void endDataset(int, PlotPass) {}
     virtual void points(int k, const std::vector<PointPlace>& places) = 0;
@@ -112,7 +177,9 @@ int nextDataset(const PlotFigures& figures, int k);
 // and the limits.
 void preparePlot(PlotFigures& figures);
 
-// Step 4: both passes. False when stopRequested ended the plot.
+// Step 2: the background and both passes. False when a step ended the plot.
+bool runPlotPasses(PlotFigures& figures, PlotSteps& steps);
+// Both passes over the datasets. False when stopRequested ended the plot.
 bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps);
 
 // The statistics row of dataset k and, after dataset #1's, its interval
@@ -121,6 +188,13 @@ void statisticsRowSteps(PlotFigures& figures, PlotSteps& steps, int k);
 
 // What the steps are given, each computed from the figures as the passes
 // compute it.
+
+PlotGrid plotGridOf(const PlotGeometry& geometry);
+std::vector<ProbabilityTick> probabilityTicksOf(const PlotGeometry& geometry, int graphicsMode);
+SigmaAxis sigmaAxisOf(const PlotGeometry& geometry);
+AxisTitles axisTitlesOf(const PlotFigures& figures);
+PlotTitles plotTitlesOf(const PlotFigures& figures);
+std::vector<LimitMark> limitMarksOf(const PlotFigures& figures);
 
 // The points within the scale and within -S to S whose x lies in the plot area.
 std::vector<PointPlace> pointPlaces(const std::vector<PlotPoint>& points, const PlotGeometry& geometry);
