@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "datafile/FieldText.h"
 #include "datafile/NumberForm.h"
 #include "output/HpglPlotSteps.h"
 #include "plotmodel/PlotPasses.h"
-#include "plotmodel/StatisticsRows.h"
 
 namespace zyl {
 
@@ -15,35 +13,138 @@ namespace {
 // A number as STR$ writes it: the number form without its trailing blank.
 std::size_t numberTextLength(const std::string& numberForm) { return numberForm.size() - 1; }
 
-class HpglPlot {
+// The plotter's drawing of a plot: its set-up and end around the walk, the
+// background at the plotter's places and, from HpglPlotSteps, the datasets.
+class HpglPlot : public HpglPlotSteps {
 public:
     HpglPlot(HpglWriter& writer, PlotFigures& figures, const HpglJob& job)
-        : w_(writer), f_(figures), job_(job), pens_(figures.settings().pens)
+        : HpglPlotSteps(writer, figures), w_(writer), f_(figures), job_(job), pens_(figures.settings().pens)
     {}
 
     void draw()
     {
-        for (const auto& step : {&HpglPlot::setUp, &HpglPlot::frame, &HpglPlot::fineGrid, &HpglPlot::coarseGrid,
-                                 &HpglPlot::probabilityAxis, &HpglPlot::sigmaTicks, &HpglPlot::dateAndAxisTitles,
-                                 &HpglPlot::valueAxisLabels, &HpglPlot::titles, &HpglPlot::limitLines}) {
-            (this->*step)();
-            if (w_.abortCheck())
-                return;
-        }
-        HpglPlotSteps steps(w_, f_);
-        if (!runDatasetPasses(f_, steps) || w_.aborted())
+        setUp();
+        if (w_.abortCheck() || !runPlotPasses(f_, *this) || w_.aborted())
             return;
         w_.line("SP;PA0,0;");
         w_.raw(hpglDeviceReset(job_.device));
     }
 
-private:
-    const PlotGeometry& g() const { return f_.geometry; }
-    int sigma() const { return f_.sigmaScale(); }
-    // x of a value of the measurement axis in data units.
-    double xOfValue(double v) const { return g().xOf(g().transform(v)); }
-    double valueAt(int k, int divisions) const { return g().scaleMin + (g().scaleMax - g().scaleMin) * k / divisions; }
+    bool frame() override
+    {
+        w_.line(hpglPen(pens_.border));
+        w_.line("PA0,0,PD0,1000,620,1000,620,0,0,0,PU;");
+        w_.line("PA0,935,PD310,935,620,935,PU310,1000,PD310,935,PU;");
+        w_.line("PA0,161,PD620,161,PU;");
+        return !w_.abortCheck();
+    }
 
+    bool grid(const PlotGrid& grid) override
+    {
+        fineGrid(grid);
+        if (w_.abortCheck())
+            return false;
+        coarseGrid(grid);
+        return !w_.abortCheck();
+    }
+
+    // A grid line and both percentages for every tick.
+    bool probabilityAxis(const std::vector<ProbabilityTick>& ticks) override
+    {
+        w_.line("SI.15,.2;");
+        for (const ProbabilityTick& tick : ticks) {
+            const std::string y = hpglSingle(tick.y);
+            const std::string percent = numberFormDouble(tick.percent);
+            w_.line(hpglPen(pens_.coarseGrid));
+            w_.line("PA100," + y + ";");
+            w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(percent)) - 0.5) + hpglDouble(-0.25) + ";");
+            w_.label(percent);
+            w_.line("PA100," + y + ",PD520," + y + "PU;");
+            w_.line("CP.10,-.25;");
+            w_.label(numberFormSingle(static_cast<float>(std::nearbyint(10000 - 100 * tick.percent)) / 100.0f));
+            if (w_.abortCheck())
+                return false;
+        }
+        w_.stepBar();
+        return !w_.abortCheck();
+    }
+
+    // Half-sigma ticks, then the sigma ticks with their labels.
+    bool sigmaAxis(const SigmaAxis& axis) override
+    {
+        w_.line(hpglPen(pens_.border));
+        for (const double at : axis.halfTicks) {
+            const std::string y = hpglSingle(at);
+            w_.line("PA615," + y + ",PD620," + y + ",PU;");
+        }
+        for (const SigmaTick& tick : axis.ticks) {
+            const std::string y = hpglSingle(tick.y);
+            const std::string label = numberFormSingle(static_cast<float>(tick.sigma));
+            w_.line("PA611," + y + ",PD620," + y + ",PU;");
+            w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(label)) - 1.5) + hpglDouble(-0.25) + ";");
+            w_.label(label);
+            if (w_.abortCheck())
+                return false;
+        }
+        w_.stepBar();
+        return !w_.abortCheck();
+    }
+
+    bool axisTitles(const AxisTitles& titles) override
+    {
+        dateAndAxisTitles(titles);
+        if (w_.abortCheck())
+            return false;
+        valueAxisLabels(titles);
+        return !w_.abortCheck();
+    }
+
+    bool titles(const PlotTitles& titles) override
+    {
+        w_.line(hpglPen(pens_.headings));
+        w_.line("SI.36,.75;");
+        w_.line("PA10,953;");
+        w_.label(titles.title);
+        w_.stepBar();
+        w_.line("SI.183,.37;");
+        w_.line("PA316,975;");
+        w_.label(titles.description1);
+        w_.line("PA316,948;");
+        w_.label(titles.description2);
+        w_.stepBar();
+        w_.line("SI.15,.2;");
+        w_.line("PA590,921;");
+        w_.label(titles.userId);
+        w_.line("SI.18,.22");
+        // The heading of the statistics block, its labels 11 units under the
+        // screen's line of it.
+        for (const StatisticsText& text : titles.statisticsHeading) {
+            w_.line("PA" + std::to_string(text.x) + "," + std::to_string(text.y - 11) + ";");
+            w_.label(text.text);
+            w_.stepBar();
+        }
+        return !w_.abortCheck();
+    }
+
+    // Each limit a line two units wide from the plot's bottom to the top of
+    // the density band, a short mark under the value axis, and its name.
+    bool limits(const std::vector<LimitMark>& marks) override
+    {
+        w_.line(hpglPen(pens_.limits));
+        for (const LimitMark& mark : marks) {
+            for (const double at : {mark.x, mark.x + 1}) {
+                const std::string xs = hpglDouble(at);
+                w_.line("PA" + xs + "189,PD" + xs + ",201,PU;");
+                w_.line("PA" + xs + "250,PD" + xs + ",920,PU;");
+            }
+            w_.line("SI.15,.2;");
+            w_.raw("PA" + hpglDouble(mark.x) + "171;CP-1,0;" + hpglLabel(mark.name));
+        }
+        w_.stepBar();
+        return !w_.abortCheck();
+    }
+
+private:
     void setUp()
     {
         if (job_.device == OutputDevice::laserJet3)
@@ -61,37 +162,26 @@ private:
         w_.line("VS40;");
     }
 
-    void frame()
-    {
-        w_.line(hpglPen(pens_.border));
-        w_.line("PA0,0,PD0,1000,620,1000,620,0,0,0,PU;");
-        w_.line("PA0,935,PD310,935,620,935,PU310,1000,PD310,935,PU;");
-        w_.line("PA0,161,PD620,161,PU;");
-    }
-
     // Only with a fine-grid colour above 0: then the vertical lines in pairs,
-    // one up and one down, and the horizontal lines of the fine tick table
-    // there and back.
-    void fineGrid()
+    // one up and one down, leaving out those of the tenths, and the
+    // horizontal lines of the fine tick table there and back.
+    void fineGrid(const PlotGrid& grid)
     {
         if (!(pens_.fineGrid.get() > 0))
             return;
         w_.line(hpglPen(pens_.fineGrid));
+        const auto xOf = [&](int division) { return hpglDouble(grid.fineX[static_cast<std::size_t>(division - 1)]); };
         for (int k = 1; k < 50; k += 5)
             for (int first : {k, k + 2}) {
                 if (w_.abortCheck())
                     return;
-                const std::string up = hpglDouble(xOfValue(valueAt(first, 50)));
-                const std::string down = hpglDouble(xOfValue(valueAt(first + 1, 50)));
+                const std::string up = xOf(first);
+                const std::string down = xOf(first + 1);
                 w_.line("PA" + up + "250,PD" + up + ",800,PU;");
                 w_.line("PA" + down + "800,PD" + down + ",250,PU;");
             }
-        const auto ticks = fineTicks(sigma());
+        const std::vector<GridTick>& ticks = grid.fineTicks;
         std::size_t next = 0;
-        const auto inside = [&](double p) {
-            const double z = normalQuantile(p / 100);
-            return -sigma() <= z && z <= sigma();
-        };
         // Each pass selects the pen before it reads the table, so the pass
         // that meets the table's end still selects it.
         for (;;) {
@@ -100,23 +190,23 @@ private:
             w_.line(hpglPen(pens_.fineGrid));
             if (next >= ticks.size())
                 break;
-            double p = ticks[next++];
-            if (!inside(p))
+            const GridTick& there = ticks[next++];
+            if (!there.inside)
                 continue;
-            const std::string y = hpglSingle(g().yOf(normalQuantile(p / 100)));
+            const std::string y = hpglSingle(there.y);
             w_.line("PA100," + y + ",PD520," + y + "PU;");
             if (next >= ticks.size())
                 break;
-            p = ticks[next++];
-            if (!inside(p))
+            const GridTick& back = ticks[next++];
+            if (!back.inside)
                 continue;
-            const std::string back = hpglSingle(g().yOf(normalQuantile(p / 100)));
-            w_.line("PA520," + back + ",PD100," + back + "PU;");
+            const std::string yBack = hpglSingle(back.y);
+            w_.line("PA520," + yBack + ",PD100," + yBack + "PU;");
         }
         w_.stepBar();
     }
 
-    void coarseGrid()
+    void coarseGrid(const PlotGrid& grid)
     {
         w_.line(hpglPen(pens_.coarseGrid));
         w_.line("PA100,250,PD520,250,520,800,100,800,100,250,PU;");
@@ -124,58 +214,14 @@ private:
         w_.stepBar();
         w_.stepBar();
         w_.line(hpglPen(pens_.coarseGrid));
-        for (int k = 1; k <= 9; ++k) {
-            const std::string x = hpglDouble(xOfValue(valueAt(k, 10)));
+        for (const double at : grid.coarseX) {
+            const std::string x = hpglDouble(at);
             w_.line("PA" + x + "250,PD" + x + ",800,PU;");
         }
         w_.stepBar();
     }
 
-    // A grid line and both percentages for every coarse tick within -S to S.
-    void probabilityAxis()
-    {
-        w_.line("SI.15,.2;");
-        for (const double p : coarseTicks()) {
-            const double z = normalQuantile(p / 100);
-            if (z < -sigma() || z > sigma())
-                continue;
-            const std::string y = hpglSingle(g().yOf(z));
-            const std::string percent = numberFormDouble(p);
-            w_.line(hpglPen(pens_.coarseGrid));
-            w_.line("PA100," + y + ";");
-            w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(percent)) - 0.5) + hpglDouble(-0.25) + ";");
-            w_.label(percent);
-            w_.line("PA100," + y + ",PD520," + y + "PU;");
-            w_.line("CP.10,-.25;");
-            w_.label(numberFormSingle(static_cast<float>(std::nearbyint(10000 - 100 * p)) / 100.0f));
-            if (w_.abortCheck())
-                return;
-        }
-        w_.stepBar();
-    }
-
-    // Half-sigma ticks, then the sigma ticks with their labels.
-    void sigmaTicks()
-    {
-        const int s = sigma();
-        w_.line(hpglPen(pens_.border));
-        for (int j = 0; j <= 4 * s; ++j) {
-            const std::string y = hpglSingle(g().yOf(j / 2.0 - s));
-            w_.line("PA615," + y + ",PD620," + y + ",PU;");
-        }
-        for (int j = 0; j <= 2 * s; ++j) {
-            const std::string y = hpglSingle(g().yOf(j - s));
-            const std::string label = numberFormSingle(static_cast<float>(j - s));
-            w_.line("PA611," + y + ",PD620," + y + ",PU;");
-            w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(label)) - 1.5) + hpglDouble(-0.25) + ";");
-            w_.label(label);
-            if (w_.abortCheck())
-                return;
-        }
-        w_.stepBar();
-    }
-
-    void dateAndAxisTitles()
+    void dateAndAxisTitles(const AxisTitles& titles)
     {
         w_.line(hpglPen(pens_.border));
         w_.line("PA5,921;");
@@ -195,19 +241,19 @@ private:
         w_.stepBar();
         w_.line("SI.15,.2;");
         w_.line("PA10,232;");
-        w_.label(f_.datafile().text(line::scaleType));
+        w_.label(titles.scaleType);
         w_.line("PA10,217;");
         w_.label("SCALE");
     }
 
-    // The labels of the screen's value axis, at y 232.
-    void valueAxisLabels()
+    // The labels of the screen's value axis, at y 232, and the scale heading.
+    void valueAxisLabels(const AxisTitles& titles)
     {
         w_.line(hpglPen(pens_.headings));
         w_.line("SI.18,.28;");
         // The bar steps once for the minimum and once for the labels after it.
         bool first = true;
-        for (const PlacedText& label : zyl::valueAxisLabels(g(), f_.input.scale.labelFormat)) {
+        for (const PlacedText& label : titles.valueLabels) {
             w_.line("PA" + hpglInteger(label.x) + ",232;");
             w_.label(label.text);
             if (first)
@@ -215,68 +261,13 @@ private:
             first = false;
         }
         w_.stepBar();
-        const std::string heading = trim(f_.datafile().text(line::scaleHeading));
+        const std::string& heading = titles.scaleHeading;
         w_.line(hpglPen(pens_.headings));
         // Halves go to the even integer, as every rounding of the plot.
         w_.line("PA" +
                 hpglInteger(static_cast<long long>(std::nearbyint(310 - 4.5 * static_cast<double>(heading.size())))) +
                 ",211;");
         w_.label(heading);
-        w_.stepBar();
-    }
-
-    void titles()
-    {
-        const Datafile& datafile = f_.datafile();
-        w_.line(hpglPen(pens_.headings));
-        w_.line("SI.36,.75;");
-        w_.line("PA10,953;");
-        w_.label(datafile.text(line::title));
-        w_.stepBar();
-        w_.line("SI.183,.37;");
-        w_.line("PA316,975;");
-        w_.label(datafile.text(line::description1));
-        w_.line("PA316,948;");
-        w_.label(datafile.text(line::description2));
-        w_.stepBar();
-        w_.line("SI.15,.2;");
-        w_.line("PA590,921;");
-        w_.label(datafile.text(line::userId));
-        w_.line("SI.18,.22");
-        w_.line("PA10,141;");
-        w_.label("FILE: " + f_.input.datafileName);
-        w_.stepBar();
-        w_.line("PA205,141;");
-        w_.label(statisticsColumnHeading(f_.input.c4Correction, capabilityColumnsShown(f_.settings(), f_.limits)));
-        w_.stepBar();
-    }
-
-    // A limit within the scale: a line two units wide from the plot's
-    // bottom to the top of the density band, a short mark under the value
-    // axis, and its name.
-    void limitLine(float limit, std::string_view name)
-    {
-        if (!(g().scaleMinT <= limit && limit <= g().scaleMaxT))
-            return;
-        const double x = 100 + g().factor * (limit - g().scaleMinT);
-        for (const double at : {x, x + 1}) {
-            const std::string xs = hpglDouble(at);
-            w_.line("PA" + xs + "189,PD" + xs + ",201,PU;");
-            w_.line("PA" + xs + "250,PD" + xs + ",920,PU;");
-        }
-        w_.line("SI.15,.2;");
-        w_.raw("PA" + hpglDouble(x) + "171;CP-1,0;" + hpglLabel(name));
-    }
-
-    void limitLines()
-    {
-        w_.line(hpglPen(pens_.limits));
-        if (f_.limits.limitsFlag) {
-            if (f_.limits.lowerGiven)
-                limitLine(f_.limits.lower, "LSL");
-            if (f_.limits.upperGiven)
-                limitLine(f_.limits.upper, "USL");
-        }
         w_.stepBar();
     }
 
