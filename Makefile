@@ -35,6 +35,7 @@ PACKAGES := \
   libxml2-dev \
   lintian \
   make \
+  nlohmann-json3-dev \
   node-acorn \
   pkg-config \
   poppler-utils \

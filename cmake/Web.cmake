@@ -18,10 +18,11 @@ set(ZYL_WEB_LINK_OPTIONS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sA
 # from the host's includes, none of its C library.
 set(ZYL_PORTABLE_INCLUDE ${CMAKE_BINARY_DIR}/portable-include)
 file(MAKE_DIRECTORY ${ZYL_PORTABLE_INCLUDE})
-# Boost.Math is header-only as well.
-foreach(library IN ITEMS fmt fast_float boost)
+# Boost.Math and nlohmann's JSON are header-only as well.
+foreach(library IN ITEMS fmt fast_float boost nlohmann)
   if(NOT EXISTS /usr/include/${library})
-    message(FATAL_ERROR "/usr/include/${library} not found: install libfmt-dev, libfast-float-dev, libboost-dev")
+    message(FATAL_ERROR
+      "/usr/include/${library} not found: install libfmt-dev, libfast-float-dev, libboost-dev, nlohmann-json3-dev")
   endif()
   file(CREATE_LINK /usr/include/${library} ${ZYL_PORTABLE_INCLUDE}/${library} SYMBOLIC)
 endforeach()

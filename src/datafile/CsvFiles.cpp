@@ -66,6 +66,29 @@ CsvImport importCsv(ItemStream& items, int datasets, bool legends, Datafile& int
     return result;
 }
 
+int recordWidth(ItemStream& items, bool legends)
+{
+    // The items of the next line; 0 for a line of empty items only.
+    const auto lineItems = [&items] {
+        int count = 0;
+        bool blank = true;
+        while (!items.atEnd()) {
+            ++count;
+            const bool empty = items.next().empty();
+            blank = blank && empty;
+            if (items.endedLine())
+                break;
+        }
+        return blank ? 0 : count;
+    };
+    if (legends)
+        lineItems();
+    while (!items.atEnd())
+        if (const int count = lineItems())
+            return std::min(count, datasetCount);
+    return 0;
+}
+
 std::string formatCsvExport(const Datafile& datafile, const std::function<void(int row)>& progress)
 {
     int rows = 0;

@@ -34,6 +34,12 @@ std::string importCutMessage(const CsvImport& imported);
 CsvImport importCsv(ItemStream& items, int datasets, bool legends, Datafile& into,
                     const std::function<void(int record)>& progress = {});
 
+// How many datasets the records of a comma-separated file fill when the
+// user names no number: the items of its first line of data (after the
+// legend line with legends; blank lines passed over), 1 to 5. A file of
+// one column is one dataset. 0 when the file holds no line of data.
+int recordWidth(ItemStream& items, bool legends);
+
 // The stored numbers of every dataset as rows of five fields separated by
 // commas, rows 1 to the largest count, each line ended by CR LF: the field
 // of a dataset is empty past its count. progress is told the row number

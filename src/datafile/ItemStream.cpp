@@ -21,6 +21,7 @@ bool isSeparator(char c) { return separators[static_cast<unsigned char>(c)]; }
 struct ScannedItem {
     std::size_t begin = 0, end = 0;  // the item's text
     std::size_t next = 0;            // just after its separator
+    bool endsLine = true;            // a line end or the end of the text follows it
 };
 
 // The item at pos of text. While more text may follow (!whole), an item
@@ -53,6 +54,7 @@ std::optional<ScannedItem> scanItem(std::string_view text, std::size_t pos, bool
         if (!whole)
             return std::nullopt;
     } else if (text[pos] == ',') {
+        item.endsLine = false;
         ++pos;
     } else {
         if (text[pos] == '\r') {
@@ -94,6 +96,7 @@ std::string_view ItemStream::next()
     for (;;) {
         if (const auto item = scanItem(text_, pos_, fileEnded_)) {
             pos_ = item->next;
+            endedLine_ = item->endsLine;
             return text_.substr(item->begin, item->end - item->begin);
         }
         readMore();

@@ -37,6 +37,9 @@ public:
     // The next item (empty at the end). The text stays valid until the next
     // call.
     std::string_view next();
+    // True when the item last read ended its line (or the text): what tells
+    // the records of a comma-separated file apart where their width counts.
+    bool endedLine() const { return endedLine_; }
 
 private:
     void skipByteOrderMark();
@@ -50,6 +53,7 @@ private:
     FileReader* file_ = nullptr;
     std::string buffer_;
     bool fileEnded_ = true;
+    bool endedLine_ = false;
     bool started_;  // past the byte-order mark, or none is looked for
 };
 

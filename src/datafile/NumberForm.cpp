@@ -316,4 +316,13 @@ std::optional<double> storableNumber(std::string_view text)
     return value;
 }
 
+double shortestDouble(float value)
+{
+    char text[32];
+    const char* end = writeShortest(text, text + sizeof text, value).ptr;
+    double result = 0;
+    readDecimal(text, end, result);
+    return result;
+}
+
 }  // namespace zyl

@@ -21,6 +21,11 @@ std::string numberFormDouble(double value);
 // decimal notation, without the blank after: 12345678 gives " 12345680",
 // 0.25 gives " .25". The data editor shows stored numbers this way.
 std::string plainNumberSingle(float value);
+// The double nearest to the shortest decimal form that reads back to the
+// single: 9.7f gives 9.7, not 9.699999809265137. For writers that print
+// doubles in their own shortest form, and for arithmetic on the numbers as
+// the user typed them.
+double shortestDouble(float value);
 // Integers are written in full.
 std::string numberFormInteger(long long value);
 

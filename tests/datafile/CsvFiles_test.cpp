@@ -148,3 +148,33 @@ TEST(CsvExport, ImportOfTheExportGivesBackTheNumbers)
 
 }  // namespace
 }  // namespace zyl
+
+namespace zyl {
+namespace {
+
+TEST(RecordWidth, TheItemsOfTheFirstLineOfData)
+{
+    struct Case {
+        const char* text;
+        bool legends;
+        int width;
+    };
+    const Case cases[] = {
+        {"1\r\n2\r\n3\r\n", false, 1},
+        {"A\n1\n2\n", true, 1},  // the legend line is passed over
+        {"A,B,C\n1,2,3\n", true, 3},
+        {"\n\n1,2\n3,4\n", false, 2},   // blank lines before the data
+        {"1,,3\n", false, 3},           // an empty item holds its column
+        {"1,2,3,4,5,6,7\n", false, 5},  // a datafile holds five
+        {"\"1,5\",2\n", false, 2},      // a quoted comma is no separator
+        {"", false, 0},
+        {"A,B\n", true, 0},
+    };
+    for (const Case& c : cases) {
+        ItemStream items{std::string_view(c.text)};
+        EXPECT_EQ(recordWidth(items, c.legends), c.width) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace zyl

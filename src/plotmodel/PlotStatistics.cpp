@@ -1,0 +1,130 @@
+#include "plotmodel/PlotStatistics.h"
+
+#include "datafile/FieldText.h"
+#include "plotmodel/ComparisonLines.h"
+#include "plotmodel/PlotPasses.h"
+#include "plotmodel/StatisticsRows.h"
+#include "stats/ScaleTransform.h"
+#include "stats/WeightedSample.h"
+
+namespace zyl {
+
+namespace {
+
+// The plot's passes with every drawing step left out; the rows, intervals
+// and comparison are taken as the passes hand them over, when the figures
+// of the record are those of the row.
+class FigureSteps : public PlotSteps {
+public:
+    FigureSteps(PlotFigures& figures, PlotStatistics& statistics) : figures_(figures), statistics_(statistics) {}
+
+    bool stopRequested() override { return false; }
+    void points(int, const std::vector<PointPlace>&) override {}
+    void normalLine(int, const PlotSegment&) override {}
+    void normalityBand(int, const PlotSegment&) override {}
+    void statisticsHeading(const std::vector<StatisticsText>&) override {}
+    void bellCurve(int, const BellCurve&) override {}
+    void histogram(int, const std::vector<HistogramBar>&) override {}
+    void intervalLines(const std::vector<IntervalSegment>&) override {}
+    void statisticsRow(int k, const std::vector<StatisticsText>&) override { statistics_.datasets.push_back(row(k)); }
+    void intervalRow(const IntervalRowTexts&) override
+    {
+        if (figures_.records.intervals.computed)
+            statistics_.intervals = figures_.records.intervals;
+    }
+    void comparison(const ComparisonResult& result) override
+    {
+        const auto lines = comparisonLines(result, ComparisonTarget::screen);
+        statistics_.comparison = ComparisonStatistics{result, lines[1], lines[2]};
+    }
+
+private:
+    DatasetStatistics row(int k) const
+    {
+        const Datafile& datafile = figures_.datafile();
+        const Dataset& dataset = datafile.dataset(k);
+        DatasetStatistics s;
+        s.number = k;
+        s.frequency = datafile.isFrequency(k);
+        s.legend = trim(s.frequency ? datafile.legend(k).substr(1) : datafile.legend(k));
+        s.n = datasetSampleSize(datafile, k);
+        s.average = dataset.average;
+        s.sd = dataset.standardDeviation;
+        s.minimum = dataset.minimum;
+        s.maximum = dataset.maximum;
+        const PlotLimits& limits = figures_.limits;
+        const NormalFit& fit = figures_.fit(k);
+        const CapabilityFigures& capability = figures_.records.capability;
+        if (dataset.count >= 2 && fit.fitted && capabilityColumnsShown(figures_.settings(), limits)) {
+            if (limits.lowerGiven)
+                s.underPercent = capability.percentUnder;
+            if (limits.upperGiven)
+                s.overPercent = capability.percentOver;
+            if (limits.lowerGiven && limits.upperGiven)
+                s.cp = capability.cpOf(k);
+            s.cpk = capability.cpkOf(k);
+        }
+        return s;
+    }
+
+    PlotFigures& figures_;
+    PlotStatistics& statistics_;
+};
+
+// The figures beside the plot's, from the row's figures and the fitted line.
+void addPeerFigures(const PlotFigures& figures, int confidence, std::optional<double> target, DatasetStatistics& s)
+{
+    const Datafile& datafile = figures.datafile();
+    const std::vector<WeightedValue> sample = weightedSample(datafile, s.number);
+    if (const auto values = expandedSample(sample)) {
+        s.andersonDarling = andersonDarling(*values);
+        s.shapiroWilk = shapiroWilk(*values);
+    }
+    if (s.cp)
+        s.cpInterval = cpInterval(*s.cp, s.n, confidence);
+    if (s.cpk)
+        s.cpkInterval = cpkInterval(*s.cpk, s.n, confidence);
+
+    const PlotLimits& limits = figures.limits;
+    const ScaleSettings& scale = figures.input.scale;
+    if (limits.limitsFlag && limits.lowerGiven)
+        s.ppm.observedUnder = observedPpmBelow(sample, scale.lslValue);
+    if (limits.limitsFlag && limits.upperGiven)
+        s.ppm.observedOver = observedPpmAbove(sample, scale.uslValue);
+
+    const NormalFit& fit = figures.fit(s.number);
+    if (!fit.fitted || !(fit.sigma > 0) || !limits.limitsFlag)
+        return;
+    if (limits.lowerGiven)
+        s.ppm.expectedUnder = expectedPpmBelow(limits.lower, fit.mean, fit.sigma);
+    if (limits.upperGiven)
+        s.ppm.expectedOver = expectedPpmAbove(limits.upper, fit.mean, fit.sigma);
+    // A target that the scale cannot carry (at or below 0 on a logarithmic
+    // one) has no Cpm, as a limit there would be refused.
+    const ScaleType type = scaleTypeOf(datafile.text(line::scaleType));
+    const bool onScale = !target || (type == ScaleType::logarithm    ? *target > 0
+                                     : type == ScaleType::squareRoot ? *target >= 0
+                                                                     : true);
+    if (target && onScale && limits.lowerGiven && limits.upperGiven)
+        s.cpm = cpm(limits.lower, limits.upper, fit.mean, fit.sigma, scaleTransform(*target, type, *target));
+}
+
+}  // namespace
+
+PlotStatistics collectPlotStatistics(PlotFigures& figures, std::optional<double> target)
+{
+    PlotStatistics statistics;
+    const Settings settings = figures.settings();
+    statistics.intervalsConfigured = intervalsActive(settings);
+    statistics.confidence = settings.confidenceLevel.value_or(95);
+    statistics.comparisonConfigured = comparisonActive(settings, figures.datafile());
+    preparePlot(figures);
+    figures.limits = plotLimits(figures.datafile(), figures.input.scale);
+    FigureSteps steps(figures, statistics);
+    runDatasetPasses(figures, steps);
+    for (DatasetStatistics& s : statistics.datasets)
+        addPeerFigures(figures, statistics.confidence, target, s);
+    return statistics;
+}
+
+}  // namespace zyl

@@ -1,0 +1,227 @@
+#include "plotmodel/StatisticsDocument.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "datafile/FieldText.h"
+#include "datafile/NumberForm.h"
+
+namespace zyl {
+
+namespace {
+
+// Fields in the order written here, not sorted by name.
+using json = nlohmann::ordered_json;
+
+// nlohmann writes every double in its own shortest round-trip form, so a
+// single goes in as the double of its shortest form.
+double asWritten(float value) { return shortestDouble(value); }
+
+template <typename T>
+json optionalNumber(const std::optional<T>& value)
+{
+    if (!value)
+        return nullptr;
+    if constexpr (std::is_same_v<T, float>)
+        return asWritten(*value);
+    else
+        return *value;
+}
+
+json interval(const std::optional<Interval>& value)
+{
+    if (!value)
+        return nullptr;
+    return json::array({value->low, value->high});
+}
+
+// A count as a whole number; a total of frequencies that is none as it is.
+json sampleSize(float n)
+{
+    if (n == std::floor(n) && std::fabs(n) < 1e9f)
+        return static_cast<long long>(n);
+    return asWritten(n);
+}
+
+json pair(float low, float high) { return json::array({asWritten(low), asWritten(high)}); }
+
+json normalityTest(const std::optional<NormalityTest>& test, const char* statistic)
+{
+    if (!test)
+        return nullptr;
+    return {{statistic, test->statistic}, {"p", test->p}};
+}
+
+// The per-dataset fields in the order of the document and the rows: the
+// name and the value of each.
+std::vector<std::pair<std::string, json>> datasetFields(const DatasetStatistics& s)
+{
+    return {
+        {"number", s.number},
+        {"legend", s.legend},
+        {"frequency", s.frequency},
+        {"n", sampleSize(s.n)},
+        {"average", s.average},
+        {"sd", s.sd},
+        {"min", asWritten(s.minimum)},
+        {"max", asWritten(s.maximum)},
+        {"under_percent", optionalNumber(s.underPercent)},
+        {"over_percent", optionalNumber(s.overPercent)},
+        {"cp", optionalNumber(s.cp)},
+        {"cpk", optionalNumber(s.cpk)},
+        {"anderson_darling", normalityTest(s.andersonDarling, "a2")},
+        {"shapiro_wilk", normalityTest(s.shapiroWilk, "w")},
+        {"cp_interval", interval(s.cpInterval)},
+        {"cpk_interval", interval(s.cpkInterval)},
+        {"cpm", optionalNumber(s.cpm)},
+        {"ppm",
+         {{"observed_under", optionalNumber(s.ppm.observedUnder)},
+          {"observed_over", optionalNumber(s.ppm.observedOver)},
+          {"expected_under", optionalNumber(s.ppm.expectedUnder)},
+          {"expected_over", optionalNumber(s.ppm.expectedOver)}}},
+    };
+}
+
+json intervalsOf(const PlotStatistics& statistics)
+{
+    if (!statistics.intervals)
+        return nullptr;
+    const IntervalBounds& b = *statistics.intervals;
+    json intervals = {{"average", json::array({b.minAverage, b.maxAverage})},
+                      {"sd", json::array({b.minSigma, b.maxSigma})}};
+    // The bounds of the capability figures hold only where dataset #1's row
+    // shows the figures themselves.
+    const DatasetStatistics* first = nullptr;
+    for (const DatasetStatistics& s : statistics.datasets)
+        if (s.number == 1)
+            first = &s;
+    intervals["under_percent"] = first && first->underPercent ? pair(b.minUnder, b.maxUnder) : json(nullptr);
+    intervals["over_percent"] = first && first->overPercent ? pair(b.minOver, b.maxOver) : json(nullptr);
+    intervals["cp"] = first && first->cp ? pair(b.minCp, b.maxCp) : json(nullptr);
+    intervals["cpk"] = first && first->cpk ? pair(b.minCpk, b.maxCpk) : json(nullptr);
+    return intervals;
+}
+
+json comparisonOf(const PlotStatistics& statistics)
+{
+    if (!statistics.comparison)
+        return nullptr;
+    const ComparisonStatistics& c = *statistics.comparison;
+    const auto test = [](const char* name, double confidence, const std::string& statement) {
+        return json{
+            {"test", name}, {"confidence", confidence}, {"differ_at_95", confidence >= 0.95}, {"statement", statement}};
+    };
+    const json variances = test("F", c.result.variancesConfidence, c.variancesLine);
+    const json averages = test(c.result.pooled ? "pooled t" : "Welch t", c.result.averagesConfidence, c.averagesLine);
+    return {{"variances", variances}, {"averages", averages}};
+}
+
+json limitValue(bool given, const PlotLimits& limits, float value)
+{
+    if (!given || !limits.limitsFlag)
+        return nullptr;
+    return asWritten(value);
+}
+
+std::string csvField(const json& value)
+{
+    if (value.is_null())
+        return "";
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.find_first_of(",\"\r\n") == std::string::npos)
+            return text;
+        std::string quoted = "\"";
+        for (const char c : text)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    }
+    return value.dump();
+}
+
+// A nested field as columns of its own: "ppm" as ppm_observed_under, ...;
+// an interval as its _low and _high.
+void flatten(const std::string& name, const json& value, std::vector<std::pair<std::string, json>>& columns)
+{
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> nested = {
+        {"anderson_darling", {"a2", "p"}},
+        {"shapiro_wilk", {"w", "p"}},
+        {"ppm", {"observed_under", "observed_over", "expected_under", "expected_over"}},
+    };
+    for (const auto& [field, parts] : nested)
+        if (field == name) {
+            for (const std::string& part : parts)
+                columns.emplace_back(name + "_" + part, value.is_null() ? json(nullptr) : value[part]);
+            return;
+        }
+    if (name == "cp_interval" || name == "cpk_interval") {
+        const std::string stem = name.substr(0, name.size() - std::string("interval").size());
+        columns.emplace_back(stem + "low", value.is_null() ? json(nullptr) : value[0]);
+        columns.emplace_back(stem + "high", value.is_null() ? json(nullptr) : value[1]);
+        return;
+    }
+    columns.emplace_back(name, value);
+}
+
+}  // namespace
+
+std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics)
+{
+    const Datafile& lines = header.lines;
+    json document;
+    document["datafile"] = header.datafile;
+    document["title"] = trim(lines.text(line::title));
+    document["description"] = json::array({trim(lines.text(line::description1)), trim(lines.text(line::description2))});
+    document["heading"] = trim(lines.text(line::scaleHeading));
+    document["user"] = trim(lines.text(line::userId));
+    document["lsl"] = limitValue(header.limits.lowerGiven, header.limits, header.scale.lslValue);
+    document["usl"] = limitValue(header.limits.upperGiven, header.limits, header.scale.uslValue);
+    document["target"] = header.target ? json(*header.target) : json(nullptr);
+    document["scale"] = {{"type", trim(lines.text(line::scaleType))},
+                         {"min", asWritten(header.scale.scaleMinimum)},
+                         {"max", asWritten(header.scale.scaleMaximum)},
+                         {"label_format", header.scale.labelFormat}};
+    document["sigma"] = header.sigmaScale;
+    document["c4_correction"] = header.c4Correction;
+    document["confidence"] = statistics.confidence;
+    json datasets = json::array();
+    for (const DatasetStatistics& s : statistics.datasets) {
+        json dataset = json::object();
+        for (const auto& [name, value] : datasetFields(s))
+            dataset[name] = value;
+        datasets.push_back(dataset);
+    }
+    document["datasets"] = datasets;
+    if (statistics.intervalsConfigured)
+        document["intervals"] = intervalsOf(statistics);
+    if (statistics.comparisonConfigured)
+        document["comparison"] = comparisonOf(statistics);
+    return document.dump(2) + "\n";
+}
+
+std::string statisticsCsv(const PlotStatistics& statistics)
+{
+    std::vector<std::vector<std::pair<std::string, json>>> rows;
+    for (const DatasetStatistics& s : statistics.datasets) {
+        std::vector<std::pair<std::string, json>> columns;
+        for (const auto& [name, value] : datasetFields(s))
+            flatten(name, value, columns);
+        rows.push_back(columns);
+    }
+    // The header comes from the fields themselves, so the two never part.
+    std::vector<std::pair<std::string, json>> names;
+    for (const auto& [name, value] : datasetFields(DatasetStatistics{}))
+        flatten(name, value, names);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i ? "," : "") + names[i].first;
+    text += "\n";
+    for (const auto& columns : rows) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            text += (i ? "," : "") + csvField(columns[i].second);
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace zyl

@@ -1,0 +1,32 @@
+#pragma once
+// The figures of a plot as a JSON document and as comma-separated rows, for
+// dashboards and reports. Every number is written in the shortest form that
+// reads back to the value the program holds (a single-precision figure as
+// the single, a double in full), never as the screen's rounded text; a
+// figure the program does not compute is null (an empty field in the rows).
+#include <optional>
+#include <string>
+
+#include "plotmodel/PlotStatistics.h"
+
+namespace zyl {
+
+// What the document says of the plot beside its figures.
+struct StatisticsHeader {
+    std::string datafile;   // the name the plot shows after "FILE: "
+    const Datafile& lines;  // title, description, heading and scale lines as the plot uses them
+    const ScaleSettings& scale;
+    const PlotLimits& limits;
+    int sigmaScale = 3;
+    bool c4Correction = false;
+    std::optional<double> target;
+};
+
+// One JSON document, ended by a line end.
+std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics);
+
+// A header line and one row per dataset, each line ended by LF; a text
+// with a comma, quote or line end in double quotes.
+std::string statisticsCsv(const PlotStatistics& statistics);
+
+}  // namespace zyl
