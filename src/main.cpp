@@ -150,7 +150,7 @@ int runTheProgram(const Run& run) { return zyl::runProgram(run.machine, run.cl.p
 
 int runTheVerb(const Run& run)
 {
-    zyl::BatchRun batch{run.machine, run.documents, std::cout, std::cerr};
+    zyl::BatchRun batch{run.machine, run.documents, std::cout, std::cerr, std::cin};
     return run.cl.verb->run(batch, run.cl);
 }
 

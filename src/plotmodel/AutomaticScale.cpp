@@ -15,11 +15,12 @@ namespace {
 
 constexpr int divisions = 10;
 
-// The value of a limit line that counts for the scale: a number, not NONE.
+// The value of a limit line as the plot takes it: nothing for NONE, else
+// its number (0 for a blank, which is a limit at 0 beside a given other).
 std::optional<float> limitValue(const std::string& text)
 {
     const std::string t = upperCase(trim(text));
-    if (t.empty() || t == "NONE")
+    if (t == "NONE")
         return std::nullopt;
     return singleFromText(t);
 }
@@ -75,11 +76,15 @@ std::optional<AutomaticScale> automaticScale(const Datafile& datafile)
     }
     if (!(lo <= hi))
         return std::nullopt;
-    for (const int limitLine : {line::lsl, line::usl})
-        if (const auto limit = limitValue(datafile.text(limitLine))) {
-            lo = std::min(lo, shortestDouble(*limit));
-            hi = std::max(hi, shortestDouble(*limit));
-        }
+    const auto lsl = limitValue(datafile.text(line::lsl));
+    const auto usl = limitValue(datafile.text(line::usl));
+    // Two limits of 0 are no limits at all.
+    if (lsl.value_or(0) != 0 || usl.value_or(0) != 0)
+        for (const auto& limit : {lsl, usl})
+            if (limit) {
+                lo = std::min(lo, shortestDouble(*limit));
+                hi = std::max(hi, shortestDouble(*limit));
+            }
     if (hi == lo) {
         // One value: a span of a tenth of it on either side, so that it
         // sits inside the axis.
@@ -109,7 +114,8 @@ void applyAutomaticScale(Datafile& datafile, const AutomaticScale& scale)
 {
     datafile.text(line::scaleMin) = scale.minimum;
     datafile.text(line::scaleMax) = scale.maximum;
-    datafile.text(line::scaleDecimals) = scale.decimals;
+    if (trim(datafile.text(line::scaleDecimals)).empty())
+        datafile.text(line::scaleDecimals) = scale.decimals;
     if (trim(datafile.text(line::scaleType)).empty())
         datafile.text(line::scaleType) = "LIN";
 }

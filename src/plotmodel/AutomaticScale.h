@@ -21,12 +21,14 @@ struct AutomaticScale {
 // True when both scale lines are blank: the run is to work out a scale.
 bool scaleLeftBlank(const Datafile& datafile);
 
-// The scale for the numbers of the datafile and its limits (lines that are
-// no number or "NONE" do not count). Nothing when the datafile holds no
+// The scale for the numbers of the datafile and its limits as the plot
+// takes them: "NONE" is no limit, a blank one beside a given other is a
+// limit at 0, two limits of 0 are none. Nothing when the datafile holds no
 // number or the scale's texts would not fit the form's 8 characters.
 std::optional<AutomaticScale> automaticScale(const Datafile& datafile);
 
-// Puts the scale into the datafile's scale lines; a blank type becomes LIN.
+// Puts the scale into the datafile's scale lines; blank decimals take the
+// step's, a blank type becomes LIN.
 void applyAutomaticScale(Datafile& datafile, const AutomaticScale& scale);
 
 }  // namespace zyl

@@ -2,8 +2,8 @@
 
 namespace zyl {
 
-StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper,
-                                   const PictureFiles& files, VectorDocuments& documents)
+StreamDrawing drawStreamDocuments(std::string_view stream, StreamKind kind, Paper paper, const PictureFiles& files,
+                                  VectorDocuments& documents, const DocumentSink& write)
 {
     StreamDrawing drawing;
     // The SVG first: cairo numbers its surfaces across the process, and an
@@ -17,9 +17,17 @@ StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stre
         drawing = drawStream(stream, kind, paper, *document);
         if (drawing.refusal)
             return drawing;
-        fileSystem.replaceHostFile(*file, document->finish());
+        write(*file, document->finish());
     }
     return drawing;
+}
+
+StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper,
+                                   const PictureFiles& files, VectorDocuments& documents)
+{
+    return drawStreamDocuments(
+        stream, kind, paper, files, documents,
+        [&](const std::string& file, const std::string& bytes) { fileSystem.replaceHostFile(file, bytes); });
 }
 
 }  // namespace zyl

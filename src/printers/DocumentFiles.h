@@ -1,6 +1,7 @@
 #pragma once
 // The PDF and SVG files of the batch verbs: a printer stream drawn as the
 // printer would print it, on pages of the paper, the file written whole.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,14 @@ struct PictureFiles {
     std::optional<std::string> png, pdf, svg;
 };
 
-// Draws the stream into the PDF and the SVG file that `files` names, if any.
-// A stream that cannot be drawn writes nothing and comes back refused.
+// Draws the stream into the PDF and the SVG that `files` names, if any, and
+// hands each finished document with its name to `write`. A stream that
+// cannot be drawn hands over nothing and comes back refused.
+using DocumentSink = std::function<void(const std::string& file, const std::string& bytes)>;
+StreamDrawing drawStreamDocuments(std::string_view stream, StreamKind kind, Paper paper, const PictureFiles& files,
+                                  VectorDocuments& documents, const DocumentSink& write);
+
+// The same written as host files.
 StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper,
                                    const PictureFiles& files, VectorDocuments& documents);
 

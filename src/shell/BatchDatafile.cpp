@@ -63,9 +63,19 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
     // with no target left behind.
     const bool c4Correction = c4CorrectionOf(loadConfiguration(machine.files));
     auto datafile = std::make_unique<Datafile>();
+    int datasets = options.datasets.value_or(0);
+    if (!options.datasets) {
+        // As many datasets as the first record has columns; a file without a
+        // line of data imports as the dialog's default would.
+        const auto first = machine.files.openForReading(source);
+        ItemStream firstItems(*first, ByteOrderMark::skipped);
+        datasets = recordWidth(firstItems, options.legend);
+        if (datasets == 0)
+            datasets = datasetCount;
+    }
     const auto file = machine.files.openForReading(source);
     ItemStream items(*file, ByteOrderMark::skipped);
-    const CsvImport imported = importCsv(items, options.datasets, options.legend, *datafile);
+    const CsvImport imported = importCsv(items, datasets, options.legend, *datafile);
     machine.files.replaceFile(*targetFile, formatDatafile(*datafile));
     printSummary(machine, *datafile, name, c4Correction, out);
     if (imported.recordsLeftOut > 0)

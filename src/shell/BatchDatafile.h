@@ -15,7 +15,7 @@ namespace zyl {
 struct BatchDatafileOptions {
     bool legend = false;
     bool overwrite = false;
-    int datasets = 5;
+    std::optional<int> datasets;  // import: by default the first record's width
     int formula = 0;
     std::optional<std::string> m, b;
 };

@@ -9,11 +9,18 @@ namespace zyl {
 
 namespace {
 
-int hardcopy(Machine& machine, const std::string& name, std::optional<int> device, JobDestination destination,
+std::string shownName(const std::string& source)
+{
+    if (source == "-")
+        return "standard input";
+    return isCsvSource(source) ? source : fileNameOf(source);
+}
+
+int hardcopy(Machine& machine, const PlotSource& source, std::optional<int> device, JobDestination destination,
              std::ostream& out, std::ostream& err)
 {
     ProgramState state;
-    if (const int status = prepareBatchPlot(machine, name, state, err))
+    if (const int status = prepareBatchPlot(machine, source, state, err))
         return status;
     if (!outFileAllowed(machine.files, destination, err))
         return batchRefused;
@@ -26,16 +33,16 @@ int hardcopy(Machine& machine, const std::string& name, std::optional<int> devic
     destination.port = settings.port;
     destination.raw = familyOf(chosen) == DeviceFamily::raster;
     deliverJob(machine, destination, job,
-               "hard copy of " + fileNameOf(name) + " for device " + std::to_string(deviceNumber(chosen)), out);
+               "hard copy of " + shownName(source.name) + " for device " + std::to_string(deviceNumber(chosen)), out);
     return batchDone;
 }
 
 }  // namespace
 
-int runBatchHardcopy(Machine& machine, const std::string& name, std::optional<int> device, JobDestination destination,
+int runBatchHardcopy(Machine& machine, const PlotSource& source, std::optional<int> device, JobDestination destination,
                      std::ostream& out, std::ostream& err)
 {
-    return runBatchVerb(err, [&] { return hardcopy(machine, name, device, destination, out, err); });
+    return runBatchVerb(err, [&] { return hardcopy(machine, source, device, destination, out, err); });
 }
 
 }  // namespace zyl

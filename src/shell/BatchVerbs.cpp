@@ -8,6 +8,7 @@
 #include "shell/BatchListing.h"
 #include "shell/BatchPlot.h"
 #include "shell/BatchRender.h"
+#include "shell/BatchStats.h"
 
 namespace zyl {
 
@@ -22,14 +23,57 @@ BatchDatafileOptions datafileOptionsOf(const CommandLine& cl)
     return {cl.legend, cl.overwrite, cl.datasets, cl.formula, cl.m, cl.b};
 }
 
+PlotSource sourceOf(BatchRun& run, const CommandLine& cl)
+{
+    return {cl.batchFiles[0], cl.header, cl.legend, cl.datasets, &run.in};
+}
+
+// A plot verb's own options and those of its SOURCE: its header for the
+// run, and how a comma-separated one is read.
+std::vector<std::string_view> withSourceOptions(std::initializer_list<std::string_view> own)
+{
+    std::vector<std::string_view> options(own);
+    for (const std::string_view option : {"--title", "--description", "--heading", "--user", "--lsl", "--usl", "--min",
+                                          "--max", "--decimals", "--scale", "--legend", "--datasets"})
+        options.push_back(option);
+    return options;
+}
+
+void checkSource(const CommandLine& cl)
+{
+    if ((cl.legend || cl.datasets) && !isCsvSource(cl.batchFiles[0]))
+        throw std::invalid_argument("--legend and --datasets belong to a comma-separated SOURCE (.csv or -)");
+}
+
+void checkPlot(const CommandLine& cl)
+{
+    checkSource(cl);
+    const int toOutput = (cl.pngFile == "-") + (cl.pdfFile == "-") + (cl.svgFile == "-");
+    if (toOutput > 1)
+        throw std::invalid_argument("only one of --png, --pdf and --svg can write to standard output (-)");
+}
+
 int plot(BatchRun& run, const CommandLine& cl)
 {
-    return runBatchPlot(run.machine, cl.batchFiles[0], {picturesOf(cl), paperOf(cl), run.documents}, run.out, run.err);
+    return runBatchPlot(run.machine, sourceOf(run, cl), {picturesOf(cl), paperOf(cl), run.documents}, run.out, run.err);
+}
+
+void checkStats(const CommandLine& cl)
+{
+    checkSource(cl);
+    if (cl.json && cl.csv)
+        throw std::invalid_argument("zyl stats takes one of --json and --csv");
+}
+
+int stats(BatchRun& run, const CommandLine& cl)
+{
+    const FiguresForm form = cl.json ? FiguresForm::json : cl.csv ? FiguresForm::csv : FiguresForm::rows;
+    return runBatchStats(run.machine, sourceOf(run, cl), form, cl.target, run.out, run.err);
 }
 
 int hardcopy(BatchRun& run, const CommandLine& cl)
 {
-    return runBatchHardcopy(run.machine, cl.batchFiles[0], cl.device, {cl.outFile, cl.overwrite, "", false}, run.out,
+    return runBatchHardcopy(run.machine, sourceOf(run, cl), cl.device, {cl.outFile, cl.overwrite, "", false}, run.out,
                             run.err);
 }
 
@@ -78,26 +122,25 @@ int transform(BatchRun& run, const CommandLine& cl)
 }
 
 const std::vector<BatchVerb> verbs = {
-    {"plot",
-     "NAME [--png FILE] [--pdf FILE] [--svg FILE]",
-     "plots NAME.ZYL of the working folder to a PNG (NAME.png unless --pdf or --svg is given), as PDF or SVG the "
-     "way the HP-GL plotter draws it, and prints the statistics block",
-     {"--png", "--pdf", "--svg"},
-     1,
-     1,
-     "exactly one datafile name",
-     nullptr,
-     plot},
-    {"hardcopy",
-     "NAME [--device N] [--out FILE [--overwrite]]",
-     "the hard copy of the plot of NAME.ZYL, as key 1 of the plot's options box makes it, for the configured "
-     "output device or N, to the configured port or to FILE",
-     {"--device", "--out", "--overwrite"},
-     1,
-     1,
-     "exactly one datafile name",
-     nullptr,
-     hardcopy},
+    {"plot", "SOURCE [--png FILE] [--pdf FILE] [--svg FILE] [HEADER] [--legend] [--datasets N]",
+     "plots SOURCE (NAME.ZYL of the working folder, a FILE.csv of numbers or - for standard input) to a PNG "
+     "(NAME.png unless --pdf or --svg is given), as PDF or SVG the way the HP-GL plotter draws it, and prints the "
+     "statistics block (to standard error when a picture goes to -). HEADER, for this run only: --title, "
+     "--description (up to twice), --heading, --user, --lsl, --usl, --min, --max, --decimals, --scale lin|sqr|log; "
+     "a scale left blank is worked out from the numbers",
+     withSourceOptions({"--png", "--pdf", "--svg"}), 1, 1, "exactly one SOURCE: a datafile name, a .csv file or -",
+     checkPlot, plot},
+    {"stats", "SOURCE [--json | --csv] [HEADER] [--target T] [--legend] [--datasets N]",
+     "the figures of the plot of SOURCE as zyl plot computes them: its statistics rows, one JSON document, or a "
+     "header line and a row per dataset; with the normality tests, Cp and Cpk intervals, Cpm against T and parts "
+     "per million",
+     withSourceOptions({"--json", "--csv", "--target"}), 1, 1, "exactly one SOURCE: a datafile name, a .csv file or -",
+     checkStats, stats},
+    {"hardcopy", "SOURCE [--device N] [--out FILE [--overwrite]] [HEADER] [--legend] [--datasets N]",
+     "the hard copy of the plot of SOURCE (as zyl plot takes it), as key 1 of the plot's options box makes it, for "
+     "the configured output device or N, to the configured port or to FILE",
+     withSourceOptions({"--device", "--out", "--overwrite"}), 1, 1,
+     "exactly one SOURCE: a datafile name, a .csv file or -", checkSource, hardcopy},
     {"listing",
      "NAME [--out FILE [--overwrite]]",
      "the printed listing of NAME.ZYL, to FILE or to LPT1 (see Printer ports)",
@@ -118,8 +161,9 @@ const std::vector<BatchVerb> verbs = {
      render},
     {"import",
      "SOURCE TARGET [--legend] [--datasets N] [--overwrite]",
-     "a comma-separated file into TARGET.ZYL (datasets 1 to N, default 5; --legend: the first record holds the "
-     "legends; up to 2000 records, it says how many were left out) and prints its summary",
+     "a comma-separated file into TARGET.ZYL (datasets 1 to N, by default as many as its first record has items; "
+     "--legend: the first record holds the legends; up to 2000 records, it says how many were left out) and prints "
+     "its summary",
      {"--legend", "--datasets", "--overwrite"},
      2,
      2,

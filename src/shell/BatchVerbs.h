@@ -4,6 +4,7 @@
 // it, `zyl --help` and the README's list of verbs are printed from it, and
 // main runs the verb it names. A new verb is a new entry.
 #include <cstddef>
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -16,12 +17,14 @@
 namespace zyl {
 
 // What a verb runs on: the batch machine (no keys, no screen shown), the
-// PDF and SVG documents, and the two output streams.
+// PDF and SVG documents, the two output streams, and standard input for a
+// SOURCE of "-".
 struct BatchRun {
     Machine& machine;
     VectorDocuments& documents;
     std::ostream& out;
     std::ostream& err;
+    std::istream& in;
 };
 
 struct BatchVerb {

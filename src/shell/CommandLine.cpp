@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "datafile/FieldText.h"
+#include "datafile/NumberForm.h"
 #include "platform/OutputPort.h"
 #include "shell/BatchVerbs.h"
 
@@ -93,6 +95,15 @@ void chooseFrontEnd(CommandLine& cl, CommandLine::Mode mode)
     cl.mode = mode;
 }
 
+double parseTarget(const std::string& value)
+{
+    const LeadingNumber number = leadingNumber(value);
+    const auto target = storableNumber(value);
+    if (!number.found || number.text.size() != trim(value).size() || !target)
+        throw std::invalid_argument("--target must be a number, not \"" + value + "\"");
+    return *target;
+}
+
 // An option: whether it takes a value, and what it sets.
 struct Option {
     std::string_view name;
@@ -131,6 +142,19 @@ const Option options[] = {
     {"--legend", false, [](CommandLine& cl, const std::string&) { cl.legend = true; }},
     {"--datasets", true,
      [](CommandLine& cl, const std::string& v) { cl.datasets = parseDigit("--datasets", v, 1, 5); }},
+    {"--json", false, [](CommandLine& cl, const std::string&) { cl.json = true; }},
+    {"--csv", false, [](CommandLine& cl, const std::string&) { cl.csv = true; }},
+    {"--title", true, [](CommandLine& cl, const std::string& v) { cl.header.title = v; }},
+    {"--description", true, [](CommandLine& cl, const std::string& v) { cl.header.description.push_back(v); }},
+    {"--heading", true, [](CommandLine& cl, const std::string& v) { cl.header.heading = v; }},
+    {"--user", true, [](CommandLine& cl, const std::string& v) { cl.header.user = v; }},
+    {"--lsl", true, [](CommandLine& cl, const std::string& v) { cl.header.lsl = v; }},
+    {"--usl", true, [](CommandLine& cl, const std::string& v) { cl.header.usl = v; }},
+    {"--min", true, [](CommandLine& cl, const std::string& v) { cl.header.minimum = v; }},
+    {"--max", true, [](CommandLine& cl, const std::string& v) { cl.header.maximum = v; }},
+    {"--decimals", true, [](CommandLine& cl, const std::string& v) { cl.header.decimals = v; }},
+    {"--scale", true, [](CommandLine& cl, const std::string& v) { cl.header.scale = v; }},
+    {"--target", true, [](CommandLine& cl, const std::string& v) { cl.target = parseTarget(v); }},
     {"--formula", true, [](CommandLine& cl, const std::string& v) { cl.formula = parseDigit("--formula", v, 1, 5); }},
     {"--m", true, [](CommandLine& cl, const std::string& v) { cl.m = v; }},
     {"--b", true, [](CommandLine& cl, const std::string& v) { cl.b = v; }},

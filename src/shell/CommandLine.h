@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Screen.h"
+#include "plotmodel/HeaderOptions.h"
 
 namespace zyl {
 
@@ -40,7 +41,14 @@ struct CommandLine {
     // --port NAME=TARGET, by port name; they win over ZYL_PORT_<NAME>.
     std::map<std::string, std::string> portTargets;
     bool legend = false;
-    int datasets = 5;
+    // --datasets: how many datasets a comma-separated file fills; by
+    // default as many as its first record has items.
+    std::optional<int> datasets;
+    // zyl plot, stats and hardcopy: the header for the run, the target of
+    // Cpm, and the form of the figures of zyl stats.
+    HeaderOptions header;
+    std::optional<double> target;
+    bool json = false, csv = false;
     int formula = 0;
     std::optional<std::string> m, b;
     // --drive X=DIR, in the order given: drive letter (upper case) and folder.

@@ -105,14 +105,15 @@ completion)
         }
         expect "plot " zyl pl
         expect "condense " zyl co
-        expect "RAW freq " zyl plot ""
+        expect "RAW freq notes.csv " zyl plot ""
+        expect "RAW freq notes.csv " zyl stats ""
         expect "RAW " zyl --adapter ega hardcopy R
         expect "vga " zyl plot RAW --adapter v
         expect "hpgl " zyl render job.prn --as h
         expect "1 2 3 4 5 6 7 8 9 " zyl hardcopy RAW --device ""
         expect "--overwrite " zyl export RAW --ov
         expect "RAW RAW.ZYL freq freq.zyl notes.csv " zyl transform ""
-        expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render transform " zyl ""
+        expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render stats transform " zyl ""
         expect "RAW.ZYL freq.zyl " zyl EGA ""
         expect "RAW.ZYL freq.zyl " zyl "" ""
     ' completion "$tree/share/bash-completion/completions/zyl" || fail "bash completion"

@@ -59,7 +59,7 @@ TEST(CommandLine, DatafileVerbs)
     const auto condense = parseCommandLine({"condense", "big.csv"});
     EXPECT_EQ(verbName(condense), "condense");
     EXPECT_EQ(condense.batchFiles, std::vector<std::string>{"big.csv"});
-    EXPECT_EQ(condense.datasets, 5);
+    EXPECT_FALSE(condense.datasets);  // by default the first record's width
     const auto transform =
         parseCommandLine({"transform", "A", "B", "--formula", "1", "--m", "-2", "--b", "1e3", "--overwrite"});
     EXPECT_EQ(verbName(transform), "transform");
@@ -160,13 +160,14 @@ TEST(CommandLine, AVerbsOptionElsewhereNamesTheVerbsItBelongsTo)
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"export", "A", "B", "--legend"}, "--legend belongs to zyl import and zyl condense"},
+        {{"export", "A", "B", "--legend"},
+         "--legend belongs to zyl plot, zyl stats, zyl hardcopy, zyl import and zyl condense"},
         {{"--png", "x.png"}, "--png belongs to zyl plot and zyl render"},
         {{"plot", "RAW", "--device", "5"}, "--device belongs to zyl hardcopy"},
         {{"render", "j.prn", "--png", "j.png", "--overwrite"},
          "--overwrite belongs to zyl hardcopy, zyl listing, zyl import, zyl export, zyl condense and zyl transform"},
         {{"plot", "RAW", "--keys", "k"}, "--keys and --snap-dir belong to --headless"},
-        {{"plot", "A", "B"}, "zyl plot needs exactly one datafile name"},
+        {{"plot", "A", "B"}, "zyl plot needs exactly one SOURCE: a datafile name, a .csv file or -"},
         {{"--terminal", "--headless", "--keys", "k"}, "--headless and --terminal exclude each other"},
         {{"--headless", "--keys", "k", "--terminal"}, "--headless and --terminal exclude each other"},
         {{"--headless", "--keys", "k", "--graphics", "kitty"},

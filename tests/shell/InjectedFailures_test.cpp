@@ -130,7 +130,9 @@ struct Injection {
         NoDocuments documents;
         const PlotPictures pictures{{(folder.dir.path / (name + ".png")).string(), {}, {}}, Paper{}, documents};
         Outcome o;
-        o.status = runBatchPlot(machine, name, pictures, out, err);
+        PlotSource source;
+        source.name = name;
+        o.status = runBatchPlot(machine, source, pictures, out, err);
         o.err = err.str();
         return o;
     }

@@ -1,0 +1,154 @@
+#include "shell/BatchSource.h"
+
+#include <iterator>
+
+#include "datafile/ConfigurationFile.h"
+#include "datafile/CsvFiles.h"
+#include "datafile/DatafileFormat.h"
+#include "datafile/DatafileIo.h"
+#include "datafile/FieldText.h"
+#include "datafile/FileChecks.h"
+#include "plotmodel/AutomaticScale.h"
+#include "plotmodel/ScaleChecks.h"
+#include "shell/BatchJob.h"
+#include "shell/ProgramState.h"
+#include "stats/SummaryStatistics.h"
+
+namespace zyl {
+
+namespace {
+
+int refuse(std::ostream& err, const std::string& message)
+{
+    err << message << '\n';
+    return batchRefused;
+}
+
+// The box's lines as one line of text.
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string joined;
+    for (const auto& line : lines) {
+        const std::string t = trim(line);
+        if (!t.empty())
+            joined += (joined.empty() ? "" : " ") + t;
+    }
+    return joined;
+}
+
+bool endsWithCsv(const std::string& name)
+{
+    constexpr std::string_view extension = ".csv";
+    if (name.size() <= extension.size())
+        return false;
+    std::string tail = name.substr(name.size() - extension.size());
+    for (char& c : tail)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == extension;
+}
+
+// The numbers of a comma-separated source into the state's datafile: the
+// columns of its first record as datasets unless --datasets says, 2000
+// records at most (the cut told on err).
+int importCsvSource(Machine& machine, const PlotSource& source, ProgramState& state, std::ostream& err)
+{
+    std::string text;
+    if (source.name == "-") {
+        text.assign(std::istreambuf_iterator<char>(*source.standardInput), std::istreambuf_iterator<char>());
+    } else {
+        if (!isReadableFile(machine.files, source.name))
+            return refuse(err, "zyl: no file " + source.name + " in the working folder");
+        text = machine.files.readFile(source.name);
+    }
+    int datasets = source.datasets.value_or(0);
+    if (!source.datasets) {
+        ItemStream first(text, ByteOrderMark::skipped);
+        datasets = recordWidth(first, source.legend);
+    }
+    const std::string shownName = source.name == "-" ? "standard input" : source.name;
+    if (datasets == 0)
+        return refuse(err, "zyl: " + shownName + " holds no number");
+    ItemStream items(text, ByteOrderMark::skipped);
+    const CsvImport imported = importCsv(items, datasets, source.legend, state.datafile);
+    bool anyNumber = false;
+    for (int k = 1; k <= datasetCount; ++k)
+        anyNumber = anyNumber || state.datafile.dataset(k).count > 0;
+    if (!anyNumber)
+        return refuse(err, "zyl: " + shownName + " holds no number");
+    if (imported.recordsLeftOut > 0)
+        err << "zyl: " << importCutMessage(imported) << '\n';
+    return batchDone;
+}
+
+int readSource(Machine& machine, const PlotSource& source, ProgramState& state, std::ostream& err)
+{
+    if (isCsvSource(source.name))
+        return importCsvSource(machine, source, state, err);
+    const std::string fileName = fileNameOf(source.name);
+    if (!machine.files.fileExists(fileName))
+        return refuse(err, "zyl: no datafile " + fileName + " in the working folder");
+    if (!parseDatafile(machine.files.readFile(fileName), state.datafile))
+        return refuse(err, "Datafile not in correct format");
+    return batchDone;
+}
+
+void takeAutomaticScale(Datafile& datafile, std::ostream& err)
+{
+    if (!scaleLeftBlank(datafile))
+        return;
+    const auto scale = automaticScale(datafile);
+    if (!scale)
+        return;  // the checks below refuse the blank scale
+    applyAutomaticScale(datafile, *scale);
+    const std::string decimals = trim(datafile.text(line::scaleDecimals));
+    err << "zyl: scale " << scale->minimum << " to " << scale->maximum << ", " << decimals
+        << (decimals == "1" ? " decimal place, " : " decimal places, ") << trim(datafile.text(line::scaleType))
+        << ", worked out from the numbers\n";
+}
+
+}  // namespace
+
+bool isCsvSource(const std::string& name) { return name == "-" || endsWithCsv(name); }
+
+std::string sourceStem(const std::string& name)
+{
+    if (name == "-")
+        return "STDIN";
+    const std::size_t start = name.find_last_of(":\\/");
+    const std::string leaf = start == std::string::npos ? name : name.substr(start + 1);
+    return leaf.substr(0, leaf.find('.'));
+}
+
+int prepareBatchPlot(Machine& machine, const PlotSource& source, ProgramState& state, std::ostream& err)
+{
+    if (const int status = readSource(machine, source, state, err))
+        return status;
+    if (const auto refusal = applyHeaderOptions(source.header, state.datafile))
+        return refuse(err, "zyl: " + *refusal);
+    state.datafileLoaded = true;
+    state.currentDatafileName = upperCase(sourceStem(source.name));
+    state.configuration = loadConfiguration(machine.files);
+    state.c4Correction = c4CorrectionOf(state.configuration);
+
+    takeAutomaticScale(state.datafile, err);
+    const PlotSettingsCheck check = checkPlotSettings(state.datafile);
+    if (check.refusal)
+        return refuse(err, joinLines(check.refusal->lines));
+    state.scaleSettings = check.settings;
+
+    if (machine.screen.setGraphicsMode(12)) {
+        state.graphicsMode = 12;
+    } else if (machine.screen.setGraphicsMode(9)) {
+        state.graphicsMode = 9;
+        state.colourDisplay = machine.screen.colourAvailable(15);
+    } else {
+        // As in a session: the program cannot start, which is no refusal.
+        err << "ZYL V3.30 REQUIRES EGA COLOR MONITOR\n";
+        return batchFailed;
+    }
+    // The summary under the main menu computes the deviations before every plot.
+    computeStandardDeviations(state.datafile, state.c4Correction);
+    return batchDone;
+}
+
+}  // namespace zyl
