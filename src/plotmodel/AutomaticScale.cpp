@@ -50,7 +50,7 @@ std::string fixed(double value, int decimals)
 {
     char text[64];
     const char* end = writeFixed(text, text + sizeof text, value + 0.0, decimals).ptr;
-    std::string s(text, end);
+    std::string s(text, static_cast<std::size_t>(end - text));
     if (s.find_first_not_of("-0.") == std::string::npos)
         s = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
     return s;

@@ -21,7 +21,7 @@ public:
     bool stopRequested() override { return false; }
     void points(int, const std::vector<PointPlace>&) override {}
     void normalLine(int, const PlotSegment&) override {}
-    void normalityBand(int, const PlotSegment&) override {}
+    void normalityBands(int, const std::vector<PlotSegment>&) override {}
     void statisticsHeading(const std::vector<StatisticsText>&) override {}
     void bellCurve(int, const BellCurve&) override {}
     void histogram(int, const std::vector<HistogramBar>&) override {}
