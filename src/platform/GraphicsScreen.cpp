@@ -245,12 +245,20 @@ void GraphicsScreen::paint(double x, double y, int fill, int border)
 {
     const int px = toPixelX(x), py = toPixelY(y);
     setCurrent(px, py);
+    const bool blank = revision_ == blankRevision_;
     ++revision_;
     if (static_cast<unsigned>(px) >= static_cast<unsigned>(screenWidth) ||
         static_cast<unsigned>(py) >= static_cast<unsigned>(height_))
         return;
     const std::uint8_t fillColour = colourIndex(fill);
     const std::uint8_t borderColour = colourIndex(border);
+    // A blank screen, as the title fills it, is one open region; or none,
+    // where 0 is the border colour and so the first pixel closed.
+    if (blank) {
+        if (borderColour != 0)
+            std::fill(pixels_.begin(), pixels_.end(), fillColour);
+        return;
+    }
     // Every entry is set by markColour: made without zeroing them first.
     const std::unique_ptr<std::uint8_t[]> closed(new std::uint8_t[pixels_.size()]);
     markColour(pixels_.data(), pixels_.size(), borderColour, closed.get());

@@ -79,6 +79,21 @@ TEST_F(GraphicsScreenTest, ClearAndSetModeBlankWhateverWasDrawnSinceTheLast)
     }
 }
 
+// A fill of a screen known to be blank gives what the general fill gives
+// on a blank screen not known to be one (a pixel set to 0 since the clear).
+TEST_F(GraphicsScreenTest, AFillOfABlankScreenIsTheGeneralFill)
+{
+    GraphicsScreen general;
+    for (const auto& [fill, border] : {std::pair{3, 3}, {2, 5}, {4, 0}, {0, 6}, {15, 15}}) {
+        g.clear();
+        general.clear();
+        general.setPixel(5, 5, 0);
+        g.paint(100, 200, fill, border);
+        general.paint(100, 200, fill, border);
+        EXPECT_EQ(g.pixels(), general.pixels()) << fill << " " << border;
+    }
+}
+
 TEST_F(GraphicsScreenTest, PaletteIsTheStandardSixteen)
 {
     EXPECT_EQ(egaPalette[0].r + egaPalette[0].g + egaPalette[0].b, 0);
