@@ -143,6 +143,15 @@ std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string&)
     return std::make_unique<WebFrontEnd>(screen);
 }
 
+// A page has no terminal of its own: the program always runs in the page.
+bool terminalInsteadOfWindow() { return false; }
+
+std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen&, const std::string&, std::string& whyNot)
+{
+    whyNot = "a browser tab has no terminal";
+    return nullptr;
+}
+
 std::string WebFrontEnd::takeKey()
 {
     if (keys_.empty())
