@@ -90,8 +90,12 @@ TEST(Terminal, MainPathsAsAPersonSeesThem)
     tmux.keys("Escape");
     ASSERT_TRUE(tmux.waitForText("1. Datafile Management")) << tmux.screen();
 
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "0") << "a cursor over the menu";
     tmux.keys("3", true);
     ASSERT_TRUE(tmux.waitForText("What file do you wish to load?")) << tmux.screen();
+    // The cursor in the name's field, on the prompt's row 17 of the 25
+    // centred in 30.
+    EXPECT_EQ(tmux.format("#{cursor_flag} #{cursor_y}"), "1 18");
     tmux.keys("MIXED", true);
     tmux.keys("Enter");
     ASSERT_TRUE(tmux.waitForText("Datafile: MIXED")) << tmux.screen();
@@ -185,6 +189,22 @@ TEST(Terminal, SignalsEndTheProgramWithTheTerminalRestored)
 
 // Ctrl+C is a key of the program, as in the window: it neither ends it nor
 // leaves the terminal raw.
+// Ending from the error box (a configuration of 22 items fails at
+// every start) leaves the terminal as the quit does.
+TEST(Terminal, AnEndFromTheErrorBoxRestoresTheTerminal)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    test::writeText(dir.path / "ZYL.CFG", test::configurationFile({}) + "999\r\n1\r\n");
+    TmuxSession tmux(dir.path, inTerminal(), 100, 30);
+    ASSERT_TRUE(tmux.waitFor(hasSymbols)) << tmux.screen();
+    tmux.keys("x", true);
+    ASSERT_TRUE(tmux.waitForText("UNEXPECTED ERROR")) << tmux.screen();
+    tmux.keys("Escape");
+    EXPECT_EQ(tmux.exitStatus(), 1);
+    expectTerminalRestored(tmux, "after the error box");
+}
+
 TEST(Terminal, CtrlCIsAKey)
 {
     NEEDS_TMUX();
