@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <utility>
 
 namespace zyl {
 
@@ -37,26 +38,39 @@ constexpr std::uint32_t digitMask = (1u << digitBits) - 1;
 
 // A least-significant-digit radix sort: a plot sorts thousands of values in
 // measured, unordered data, where the comparisons of std::sort go either
-// way at random and most of its time is lost on mispredicted branches.
+// way at random and most of its time is lost on mispredicted branches. The
+// counts of all three digits are taken in one pass over the values, and a
+// digit that every key shares (the sign and exponent of values of one
+// magnitude) needs no pass of its own.
 void sortValues(float* values, std::size_t n)
 {
     if (n < fewValues) {
         std::sort(values, values + n);
         return;
     }
-    std::vector<std::uint32_t> keys(n), spare(n);
-    std::transform(values, values + n, keys.begin(), orderKey);
-    for (int shift = 0; shift < 32; shift += digitBits) {
-        std::array<std::size_t, digitMask + 2> starts{};
-        for (const std::uint32_t key : keys)
-            ++starts[((key >> shift) & digitMask) + 1];
-        for (std::size_t d = 1; d < starts.size(); ++d)
-            starts[d] += starts[d - 1];
-        for (const std::uint32_t key : keys)
-            spare[starts[(key >> shift) & digitMask]++] = key;
+    constexpr int passes = (32 + digitBits - 1) / digitBits;
+    // Both are written whole before they are read.
+    std::unique_ptr<std::uint32_t[]> keys(new std::uint32_t[n]), spare(new std::uint32_t[n]);
+    std::array<std::array<std::uint32_t, digitMask + 1>, passes> counts{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t key = orderKey(values[i]);
+        keys[i] = key;
+        for (int pass = 0; pass < passes; ++pass)
+            ++counts[static_cast<std::size_t>(pass)][(key >> (pass * digitBits)) & digitMask];
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        const int shift = pass * digitBits;
+        std::array<std::uint32_t, digitMask + 1>& starts = counts[static_cast<std::size_t>(pass)];
+        if (starts[(keys[0] >> shift) & digitMask] == n)
+            continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : starts)
+            start += std::exchange(count, start);
+        for (std::size_t i = 0; i < n; ++i)
+            spare[starts[(keys[i] >> shift) & digitMask]++] = keys[i];
         keys.swap(spare);
     }
-    std::transform(keys.begin(), keys.end(), values, valueOfKey);
+    std::transform(keys.get(), keys.get() + n, values, valueOfKey);
 }
 
 }  // namespace zyl

@@ -69,5 +69,20 @@ TEST(SortValues, AscendingAndTheSameValues)
     expectSorts(descending);
 }
 
+// Long datasets whose keys share some of their digits, or all of them:
+// one value over and over, neighbours a few units of the last place apart,
+// and powers of two that differ only in the exponent.
+TEST(SortValues, ValuesThatShareDigits)
+{
+    expectSorts(std::vector<float>(2000, 12.5f));
+    std::vector<float> neighbours, powers;
+    for (int i = 0; i < 2000; ++i) {
+        neighbours.push_back(std::nextafter(1.0f, 2.0f) + static_cast<float>((i * 7919) % 2000) * 1.2e-7f);
+        powers.push_back(std::ldexp(i % 2 ? 1.0f : -1.0f, (i * 37) % 200 - 100));
+    }
+    expectSorts(neighbours);
+    expectSorts(powers);
+}
+
 }  // namespace
 }  // namespace zyl
