@@ -119,6 +119,23 @@ TEST(Terminal, MainPathsAsAPersonSeesThem)
     expectTerminalRestored(tmux, "after quitting");
 }
 
+// A terminal of 8 colours shows the bright ones bold; in 16 they are colours
+// of their own.
+TEST(Terminal, BrightColoursBoldWhereThereAreOnlyEight)
+{
+    NEEDS_TMUX();
+    for (const char* term : {"screen", "tmux-256color"}) {
+        TempDir dir;
+        TmuxSession tmux(dir.path, inTerminal(), 100, 30, term);
+        ASSERT_TRUE(pastTheTitle(tmux)) << term << ":\n" << tmux.screen();
+        // The frames: light cyan (11) on blue, as bold cyan or bright cyan.
+        const std::string screen = tmux.screen(true);
+        const bool eight = std::string(term) == "screen";
+        EXPECT_EQ(screen.find("\033[1m\033[36m\033[44m") != std::string::npos, eight) << term;
+        EXPECT_EQ(screen.find("\033[96m\033[44m") != std::string::npos, !eight) << term;
+    }
+}
+
 // The editor with its Alt keys, which a terminal sends as Escape and the
 // key, and the DOS shell's pseudo-terminal drawn inside this one, a pasted
 // line arriving whole.

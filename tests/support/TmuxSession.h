@@ -60,12 +60,15 @@ public:
     // Runs command (its words) in dir in a pane of columns x rows. A shell
     // waits after it and says its status, so that the terminal it left
     // behind can be looked at as the user's shell would find it.
-    TmuxSession(const fs::path& dir, const std::vector<std::string>& command, int columns, int rows)
+    // term: what the pane tells its programs it is (TERM).
+    TmuxSession(const fs::path& dir, const std::vector<std::string>& command, int columns, int rows,
+                const std::string& term = "tmux-256color")
         : socket_(dir / ".tmux.sock"), config_(dir / ".tmux.conf"), pidFile_(dir / ".command.pid")
     {
-        writeText(config_, "set -g default-terminal tmux-256color\n"
-                           "set -g escape-time 0\n"
-                           "set -g history-limit 0\n");
+        writeText(config_, "set -g default-terminal " + term +
+                               "\n"
+                               "set -g escape-time 0\n"
+                               "set -g history-limit 0\n");
         // No core file of a command that crashes on purpose.
         const std::string inner = "ulimit -c 0; cd " + shellWord(dir.string()) + " && sh -c " +
                                   shellWord("echo $$ > " + shellWord(pidFile_.string()) + "; exec \"$@\"") + " sh " +

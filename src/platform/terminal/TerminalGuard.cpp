@@ -17,7 +17,7 @@ namespace zyl {
 namespace {
 
 constexpr std::array endSignals{SIGTERM, SIGHUP, SIGINT};
-constexpr std::array crashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array crashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
 // What the handlers need, in storage they may touch: no allocation, no
 // locks, only async-signal-safe calls.

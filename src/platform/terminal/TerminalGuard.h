@@ -3,7 +3,7 @@
 // keeps the terminal's modes from before curses, and takes the signals:
 // SIGTERM, SIGHUP and SIGINT ask the program to end, which it does at its
 // next key check, unwinding so that nothing is left half-written; a second
-// one, or a crash (SIGSEGV, SIGABRT, ...), puts the terminal back at once
+// one, or a crash (SIGSEGV, SIGABRT, SIGQUIT, ...), puts the terminal back at once
 // and ends the process by the signal itself. SIGWINCH is noted for the
 // front-end. One guard at a time: signals have one handler.
 #include <string>
