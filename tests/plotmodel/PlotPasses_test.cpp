@@ -142,5 +142,115 @@ TEST_F(PlotPassesTest, AStopEndsThePlotBeforeTheNextDataset)
     }
 }
 
+// The walk over the whole plot, its background first, each dataset between
+// its begin and end, with the positions of the background.
+class WalkedSteps : public RecordedSteps {
+public:
+    std::string refuse;  // the background step that ends the plot
+    std::vector<std::string> walked;
+
+    bool frame() override { return take("frame"); }
+    bool grid(const PlotGrid& grid) override
+    {
+        coarseX = grid.coarseX;
+        return take("grid " + std::to_string(grid.fineX.size()) + " " + std::to_string(grid.coarseX.size()));
+    }
+    bool probabilityAxis(const std::vector<ProbabilityTick>& ticks) override
+    {
+        return take("probability axis " + std::to_string(ticks.size()));
+    }
+    bool sigmaAxis(const SigmaAxis& axis) override
+    {
+        sigma = axis;
+        return take("sigma axis " + std::to_string(axis.halfTicks.size()) + " " + std::to_string(axis.ticks.size()));
+    }
+    bool axisTitles(const AxisTitles& titles) override { return take("axis titles " + titles.scaleHeading); }
+    bool titles(const PlotTitles& titles) override
+    {
+        return take("titles " + titles.title + " " + titles.statisticsHeading.at(0).text);
+    }
+    bool limits(const std::vector<LimitMark>& marks) override
+    {
+        for (const LimitMark& mark : marks)
+            limitX.push_back(mark.x);
+        return take("limits " + std::to_string(marks.size()));
+    }
+    void beginDataset(int k, PlotPass pass, const DatasetFit& fit) override
+    {
+        steps.push_back("begin " + std::to_string(k) + (pass == PlotPass::first ? " first" : " second") +
+                        (fit.lineInside ? " inside" : ""));
+    }
+    void endDataset(int k, PlotPass) override { steps.push_back("end " + std::to_string(k)); }
+
+    std::vector<double> coarseX, limitX;
+    SigmaAxis sigma;
+
+private:
+    bool take(const std::string& step)
+    {
+        steps.push_back(step);
+        return step.rfind(refuse, 0) != 0 || refuse.empty();
+    }
+};
+
+TEST_F(PlotPassesTest, TheWalkCoversTheWholePlotInOneOrder)
+{
+    datafile.text(line::title) = "TITLE";
+    datafile.text(line::scaleHeading) = " MM ";
+    datafile.text(line::lsl) = "2";
+    datafile.text(line::usl) = "12";  // beyond the scale: no mark
+    scale.lslValue = 2;
+    scale.uslValue = 12;
+    for (int k = 2; k <= datasetCount; ++k)
+        datafile.dataset(k).count = 0;
+    test::fillRawDataset(datafile.dataset(2), {7});
+    WalkedSteps steps;
+    PlotFigures figures(PlotInput{datafile, name, configuration, false, scale}, records);
+    preparePlot(figures);
+    EXPECT_TRUE(runPlotPasses(figures, steps));
+    EXPECT_EQ(steps.steps, (std::vector<std::string>{"frame",
+                                                     "grid 49 9",
+                                                     "probability axis 19",
+                                                     "sigma axis 13 7",
+                                                     "axis titles MM",
+                                                     "titles TITLE FILE: DEMO",
+                                                     "limits 1",
+                                                     "begin 1 first inside",
+                                                     "points 1 5",
+                                                     "line 1",
+                                                     "end 1",
+                                                     "begin 2 first",
+                                                     "points 2 1",
+                                                     "end 2",
+                                                     "heading FILE: DEMO",
+                                                     "begin 1 second inside",
+                                                     "curve 1 51",
+                                                     "row 1 S1",
+                                                     "end 1",
+                                                     "begin 2 second",
+                                                     "row 2 S2",
+                                                     "end 2"}));
+    // The positions are those of the geometry: the tenths of 0 to 10, the
+    // sigma ticks from z = -3 to 3, the lower limit at 2.
+    EXPECT_DOUBLE_EQ(steps.coarseX.at(4), 100 + 42 * 5);
+    EXPECT_DOUBLE_EQ(steps.sigma.ticks.front().y, 250);
+    EXPECT_EQ(steps.sigma.ticks.back().sigma, 3);
+    EXPECT_DOUBLE_EQ(steps.sigma.ticks.back().y, 800);
+    EXPECT_EQ(steps.limitX, (std::vector<double>{100 + 42 * 2}));
+}
+
+TEST_F(PlotPassesTest, ABackgroundStepThatEndsThePlotIsItsLast)
+{
+    for (const char* refused : {"frame", "grid", "probability axis", "sigma axis", "axis titles", "titles", "limits"}) {
+        WalkedSteps steps;
+        steps.refuse = refused;
+        PlotFigures figures(PlotInput{datafile, name, configuration, false, scale}, records);
+        preparePlot(figures);
+        EXPECT_FALSE(runPlotPasses(figures, steps)) << refused;
+        ASSERT_FALSE(steps.steps.empty());
+        EXPECT_EQ(steps.steps.back().rfind(refused, 0), 0u) << refused;
+    }
+}
+
 }  // namespace
 }  // namespace zyl
