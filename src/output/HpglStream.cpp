@@ -1,6 +1,9 @@
 #include "output/HpglStream.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 
 #include "datafile/NumberForm.h"
 #include "output/HpglPlotSteps.h"
@@ -12,6 +15,27 @@ namespace {
 
 // A number as STR$ writes it: the number form without its trailing blank.
 std::size_t numberTextLength(const std::string& numberForm) { return numberForm.size() - 1; }
+
+// A whole coordinate of the layout written bare.
+std::string plain(double coordinate) { return std::to_string(static_cast<long long>(coordinate)); }
+
+// Lines through the layout's corners: each stroke from its first point with
+// the pen down through the others, "PA" before the first stroke, "PU"
+// before each later one, and the pen up at the end.
+std::string hpglPath(std::initializer_list<std::initializer_list<std::pair<double, double>>> strokes)
+{
+    std::string path;
+    for (const auto& stroke : strokes) {
+        path += path.empty() ? "PA" : "PU";
+        std::string_view separator;
+        for (const auto& [x, y] : stroke) {
+            path += std::string(separator) + plain(x) + "," + plain(y);
+            separator = separator.empty() ? ",PD" : ",";
+        }
+        path += ",";
+    }
+    return path + "PU;";
+}
 
 // The plotter's drawing of a plot: its set-up and end around the walk, the
 // background at the plotter's places and, from HpglPlotSteps, the datasets.
@@ -32,10 +56,12 @@ public:
 
     bool frame() override
     {
+        namespace a = plotArea;
         w_.line(hpglPen(pens_.border));
-        w_.line("PA0,0,PD0,1000,620,1000,620,0,0,0,PU;");
-        w_.line("PA0,935,PD310,935,620,935,PU310,1000,PD310,935,PU;");
-        w_.line("PA0,161,PD620,161,PU;");
+        w_.line(hpglPath({{{0, 0}, {0, a::frameTop}, {a::frameRight, a::frameTop}, {a::frameRight, 0}, {0, 0}}}));
+        w_.line(hpglPath({{{0, a::titleBottom}, {a::titleSplit, a::titleBottom}, {a::frameRight, a::titleBottom}},
+                          {{a::titleSplit, a::frameTop}, {a::titleSplit, a::titleBottom}}}));
+        w_.line(hpglPath({{{0, a::statisticsTop}, {a::frameRight, a::statisticsTop}}}));
         return !w_.abortCheck();
     }
 
@@ -208,9 +234,15 @@ private:
 
     void coarseGrid(const PlotGrid& grid)
     {
+        namespace a = plotArea;
         w_.line(hpglPen(pens_.coarseGrid));
-        w_.line("PA100,250,PD520,250,520,800,100,800,100,250,PU;");
-        w_.line("PA100," + hpglInteger(810) + ",PD520," + hpglInteger(810) + ",PU;");
+        w_.line(hpglPath({{{a::left, a::bottom},
+                           {a::right, a::bottom},
+                           {a::right, a::top},
+                           {a::left, a::top},
+                           {a::left, a::bottom}}}));
+        const std::string band = hpglInteger(static_cast<long long>(a::bandBottom));
+        w_.line("PA" + plain(a::left) + "," + band + ",PD" + plain(a::right) + "," + band + ",PU;");
         w_.stepBar();
         w_.stepBar();
         w_.line(hpglPen(pens_.coarseGrid));

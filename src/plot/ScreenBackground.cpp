@@ -28,10 +28,10 @@ bool ScreenPlotSteps::frame()
 {
     GraphicsScreen& g = c_.graphics();
     const int border = c_.colours.border;
-    g.box(0, 0, plotArea::frameRight, 1000, border);
-    g.line(0, plotArea::titleBottom, 310, plotArea::titleBottom, border);
-    g.line(310, plotArea::titleBottom, plotArea::frameRight, plotArea::titleBottom, border);
-    g.line(310, 1000, 310, plotArea::titleBottom, border);
+    g.box(0, 0, plotArea::frameRight, plotArea::frameTop, border);
+    g.line(0, plotArea::titleBottom, plotArea::titleSplit, plotArea::titleBottom, border);
+    g.line(plotArea::titleSplit, plotArea::titleBottom, plotArea::frameRight, plotArea::titleBottom, border);
+    g.line(plotArea::titleSplit, plotArea::frameTop, plotArea::titleSplit, plotArea::titleBottom, border);
     g.line(0, plotArea::statisticsTop, plotArea::frameRight, plotArea::statisticsTop, border);
     drawPlotAreaOutline(c_);
     return true;

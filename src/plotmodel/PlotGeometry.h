@@ -25,7 +25,9 @@ inline constexpr double top = 800;
 inline constexpr double bandBottom = 810;  // curves and histograms
 inline constexpr double bandTop = 920;
 inline constexpr double frameRight = 620;
-inline constexpr double titleBottom = 935;
+inline constexpr double frameTop = 1000;
+inline constexpr double titleBottom = 935;  // the title lines, split at titleSplit
+inline constexpr double titleSplit = 310;
 inline constexpr double statisticsTop = 161;
 }  // namespace plotArea
 
