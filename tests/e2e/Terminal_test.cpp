@@ -252,5 +252,27 @@ TEST(Terminal, NoTerminalIsOneLineAndStatusOne)
                      "--headless --keys FILE to run without one)\n");
 }
 
+// A terminal that terminfo does not know, or one that cannot place its
+// cursor, is refused in one line, status 1.
+TEST(Terminal, TerminalsTheProgramCannotUseAreRefusedInOneLine)
+{
+    NEEDS_TMUX();
+    const struct {
+        const char* term;
+        std::string says;
+    } cases[] = {
+        {"TERM=no-such-terminal", "terminfo does not know the terminal \"no-such-terminal\" (TERM)"},
+        {"TERM=dumb", "the terminal \"dumb\" (TERM) cannot place its cursor"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        TmuxSession tmux(dir.path, inTerminal({"--terminal"}, {c.term}), 200, 30);
+        EXPECT_EQ(tmux.exitStatus(), 1) << c.term;
+        EXPECT_NE(tmux.screen().find("zyl: cannot run in the terminal: " + c.says + " (use zyl --headless"),
+                  std::string::npos)
+            << tmux.screen();
+    }
+}
+
 }  // namespace
 }  // namespace zyl

@@ -99,17 +99,17 @@ bool TerminalFrontEnd::start(std::string& whyNot)
     std::setlocale(LC_CTYPE, "");
     if (!utf8Characters())
         std::setlocale(LC_CTYPE, "C.UTF-8");
+    const char* term = std::getenv("TERM");
+    const std::string termName = std::string("\"") + (term ? term : "") + "\" (TERM)";
     curses_ = newterm(nullptr, stdout, stdin);
     if (!curses_) {
-        const char* term = std::getenv("TERM");
-        whyNot = std::string("terminfo does not know the terminal \"") + (term ? term : "") + "\" (TERM)";
+        whyNot = "terminfo does not know the terminal " + termName;
         return false;
     }
     set_term(curses_);
     // A program of screens needs the cursor placed anywhere.
     if (capability("cup").empty()) {
-        const char* term = std::getenv("TERM");
-        whyNot = std::string("the terminal \"") + (term ? term : "") + "\" (TERM) cannot place its cursor";
+        whyNot = "the terminal " + termName + " cannot place its cursor";
         endwin();
         delscreen(curses_);
         curses_ = nullptr;
