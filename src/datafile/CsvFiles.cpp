@@ -89,6 +89,16 @@ int recordWidth(ItemStream& items, bool legends)
     return 0;
 }
 
+bool holdsNumber(ItemStream& items, int legends)
+{
+    for (int k = 0; k < legends && !items.atEnd(); ++k)
+        items.next();
+    while (!items.atEnd())
+        if (leadingNumber(items.next()).found)
+            return true;
+    return false;
+}
+
 std::string formatCsvExport(const Datafile& datafile, const std::function<void(int row)>& progress)
 {
     int rows = 0;

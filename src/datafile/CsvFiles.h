@@ -40,6 +40,10 @@ CsvImport importCsv(ItemStream& items, int datasets, bool legends, Datafile& int
 // one column is one dataset. 0 when the file holds no line of data.
 int recordWidth(ItemStream& items, bool legends);
 
+// True when an item after the first `legends` items begins with a number:
+// whatever else a file holds reads as 0, which is no measurement.
+bool holdsNumber(ItemStream& items, int legends);
+
 // The stored numbers of every dataset as rows of five fields separated by
 // commas, rows 1 to the largest count, each line ended by CR LF: the field
 // of a dataset is empty past its count. progress is told the row number

@@ -1,6 +1,7 @@
 #include "plotmodel/PlotStatistics.h"
 
 #include "datafile/FieldText.h"
+#include "datafile/NumberForm.h"
 #include "plotmodel/ComparisonLines.h"
 #include "plotmodel/PlotPasses.h"
 #include "plotmodel/StatisticsRows.h"
@@ -80,10 +81,13 @@ void addPeerFigures(const PlotFigures& figures, int confidence, std::optional<do
         s.andersonDarling = andersonDarling(*values);
         s.shapiroWilk = shapiroWilk(*values);
     }
+    // From Cp, Cpk and n as the documents write them, so that a reader who
+    // redoes the intervals from those figures finds the same bounds.
+    const double n = shortestDouble(s.n);
     if (s.cp)
-        s.cpInterval = cpInterval(*s.cp, s.n, confidence);
+        s.cpInterval = cpInterval(shortestDouble(*s.cp), n, confidence);
     if (s.cpk)
-        s.cpkInterval = cpkInterval(*s.cpk, s.n, confidence);
+        s.cpkInterval = cpkInterval(shortestDouble(*s.cpk), n, confidence);
 
     const PlotLimits& limits = figures.limits;
     const ScaleSettings& scale = figures.input.scale;

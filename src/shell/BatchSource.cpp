@@ -66,15 +66,11 @@ int importCsvSource(Machine& machine, const PlotSource& source, ProgramState& st
         datasets = recordWidth(first, source.legend);
     }
     const std::string shownName = source.name == "-" ? "standard input" : source.name;
-    if (datasets == 0)
+    ItemStream numbers(text, ByteOrderMark::skipped);
+    if (datasets == 0 || !holdsNumber(numbers, source.legend ? datasets : 0))
         return refuse(err, "zyl: " + shownName + " holds no number");
     ItemStream items(text, ByteOrderMark::skipped);
     const CsvImport imported = importCsv(items, datasets, source.legend, state.datafile);
-    bool anyNumber = false;
-    for (int k = 1; k <= datasetCount; ++k)
-        anyNumber = anyNumber || state.datafile.dataset(k).count > 0;
-    if (!anyNumber)
-        return refuse(err, "zyl: " + shownName + " holds no number");
     if (imported.recordsLeftOut > 0)
         err << "zyl: " << importCutMessage(imported) << '\n';
     return batchDone;

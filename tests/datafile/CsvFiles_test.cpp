@@ -178,3 +178,26 @@ TEST(RecordWidth, TheItemsOfTheFirstLineOfData)
 
 }  // namespace
 }  // namespace zyl
+
+namespace zyl {
+namespace {
+
+TEST(HoldsNumber, OnlyItemsThatBeginWithANumberCount)
+{
+    struct Case {
+        const char* text;
+        int legends;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"A,B\nx,y\n", 2, false}, {"A,B\nx,-.5\n", 2, true}, {"12,13\n", 2, false},  // the numbers are legends
+        {"", 0, false},           {",,\n", 0, false},        {"1E3\n", 0, true},
+    };
+    for (const Case& c : cases) {
+        ItemStream items{std::string_view(c.text)};
+        EXPECT_EQ(holdsNumber(items, c.legends), c.holds) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace zyl

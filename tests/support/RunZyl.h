@@ -66,13 +66,16 @@ struct Launch {
     std::vector<std::string> environment;  // NAME=VALUE, added to the test's own
 };
 
-// Runs zyl with args in folder dir; standard input is empty.
-inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& args, const Launch& launch = {})
+// Runs zyl with args in folder dir; standard input is empty unless a file of
+// the folder is named for it.
+inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& args, const Launch& launch = {},
+                        const std::string& standardInput = "")
 {
     const fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const fs::path input = standardInput.empty() ? fs::path("/dev/null") : dir / standardInput;
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
