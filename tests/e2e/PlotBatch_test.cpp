@@ -21,20 +21,12 @@ using test::pixelX;
 using test::pixelY;
 using test::Png;
 using test::readPng;
+using test::linesOf;
 using test::readText;
 using test::runZyl;
 using test::TempDir;
 namespace fs = std::filesystem;
 namespace ink = test::ink;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Line i (0 for the first) of a CRLF text file set to text.
 void setLine(const fs::path& file, std::size_t i, const std::string& text)

@@ -20,20 +20,12 @@ namespace {
 using nlohmann::json;
 using test::copyDatafile;
 using test::readPng;
+using test::linesOf;
 using test::readText;
 using test::runZyl;
 using test::TempDir;
 using test::writeText;
 namespace fs = std::filesystem;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> fieldsOf(const std::string& line, char separator)
 {

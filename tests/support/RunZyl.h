@@ -32,6 +32,16 @@ inline std::string readText(const fs::path& p)
 
 inline void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
+// The lines of a text as getline splits it (LF ends a line).
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // The lines of a text file without their line ends (CRLF or LF).
 inline std::vector<std::string> fileLines(const fs::path& file)
 {
