@@ -17,11 +17,11 @@ namespace {
 using test::ConfigurationChange;
 using test::copyDatafile;
 using test::countColour;
+using test::linesOf;
 using test::pixelX;
 using test::pixelY;
 using test::Png;
 using test::readPng;
-using test::linesOf;
 using test::readText;
 using test::runZyl;
 using test::TempDir;

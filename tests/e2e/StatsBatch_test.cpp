@@ -19,8 +19,8 @@ namespace {
 
 using nlohmann::json;
 using test::copyDatafile;
-using test::readPng;
 using test::linesOf;
+using test::readPng;
 using test::readText;
 using test::runZyl;
 using test::TempDir;
