@@ -217,6 +217,16 @@ TEST(StatsBatch, StandardInputAndOutput)
     EXPECT_EQ(readPng(dir.path / "piped.png").width, 640);
     EXPECT_EQ(plot.err.rfind("FILE: CMP\t", 0), 0u) << plot.err;
     EXPECT_FALSE(fs::exists(dir.path / "CMP.png"));
+
+    const auto pdf = runZyl(dir.path, {"plot", "CMP", "--pdf", "-"});
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.out.substr(0, 5), "%PDF-");
+
+    // The hard copy of numbers from standard input, for the plotter.
+    const auto job = runZyl(dir.path, {"hardcopy", "-", "--legend", "--device", "5", "--out", "job.plt"}, {}, "in.csv");
+    ASSERT_EQ(job.status, 0) << job.err;
+    EXPECT_NE(readText(dir.path / "job.plt").find("PU"), std::string::npos);
+    EXPECT_NE(job.out.find("standard input"), std::string::npos) << job.out;
 }
 
 TEST(StatsBatch, RefusalsLeaveStandardOutputEmpty)
