@@ -15,7 +15,11 @@ bool renderPlot(PlotContext& c)
         throw Failure(FailureCode::DeviceUnavailable, "graphics mode not available");
     c.graphics().setWindow(0, 0, 1000, 1000);
     ScreenPlotSteps steps(c);
-    return runPlotPasses(c, steps);
+    const bool finished = runPlotPasses(c, steps);
+    // A plot on the screen leaves its changes in the model: raw datasets
+    // sorted, frequency datasets with the plot's estimates.
+    c.input.datafile = c.datafile();
+    return finished;
 }
 
 }  // namespace zyl

@@ -8,7 +8,8 @@ namespace zyl {
 
 // Draws the whole plot of the context's input on its graphics screen
 // (switching to the input's graphics mode), up to the finished statistics
-// block. Returns false when Escape stopped the drawing.
+// block, and leaves in the input's datafile what the plot changed in it.
+// Returns false when Escape stopped the drawing.
 bool renderPlot(PlotContext& context);
 
 }  // namespace zyl

@@ -22,7 +22,9 @@ struct PlotRecords {
 };
 
 struct PlotFigures {
-    PlotFigures(const PlotInput& i, PlotRecords& r) : input(i), records(r) {}
+    PlotFigures(const PlotInput& i, PlotRecords& r) : input(i), records(r), datafile_(&i.datafile) {}
+    PlotFigures(const PlotFigures&) = delete;
+    PlotFigures& operator=(const PlotFigures&) = delete;
 
     PlotInput input;
     PlotRecords& records;
@@ -34,14 +36,25 @@ struct PlotFigures {
     float maxPeakHeight = 0;
     std::array<int, datasetCount + 1> rowY{};  // [1..5], y_k
 
-    Datafile& datafile() { return input.datafile; }
-    const Datafile& datafile() const { return input.datafile; }
+    // The datafile the steps read: the model until the walk's own copy is
+    // made (workOnCopy, by preparePlot), then that copy.
+    Datafile& datafile() { return *datafile_; }
+    const Datafile& datafile() const { return *datafile_; }
+    void workOnCopy()
+    {
+        copy_ = input.datafile;
+        datafile_ = &copy_;
+    }
     // The settings of the configuration as it stands now.
     Settings settings() const { return readSettings(input.configuration); }
     int sigmaScale() const { return geometry.sigmaScale; }
     NormalFit& fit(int k) { return fits[static_cast<std::size_t>(k)]; }
     const NormalFit& fit(int k) const { return fits[static_cast<std::size_t>(k)]; }
     int rowYOf(int k) const { return rowY[static_cast<std::size_t>(k)]; }
+
+private:
+    Datafile copy_;
+    Datafile* datafile_;
 };
 
 }  // namespace zyl

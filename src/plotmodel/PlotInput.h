@@ -12,9 +12,10 @@
 namespace zyl {
 
 struct PlotInput {
-    // Not const: a plot sorts the values of each raw dataset in place and a
-    // frequency fit keeps its estimates in the dataset, as the statistics
-    // rows show them.
+    // The model. A walk over the plot works on a copy of it (preparePlot):
+    // it sorts the values of each raw dataset and a frequency fit keeps its
+    // estimates in the dataset, as the statistics rows show them. The screen
+    // plot leaves those changes in the model, which keeps them.
     Datafile& datafile;
     const std::string& datafileName;
     const Configuration& configuration;

@@ -148,6 +148,7 @@ int nextDataset(const PlotFigures& figures, int k)
 void preparePlot(PlotFigures& figures)
 {
     const PlotInput& input = figures.input;
+    figures.workOnCopy();
     figures.colours = plotColours(input.configuration, input.colourDisplay);
     figures.geometry = plotGeometry(input.scale, scaleTypeOf(input.datafile.text(line::scaleType)),
                                     figures.settings().sigmaScale.get());

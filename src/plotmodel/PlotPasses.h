@@ -6,8 +6,9 @@
 // runPlotPasses walk the plot.
 //
 // A renderer draws a plot in this order:
-//   1. preparePlot(figures): the colours, the geometry, the fits cleared,
-//      the row heights and the limits;
+//   1. preparePlot(figures): the walk's own copy of the datafile, the
+//      colours, the geometry, the fits cleared, the row heights and the
+//      limits: the walk leaves its input as it was;
 //   2. runPlotPasses(figures, steps), which calls the steps of the plot's
 //      background, each returning false to end the plot:
 //        frame()                         the frame, its title lines, the plot
@@ -173,8 +174,8 @@ bool comparisonActive(const Settings& settings, const Datafile& datafile);
 // end after dataset #2. datasetCount + 1 ends the pass.
 int nextDataset(const PlotFigures& figures, int k);
 
-// Step 1: colours, geometry, cleared fits and peak height, the row heights
-// and the limits.
+// Step 1: the copy of the datafile, colours, geometry, cleared fits and peak
+// height, the row heights and the limits.
 void preparePlot(PlotFigures& figures);
 
 // Step 2: the background and both passes. False when a step ended the plot.

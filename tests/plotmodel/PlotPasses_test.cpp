@@ -252,5 +252,27 @@ TEST_F(PlotPassesTest, ABackgroundStepThatEndsThePlotIsItsLast)
     }
 }
 
+// The walk sorts raw datasets and keeps a frequency fit's estimates on a
+// copy: the datafile it was handed stays as it was.
+TEST_F(PlotPassesTest, TheWalkLeavesItsInputAsItWas)
+{
+    test::fillRawDataset(datafile.dataset(1), {6, 4, 5.5f, 5, 4.5f});
+    datafile.text(line::legend1 + 1) = "%FREQ";
+    test::fillFrequencyDataset(datafile.dataset(2), {{4, 2}, {5, 5}, {6, 3}});
+    const Datafile before = datafile;
+    RecordedSteps steps;
+    walk(steps);
+    ASSERT_TRUE(finished);
+    for (int k = 1; k <= datasetCount; ++k) {
+        const Dataset& now = datafile.dataset(k);
+        const Dataset& then = before.dataset(k);
+        EXPECT_TRUE(std::equal(now.values.begin(), now.values.end(), then.values.begin())) << k;
+        EXPECT_EQ(now.average, then.average) << k;
+        EXPECT_EQ(now.variance, then.variance) << k;
+        EXPECT_EQ(now.standardDeviation, then.standardDeviation) << k;
+        EXPECT_EQ(now.maximum, then.maximum) << k;
+    }
+}
+
 }  // namespace
 }  // namespace zyl
