@@ -85,10 +85,14 @@ void measurePair(benchmark::State& state, const fs::path& dir, const Pair& pair)
     state.counters["cpu_ms"] = 1000 * median(program);
     state.counters["peer_cpu_ms"] = 1000 * median(peer);
     state.counters["ratio"] = ratio;
-    char label[160];
-    std::snprintf(label, sizeof label, "%.4g x %s; goal at most %.4g: %s", ratio, pair.peerName.c_str(), pair.goal,
-                  ratio <= pair.goal ? "within" : "ABOVE THE GOAL");
-    state.SetLabel(label);
+    // A goal below 1 reads as a fraction of the peer: "1/80".
+    const auto shown = [below = pair.goal < 1](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, below ? "1/%.0f" : "%.3g", below ? 1 / value : value);
+        return std::string(text);
+    };
+    state.SetLabel(shown(ratio) + (pair.goal < 1 ? " of " : " x ") + pair.peerName + "; goal at most " +
+                   shown(pair.goal) + ": " + (ratio <= pair.goal ? "within" : "ABOVE THE GOAL"));
 }
 
 // One folder for every item, filled once with all the inputs.
