@@ -85,7 +85,7 @@ int recordWidth(ItemStream& items, bool legends)
         lineItems();
     while (!items.atEnd())
         if (const int count = lineItems())
-            return std::min(count, datasetCount);
+            return count;
     return 0;
 }
 
@@ -97,6 +97,12 @@ bool holdsNumber(ItemStream& items, int legends)
         if (leadingNumber(items.next()).found)
             return true;
     return false;
+}
+
+std::string csvTooWideMessage(const std::string& file, int width)
+{
+    return file + " has " + std::to_string(width) + " columns; a datafile holds 5 datasets (--datasets N reads its " +
+           "items N at a time)";
 }
 
 std::string formatCsvExport(const Datafile& datafile, const std::function<void(int row)>& progress)

@@ -34,11 +34,15 @@ std::string importCutMessage(const CsvImport& imported);
 CsvImport importCsv(ItemStream& items, int datasets, bool legends, Datafile& into,
                     const std::function<void(int record)>& progress = {});
 
-// How many datasets the records of a comma-separated file fill when the
-// user names no number: the items of its first line of data (after the
-// legend line with legends; blank lines passed over), 1 to 5. A file of
-// one column is one dataset. 0 when the file holds no line of data.
+// How many items the first line of data of a comma-separated file holds
+// (after the legend line with legends; blank lines passed over): the
+// datasets its records fill when the user names no number, so that a file
+// of one column is one dataset. More than 5 is more than a datafile holds.
+// 0 when the file holds no line of data.
 int recordWidth(ItemStream& items, bool legends);
+// The refusal of a file whose first line of data is wider than 5 datasets,
+// whose records would otherwise run across its lines.
+std::string csvTooWideMessage(const std::string& file, int width);
 
 // True when an item after the first `legends` items begins with a number:
 // whatever else a file holds reads as 0, which is no measurement.

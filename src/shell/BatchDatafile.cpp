@@ -70,6 +70,8 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
         const auto first = machine.files.openForReading(source);
         ItemStream firstItems(*first, ByteOrderMark::skipped);
         datasets = recordWidth(firstItems, options.legend);
+        if (datasets > datasetCount)
+            return refuseBatch(err, csvTooWideMessage(source, datasets));
         if (datasets == 0)
             datasets = datasetCount;
     }

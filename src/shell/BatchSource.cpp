@@ -66,6 +66,8 @@ int importCsvSource(Machine& machine, const PlotSource& source, ProgramState& st
         datasets = recordWidth(first, source.legend);
     }
     const std::string shownName = source.name == "-" ? "standard input" : source.name;
+    if (datasets > datasetCount)
+        return refuse(err, "zyl: " + csvTooWideMessage(shownName, datasets));
     ItemStream numbers(text, ByteOrderMark::skipped);
     if (datasets == 0 || !holdsNumber(numbers, source.legend ? datasets : 0))
         return refuse(err, "zyl: " + shownName + " holds no number");

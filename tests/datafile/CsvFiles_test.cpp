@@ -165,7 +165,7 @@ TEST(RecordWidth, TheItemsOfTheFirstLineOfData)
         {"A,B,C\n1,2,3\n", true, 3},
         {"\n\n1,2\n3,4\n", false, 2},   // blank lines before the data
         {"1,,3\n", false, 3},           // an empty item holds its column
-        {"1,2,3,4,5,6,7\n", false, 5},  // a datafile holds five
+        {"1,2,3,4,5,6,7\n", false, 7},  // more than a datafile holds
         {"\"1,5\",2\n", false, 2},      // a quoted comma is no separator
         {"", false, 0},
         {"A,B\n", true, 0},

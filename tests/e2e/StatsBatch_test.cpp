@@ -234,6 +234,7 @@ TEST(StatsBatch, RefusalsLeaveStandardOutputEmpty)
     TempDir dir;
     copyDatafile(dir.path, "CMP");
     writeText(dir.path / "words.csv", "A,B\nx,y\n");
+    writeText(dir.path / "wide.csv", "1,2,3,4,5,6\n");
     const std::vector<std::vector<std::string>> requests = {
         {"stats", "NOSUCH"},
         {"stats", "missing.csv", "--json"},
@@ -244,6 +245,8 @@ TEST(StatsBatch, RefusalsLeaveStandardOutputEmpty)
         {"stats", "CMP", "--lsl", "20", "--json"},  // the form's check of the pair
         {"plot", "CMP", "--png", "-", "--svg", "-"},
         {"stats", "CMP", "--legend"},
+        {"stats", "wide.csv"},
+        {"import", "wide.csv", "WIDE"},
     };
     for (const auto& args : requests) {
         const auto r = runZyl(dir.path, args);
