@@ -20,7 +20,8 @@ namespace {
 
 // A finite non-zero value as significant digits and a decimal exponent:
 // value = d1.d2d3... x 10^exponent, without trailing zeros. Up to 29 digits:
-// the 16 of double precision and the 12 more of the cut below.
+// the cut below writes 12 more than the 16 of double precision after the
+// first.
 struct Decimal {
     char digits[32];
     int count = 0;
