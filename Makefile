@@ -60,12 +60,13 @@ WEB_ENV  := NODE_PATH=/usr/share/nodejs
 # UndefinedBehaviorSanitizer, and the fuzz targets. Reports go to files of
 # REPORTS as well as failing the process with status 86, so that no report
 # can pass unseen, not even one of a zyl run whose status a test ignores.
+# The list of the leak suppressions a run used is no report: it is not written.
 SANITIZE ?= build-sanitize
 REPORTS  := $(abspath $(SANITIZE))/sanitizer-reports
 SANITIZER_ENV := \
   ASAN_OPTIONS=halt_on_error=1:exitcode=86:detect_leaks=1:log_path=$(REPORTS)/asan \
   UBSAN_OPTIONS=halt_on_error=1:exitcode=86:print_stacktrace=1:log_path=$(REPORTS)/ubsan \
-  LSAN_OPTIONS=exitcode=86:suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
+  LSAN_OPTIONS=exitcode=86:print_suppressions=0:suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
 # Seconds each fuzz target runs in make fuzz, and in make test.
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 3
