@@ -4,6 +4,8 @@
 // sqrt(1/(9n) + cpk^2/(2(n-1)))), printed chi-square tables, and by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "stats/CapabilityExtras.h"
 #include "stats/ExactDistributions.h"
 
@@ -15,6 +17,12 @@ TEST(ExactDistributions, AgreeWithRAndPrintedTables)
     EXPECT_NEAR(chiSquareQuantile(0.025, 10), 3.24697278023684, 1e-12);
     EXPECT_NEAR(chiSquareQuantile(0.975, 10), 20.4831773508074, 1e-12);
     EXPECT_NEAR(chiSquareQuantile(0.05, 6.5), 1.89673155959408, 1e-12);  // a frequency total's df
+    // Past the exact inversion's reach, as a frequency total can be: R gives
+    // qchisq(0.975, 100001) / 100001 = 1.008784109, qchisq(0.975, 2e5) / 2e5 =
+    // 1.006207416, and 1e12 degrees barely move.
+    EXPECT_NEAR(chiSquareQuantile(0.975, 100001) / 100001, 1.008784109, 1e-8);
+    EXPECT_NEAR(chiSquareQuantile(0.975, 2e5) / 2e5, 1.006207416, 1e-8);
+    EXPECT_NEAR(chiSquareQuantile(0.025, 1e12) / 1e12, 1 - 1.96 * std::sqrt(2e-12), 1e-9);
     EXPECT_NEAR(exactNormalQuantile(0.975), 1.95996398454005, 1e-13);
     EXPECT_NEAR(exactNormalQuantile(1e-10), -6.36134090240406, 1e-12);
     EXPECT_NEAR(normalCdf(-8), 6.22096057427178e-16, 1e-28);
