@@ -88,7 +88,7 @@ void measurePair(benchmark::State& state, const fs::path& dir, const Pair& pair)
     // A goal below 1 reads as a fraction of the peer: "1/80".
     const auto shown = [below = pair.goal < 1](double value) {
         char text[32];
-        std::snprintf(text, sizeof text, below ? "1/%.0f" : "%.3g", below ? 1 / value : value);
+        std::snprintf(text, sizeof text, below ? "1/%.3g" : "%.3g", below ? 1 / value : value);
         return std::string(text);
     };
     state.SetLabel(shown(ratio) + (pair.goal < 1 ? " of " : " x ") + pair.peerName + "; goal at most " +
