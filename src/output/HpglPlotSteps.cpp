@@ -6,6 +6,7 @@
 #include "output/HpglHistogram.h"
 #include "plotmodel/ComparisonLines.h"
 #include "plotmodel/PlotColours.h"
+#include "plotmodel/StatisticsRows.h"
 
 namespace zyl {
 
@@ -122,7 +123,7 @@ void HpglPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& text
     w_.line(hpglPen(settings_.pens.dataset(k)));
     w_.line("SI.18,.22;");
     // The row begins with the dataset's symbol, as on the screen.
-    w_.raw(hpglRowText(10, figures_.rowYOf(k), datasetSymbol(k)));
+    w_.raw(hpglRowText(statisticsColumn::symbol, figures_.rowYOf(k), datasetSymbol(k)));
     rowTexts(texts);
 }
 
@@ -139,7 +140,7 @@ void HpglPlotSteps::comparison(const ComparisonResult& result)
     w_.line(hpglPen(settings_.pens.headings));
     const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::plotter);
     for (int line = 1; line <= 3; ++line)
-        w_.raw(hpglRowText(60, comparisonLineY(line, figures_.input.graphicsMode),
+        w_.raw(hpglRowText(statisticsColumn::label, comparisonLineY(line, figures_.input.graphicsMode),
                            lines[static_cast<std::size_t>(line - 1)]));
 }
 

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <tuple>
 
+#include "plot/ScreenLayout.h"
 #include "plot/ScreenPlotSteps.h"
 #include "ui/Pause.h"
 
 namespace zyl {
 
 namespace {
+
+namespace layout = screenLayout;
 
 int roundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -57,10 +60,12 @@ bool ScreenPlotSteps::probabilityAxis(const std::vector<ProbabilityTick>& ticks)
 {
     for (const ProbabilityTick& tick : ticks) {
         if (tick.labelled)
-            c_.drawText(probabilityLabel(tick.percent), 40, roundToInt(tick.y + 6), c_.colours.coarseGrid);
+            c_.drawText(probabilityLabel(tick.percent), layout::percentLabelX, roundToInt(tick.y + layout::labelRise),
+                        c_.colours.coarseGrid);
         c_.graphics().line(plotArea::left, tick.y, plotArea::right, tick.y, c_.colours.coarseGridLine);
         if (tick.labelled)
-            c_.drawText(complementLabel(tick.percent), 518, roundToInt(tick.y + 6), c_.colours.coarseGrid);
+            c_.drawText(complementLabel(tick.percent), layout::complementLabelX, roundToInt(tick.y + layout::labelRise),
+                        c_.colours.coarseGrid);
         if (pollEscape(c_.machine.keyboard))
             return false;
     }
@@ -74,10 +79,10 @@ bool ScreenPlotSteps::sigmaAxis(const SigmaAxis& axis)
     GraphicsScreen& g = c_.graphics();
     const int border = c_.colours.border;
     for (const double y : axis.halfTicks)
-        g.line(615, y, 620, y, border);
+        g.line(layout::halfTickLeft, y, plotArea::frameRight, y, border);
     for (const SigmaTick& tick : axis.ticks) {
-        c_.drawText(sigmaLabel(tick.sigma), 590, roundToInt(tick.y + 6), border);
-        g.line(611, tick.y, 620, tick.y, border);
+        c_.drawText(sigmaLabel(tick.sigma), layout::sigmaLabelX, roundToInt(tick.y + layout::labelRise), border);
+        g.line(layout::tickLeft, tick.y, plotArea::frameRight, tick.y, border);
     }
     return true;
 }
@@ -85,33 +90,38 @@ bool ScreenPlotSteps::sigmaAxis(const SigmaAxis& axis)
 bool ScreenPlotSteps::axisTitles(const AxisTitles& titles)
 {
     const int border = c_.colours.border;
-    c_.drawText(c_.machine.clock.date(), 5, 926, border);
-    c_.drawText(c_.machine.clock.time(), 5, 904, border);
+    c_.drawText(c_.machine.clock.date(), layout::date.x, layout::date.y, border);
+    c_.drawText(c_.machine.clock.time(), layout::time.x, layout::time.y, border);
     // The titles of the percentage axes run downwards, one character a line.
     const auto downwards = [&](std::string_view title, int x) {
         for (std::size_t i = 1; i <= title.size(); ++i)
-            c_.drawText(title.substr(i - 1, 1), x, 600 - 22 * static_cast<int>(i), border);
+            c_.drawText(title.substr(i - 1, 1), x, layout::downwardTop - layout::downwardStep * static_cast<int>(i),
+                        border);
     };
-    downwards("%UNDER", 48);
-    downwards("%OVER", 565);
-    c_.drawText(titles.scaleType, 10, 243, border);
-    c_.drawText("SCALE", 10, 220, border);
+    downwards("%UNDER", layout::underTitleX);
+    downwards("%OVER", layout::overTitleX);
+    c_.drawText(titles.scaleType, layout::scaleType.x, layout::scaleType.y, border);
+    c_.drawText("SCALE", layout::scaleWord.x, layout::scaleWord.y, border);
 
     const int headings = c_.colours.headings;
     for (const PlacedText& label : titles.valueLabels)
         c_.drawText(label.text, label.x, label.y, headings);
     const std::string& heading = titles.scaleHeading;
-    c_.drawText(heading, roundToInt(310 - static_cast<double>(heading.size()) * 9 / 2), 218, headings);
+    c_.drawText(heading,
+                roundToInt(layout::scaleHeadingCentre -
+                           static_cast<double>(heading.size()) * layout::scaleHeadingCharacter / 2),
+                layout::scaleHeadingY, headings);
     return true;
 }
 
 bool ScreenPlotSteps::titles(const PlotTitles& titles)
 {
     const int headings = c_.colours.headings;
-    zyl::drawText(c_.graphics(), c_.glyphs, titles.title, 10, 983, 8, 0, headings, 6, 0);
-    c_.drawText(titles.description1, 316, 986, headings);
-    c_.drawText(titles.description2, 316, 961, headings);
-    c_.drawText(titles.userId, 588, 926, headings);
+    zyl::drawText(c_.graphics(), c_.glyphs, titles.title, layout::title.x, layout::title.y, layout::titleScale, 0,
+                  headings, 6, 0);
+    c_.drawText(titles.description1, layout::description1.x, layout::description1.y, headings);
+    c_.drawText(titles.description2, layout::description2.x, layout::description2.y, headings);
+    c_.drawText(titles.userId, layout::userId.x, layout::userId.y, headings);
     return true;
 }
 
@@ -123,8 +133,8 @@ bool ScreenPlotSteps::limits(const std::vector<LimitMark>& marks)
     const int colour = c_.colours.limits;
     for (const LimitMark& mark : marks) {
         g.line(mark.x, plotArea::bottom, mark.x, plotArea::bandTop, colour);
-        g.line(mark.x, 189, mark.x, 197, colour);
-        c_.drawText(mark.name, roundToInt(mark.x - 12.5), 182, colour);
+        g.line(mark.x, layout::limitMarkBottom, mark.x, layout::limitMarkTop, colour);
+        c_.drawText(mark.name, roundToInt(mark.x - layout::limitNameShift), layout::limitNameY, colour);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "plot/ScreenPlotSteps.h"
 
 #include "plotmodel/ComparisonLines.h"
+#include "plotmodel/StatisticsRows.h"
 #include "ui/Pause.h"
 
 namespace zyl {
@@ -31,13 +32,13 @@ void ScreenPlotSteps::points(int k, const std::vector<PointPlace>& places)
     GraphicsScreen& g = c_.graphics();
     const int rowY = c_.rowYOf(k);
     const std::string_view symbol = datasetSymbol(k);
-    zyl::drawText(g, c_.glyphs, symbol, 10, rowY, 4, 0, c_.colours.datasetColour(k), 0, 0);
+    zyl::drawText(g, c_.glyphs, symbol, statisticsColumn::symbol, rowY, 4, 0, c_.colours.datasetColour(k), 0, 0);
     if (block_)
         block_->points(k, places);
     Sprite image;
     image.width = 5;
     image.height = 7;
-    const int left = g.toPixelX(10), top = g.toPixelY(rowY);
+    const int left = g.toPixelX(statisticsColumn::symbol), top = g.toPixelY(rowY);
     for (int row = 0; row < image.height; ++row)
         for (int col = 0; col < image.width; ++col)
             image.pixels.push_back(g.pixel(left + col, top + row));
@@ -126,8 +127,8 @@ void ScreenPlotSteps::comparison(const ComparisonResult& result)
 {
     const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::screen);
     for (int line = 1; line <= 3; ++line)
-        c_.drawText(lines[static_cast<std::size_t>(line - 1)], 60, comparisonLineY(line, c_.input.graphicsMode),
-                    c_.colours.headings);
+        c_.drawText(lines[static_cast<std::size_t>(line - 1)], statisticsColumn::label,
+                    comparisonLineY(line, c_.input.graphicsMode), c_.colours.headings);
     if (block_)
         block_->comparison(result);
 }

@@ -27,7 +27,7 @@ IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const Inter
     IntervalRowTexts texts;
     // The rows are shown only with a confidence level.
     const std::string level = std::to_string(source.settings.confidenceLevel.value_or(95));
-    texts.label = {60, y, std::string(isMin ? "MIN " : "MAX ") + level + "% INTERVALS:"};
+    texts.label = {col::label, y, std::string(isMin ? "MIN " : "MAX ") + level + "% INTERVALS:"};
     if (!bounds.computed)
         return texts;
 

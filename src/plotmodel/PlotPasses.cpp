@@ -329,8 +329,9 @@ std::vector<IntervalSegment> intervalLinesOf(const PlotFigures& figures)
 std::vector<StatisticsText> statisticsHeadingOf(const PlotFigures& figures)
 {
     const bool capability = capabilityColumnsShown(figures.settings(), figures.limits);
-    return {{10, statisticsHeadingY, "FILE: " + figures.input.datafileName},
-            {205, statisticsHeadingY, statisticsColumnHeading(figures.input.c4Correction, capability)}};
+    return {{statisticsColumn::symbol, statisticsHeadingY, "FILE: " + figures.input.datafileName},
+            {statisticsColumn::heading, statisticsHeadingY,
+             statisticsColumnHeading(figures.input.c4Correction, capability)}};
 }
 
 std::vector<StatisticsText> statisticsRowOf(PlotFigures& figures, int k)

@@ -4,6 +4,7 @@
 
 #include "plotmodel/ComparisonLines.h"
 #include "plotmodel/PlotColours.h"
+#include "plotmodel/StatisticsRows.h"
 
 namespace zyl {
 
@@ -14,7 +15,7 @@ void StatisticsBlockSteps::add(const std::vector<StatisticsText>& texts)
 
 void StatisticsBlockSteps::points(int k, const std::vector<PointPlace>&)
 {
-    texts_.push_back({10, figures_.rowYOf(k), std::string(datasetSymbol(k))});
+    texts_.push_back({statisticsColumn::symbol, figures_.rowYOf(k), std::string(datasetSymbol(k))});
 }
 
 void StatisticsBlockSteps::statisticsHeading(const std::vector<StatisticsText>& texts) { add(texts); }
@@ -31,8 +32,8 @@ void StatisticsBlockSteps::comparison(const ComparisonResult& result)
 {
     const std::array<std::string, 3> lines = comparisonLines(result, ComparisonTarget::screen);
     for (int line = 1; line <= 3; ++line)
-        texts_.push_back(
-            {60, comparisonLineY(line, figures_.input.graphicsMode), lines[static_cast<std::size_t>(line - 1)]});
+        texts_.push_back({statisticsColumn::label, comparisonLineY(line, figures_.input.graphicsMode),
+                          lines[static_cast<std::size_t>(line - 1)]});
 }
 
 std::vector<StatisticsText> statisticsBlockOf(const PlotInput& input, PlotRecords& records)

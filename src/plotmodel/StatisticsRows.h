@@ -14,6 +14,9 @@ namespace zyl {
 
 // Column positions of the statistics rows (x of a text's first character).
 namespace statisticsColumn {
+inline constexpr int symbol = 10;    // a row's symbol, and "FILE: " of the heading
+inline constexpr int heading = 205;  // the column heading
+inline constexpr int label = 60;     // the interval rows' labels, the comparison's lines
 inline constexpr int legend = 25;
 inline constexpr int size = 165;
 inline constexpr int average = 230;
