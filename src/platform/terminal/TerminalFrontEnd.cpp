@@ -87,8 +87,8 @@ std::optional<CellSize> cellOf(const winsize& size)
 }  // namespace
 
 TerminalFrontEnd::TerminalFrontEnd(Screen& screen, std::unique_ptr<TerminalGuard> guard, GraphicsProtocol protocol,
-                                   CellSize cell)
-    : screen_(screen), guard_(std::move(guard)), protocol_(protocol), cell_(cell)
+                                   CellSize cell, std::optional<CellSize> largestImage)
+    : screen_(screen), guard_(std::move(guard)), protocol_(protocol), cell_(cell), largestImage_(largestImage)
 {}
 
 bool TerminalFrontEnd::start(std::string& whyNot)
@@ -387,8 +387,17 @@ void TerminalFrontEnd::presentGraphics()
     } else {
         refresh();
         // A row to spare below: an image reaching the last row would
-        // scroll the terminal.
-        const Placement at = fitPicture(COLS, std::max(LINES - 1, 1), cell_);
+        // scroll the terminal. Within the largest image the terminal
+        // draws, centred all the same.
+        const int rows = std::max(LINES - 1, 1);
+        int columnsUsed = COLS, rowsUsed = rows;
+        if (largestImage_) {
+            columnsUsed = std::clamp(largestImage_->width / cell_.width, 1, COLS);
+            rowsUsed = std::clamp(largestImage_->height / cell_.height, 1, rows);
+        }
+        Placement at = fitPicture(columnsUsed, rowsUsed, cell_);
+        at.column += (COLS - columnsUsed) / 2;
+        at.row += (rows - rowsUsed) / 2;
         std::string bytes = "\033[" + std::to_string(at.row + 1) + ";" + std::to_string(at.column + 1) + "H";
         if (protocol_ == GraphicsProtocol::Kitty && shown_ == Shown::Graphics)
             bytes += kittyDeleteImages;
@@ -441,7 +450,8 @@ std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(Screen& screen, const std
     CellSize cell = answers.cell.value_or(CellSize{});
     if (const auto size = terminalSize())
         cell = cellOf(*size).value_or(cell);
-    std::unique_ptr<TerminalFrontEnd> frontEnd(new TerminalFrontEnd(screen, std::move(guard), protocol, cell));
+    std::unique_ptr<TerminalFrontEnd> frontEnd(
+        new TerminalFrontEnd(screen, std::move(guard), protocol, cell, answers.largestSixel));
     if (!frontEnd->start(whyNot))
         return nullptr;
     return frontEnd;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
 private:
     friend std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(Screen& screen, const std::string& graphics,
                                                                   std::string& whyNot);
-    TerminalFrontEnd(Screen& screen, std::unique_ptr<TerminalGuard> guard, GraphicsProtocol protocol, CellSize cell);
+    TerminalFrontEnd(Screen& screen, std::unique_ptr<TerminalGuard> guard, GraphicsProtocol protocol, CellSize cell,
+                     std::optional<CellSize> largestImage);
     bool start(std::string& whyNot);
 
     // Reads what the terminal sent, waiting up to timeoutMs (-1: until
@@ -84,6 +86,7 @@ private:
     GraphicsProtocol protocol_;
     std::unique_ptr<TerminalPicture> picture_;
     CellSize cell_;
+    std::optional<CellSize> largestImage_;  // in pixels, where the terminal has a limit
     bool colours_ = false;
     bool brightColours_ = false;
     std::string savedLocale_;

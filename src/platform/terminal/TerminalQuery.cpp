@@ -63,6 +63,9 @@ TerminalAnswers parseAnswers(std::string_view replies)
         } else if (!privateMarker && replies[end] == 't' && numbers->size() == 3 && (*numbers)[0] == 6 &&
                    (*numbers)[1] > 0 && (*numbers)[2] > 0) {
             answers.cell = CellSize{(*numbers)[2], (*numbers)[1]};
+        } else if (privateMarker && replies[end] == 'S' && numbers->size() == 4 && (*numbers)[0] == 2 &&
+                   (*numbers)[1] == 0 && (*numbers)[2] > 0 && (*numbers)[3] > 0) {
+            answers.largestSixel = CellSize{(*numbers)[2], (*numbers)[3]};
         }
     }
     return answers;
@@ -114,9 +117,10 @@ TerminalAnswers askTerminal(int in, int out, int timeoutMs)
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
     tcsetattr(in, TCSANOW, &raw);
-    // The cell size first, the device attributes last: every terminal
-    // answers those, and answers in order, so theirs ends the waiting.
-    static constexpr char queries[] = "\033[16t\033[c";
+    // The cell size and the largest sixel image first, the device
+    // attributes last: every terminal answers those, and answers in order,
+    // so theirs ends the waiting.
+    static constexpr char queries[] = "\033[16t\033[?2;1;0S\033[c";
     std::string replies;
     if (write(out, queries, sizeof queries - 1) == static_cast<ssize_t>(sizeof queries - 1)) {
         using namespace std::chrono;

@@ -13,6 +13,8 @@ namespace zyl {
 struct TerminalAnswers {
     bool sixel = false;            // the device attributes list 4
     std::optional<CellSize> cell;  // from CSI 6 ; height ; width t
+    // The largest sixel image in pixels, from CSI ? 2 ; 0 ; width ; height S.
+    std::optional<CellSize> largestSixel;
     bool attributesAnswered = false;
 };
 

@@ -32,6 +32,14 @@ TEST(TerminalQuery, AnswersAreFoundAmongOtherBytes)
     }
 }
 
+TEST(TerminalQuery, TheLargestSixelImage)
+{
+    EXPECT_EQ(parseAnswers("\033[?2;0;1000;1000S\033[?63;4c").largestSixel, (CellSize{1000, 1000}));
+    // A refusal (status 3) or a malformed answer gives none.
+    EXPECT_EQ(parseAnswers("\033[?2;3;0S\033[?63;4c").largestSixel, std::nullopt);
+    EXPECT_EQ(parseAnswers("\033[?2;0;800S\033[?63;4c").largestSixel, std::nullopt);
+}
+
 TEST(TerminalQuery, ProtocolByTerminalThenAnswer)
 {
     TerminalAnswers sixel;
