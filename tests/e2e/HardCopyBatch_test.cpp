@@ -7,6 +7,7 @@
 
 #include "e2e/PlotFixture.h"
 #include "printers/StreamPicture.h"
+#include "support/ContentHash.h"
 
 namespace zyl {
 namespace {
@@ -173,10 +174,7 @@ TEST(HardcopyBatch, EveryDevicesStreamKeepsItsBytes)
         const auto r = runZyl(dir.path, {"hardcopy", "CMP", "--device", std::to_string(c.device), "--out", out,
                                          "--adapter", c.adapter, "--clock", "01-02-2027 10:20:30"});
         ASSERT_EQ(r.status, 0) << r.err;
-        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-        for (const char byte : readText(dir.path / out))
-            hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-        EXPECT_EQ(hash, c.hash) << "device " << c.device << " on " << c.adapter;
+        EXPECT_EQ(test::contentHash(readText(dir.path / out)), c.hash) << "device " << c.device << " on " << c.adapter;
     }
 }
 
