@@ -107,12 +107,19 @@ json comparisonOf(const PlotStatistics& statistics)
     if (!statistics.comparison)
         return nullptr;
     const ComparisonStatistics& c = *statistics.comparison;
-    const auto test = [](const char* name, double confidence, const std::string& statement) {
-        return json{
-            {"test", name}, {"confidence", confidence}, {"differ_at_95", confidence >= 0.95}, {"statement", statement}};
-    };
-    const json variances = test("F", c.result.variancesConfidence, c.variancesLine);
-    const json averages = test(c.result.pooled ? "pooled t" : "Welch t", c.result.averagesConfidence, c.averagesLine);
+    const ComparisonResult& r = c.result;
+    const json variances = {{"test", "F"},
+                            {"f", r.fRatio},
+                            {"df", json::array({r.fDegrees1, r.fDegrees2})},
+                            {"confidence", r.variancesConfidence},
+                            {"differ_at_95", r.variancesConfidence >= 0.95},
+                            {"statement", c.variancesLine}};
+    const json averages = {{"test", r.pooled ? "pooled t" : "Welch t"},
+                           {"t", r.t},
+                           {"df", r.tDegrees},
+                           {"confidence", r.averagesConfidence},
+                           {"differ_at_95", r.averagesConfidence >= 0.95},
+                           {"statement", c.averagesLine}};
     return {{"variances", variances}, {"averages", averages}};
 }
 

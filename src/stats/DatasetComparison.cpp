@@ -43,7 +43,10 @@ std::optional<ComparisonResult> compareDatasets(const ComparisonSample& first, c
     ComparisonResult result;
     const double var1 = first.sigma * first.sigma;
     const double var2 = second.sigma * second.sigma;
-    const double p = fDistribution(wholeDegrees(d1), wholeDegrees(d2), var1 / var2);
+    result.fRatio = var1 / var2;
+    result.fDegrees1 = wholeDegrees(d1);
+    result.fDegrees2 = wholeDegrees(d2);
+    const double p = fDistribution(result.fDegrees1, result.fDegrees2, result.fRatio);
     result.variancesConfidence = std::fabs(2 * p - 1);
 
     const double difference = first.mean - second.mean;
@@ -63,6 +66,8 @@ std::optional<ComparisonResult> compareDatasets(const ComparisonSample& first, c
         // must not take it below 1.
         df = std::max(df, 1);
     }
+    result.t = t;
+    result.tDegrees = df;
     const double p2 = fDistribution(1, df, t * t);
     const double sign = t > 0 ? 1 : (t < 0 ? -1 : 0);
     const double q = sign * p2 / 2 + 0.5;

@@ -32,8 +32,12 @@ struct ComparisonResult {
     double averagesConfidence = 0;   // ca, 0 to 1
     double variancesConfidence = 0;  // cv, 0 to 1
     bool pooled = false;             // the averages used the pooled t test
-    ComparisonPercent averages;      // 100 * ca as shown
-    ComparisonPercent variances;     // 100 * cv as shown
+    double fRatio = 0;               // var1 / var2
+    int fDegrees1 = 0, fDegrees2 = 0;
+    double t = 0;  // of the averages' test, with tDegrees degrees of freedom
+    int tDegrees = 0;
+    ComparisonPercent averages;   // 100 * ca as shown
+    ComparisonPercent variances;  // 100 * cv as shown
 };
 
 // The percentage text parts for a confidence 0 to 1.

@@ -162,6 +162,11 @@ TEST_F(PlotStatisticsTest, IntervalsAndComparisonWhereConfigured)
     const json& comparison = doc["comparison"];
     ASSERT_TRUE(comparison.is_object());
     EXPECT_EQ(comparison["variances"]["test"], "F");
+    // F = s1^2 / s2^2 on 9 and 5 degrees; t with its degrees of freedom.
+    const Moments a = momentsOf(first), b = momentsOf(second);
+    EXPECT_NEAR(comparison["variances"]["f"].get<double>(), a.sd * a.sd / (b.sd * b.sd), 1e-9);
+    EXPECT_EQ(comparison["variances"]["df"], json::array({9, 5}));
+    EXPECT_LT(comparison["averages"]["t"].get<double>(), 0.0);  // #1 lies below #2
     EXPECT_TRUE(comparison["averages"]["differ_at_95"].get<bool>());
     EXPECT_NE(comparison["averages"]["statement"].get<std::string>().find("AVERAGE #1"), std::string::npos);
 
