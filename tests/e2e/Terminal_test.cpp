@@ -206,6 +206,22 @@ TEST(Terminal, SignalsEndTheProgramWithTheTerminalRestored)
 
 // Ctrl+C is a key of the program, as in the window: it neither ends it nor
 // leaves the terminal raw.
+// A tone is the terminal's bell, at most once a second: the four tones of
+// the quit question in 0.7 s ring it once.
+TEST(Terminal, TonesRingTheBellAtMostOnceASecond)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    TmuxSession tmux(dir.path, inTerminal(), 100, 30);
+    ASSERT_TRUE(pastTheTitle(tmux)) << tmux.screen();
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.waitForText("ARE YOU SURE")) << tmux.screen();
+    ASSERT_TRUE(tmux.waitFor([&](const std::string&) { return tmux.bells() >= 1; })) << "no bell";
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.waitFor([](const std::string& s) { return s.find("ARE YOU SURE") == std::string::npos; }));
+    EXPECT_EQ(tmux.bells(), 1);
+}
+
 // Ending from the error box (a configuration of 22 items fails at
 // every start) leaves the terminal as the quit does.
 TEST(Terminal, AnEndFromTheErrorBoxRestoresTheTerminal)

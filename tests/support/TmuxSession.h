@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,12 +64,16 @@ public:
     // term: what the pane tells its programs it is (TERM).
     TmuxSession(const fs::path& dir, const std::vector<std::string>& command, int columns, int rows,
                 const std::string& term = "tmux-256color")
-        : socket_(dir / ".tmux.sock"), config_(dir / ".tmux.conf"), pidFile_(dir / ".command.pid")
+        : socket_(dir / ".tmux.sock"), config_(dir / ".tmux.conf"), pidFile_(dir / ".command.pid"),
+          bellFile_(dir / ".bells")
     {
         writeText(config_, "set -g default-terminal " + term +
                                "\n"
                                "set -g escape-time 0\n"
-                               "set -g history-limit 0\n");
+                               "set -g history-limit 0\n"
+                               "set -g monitor-bell on\n"
+                               "set-hook -g alert-bell " +
+                               shellWord("run-shell " + shellWord("echo >> " + shellWord(bellFile_.string()))) + "\n");
         // No core file of a command that crashes on purpose.
         const std::string inner = "ulimit -c 0; cd " + shellWord(dir.string()) + " && sh -c " +
                                   shellWord("echo $$ > " + shellWord(pidFile_.string()) + "; exec \"$@\"") + " sh " +
@@ -119,6 +124,12 @@ public:
     {
         tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
     }
+    // The bells the command rang so far.
+    int bells() const
+    {
+        const std::string lines = readText(bellFile_);
+        return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
+    }
     // Sends the signal to the command.
     void signal(int sig) const { ::kill(std::stoi(readText(pidFile_)), sig); }
     // The command's exit status once it has ended, within seconds.
@@ -144,7 +155,7 @@ private:
                            shellWord(config_.string()) + " " + arguments + " 2>&1");
     }
 
-    fs::path socket_, config_, pidFile_;
+    fs::path socket_, config_, pidFile_, bellFile_;
 };
 
 }  // namespace zyl::test
