@@ -19,6 +19,40 @@ std::size_t numberTextLength(const std::string& numberForm) { return numberForm.
 // A whole coordinate of the layout written bare.
 std::string plain(double coordinate) { return std::to_string(static_cast<long long>(coordinate)); }
 
+// Where the plotter puts the texts and marks that the walk hands it, in the
+// plot's units; its lines in the plot area follow plotArea. The one place
+// of the plotter's layout besides its character sizes and scaling.
+namespace plotterLayout {
+struct Place {
+    int x = 0;
+    int y = 0;
+};
+// "PA" to a place, and the statement's end.
+std::string moveTo(Place place) { return "PA" + std::to_string(place.x) + "," + std::to_string(place.y) + ";"; }
+
+constexpr double halfTickLeft = 615;  // the right edge's ticks run to the frame
+constexpr double tickLeft = 611;
+constexpr Place date{5, 921};
+constexpr Place time{5, 908};
+constexpr Place underTitle{48, 580};  // the percentage titles run downwards
+constexpr Place overTitle{565, 580};
+constexpr Place scaleType{10, 232};
+constexpr Place scaleWord{10, 217};
+constexpr int valueLabelY = 232;
+constexpr double scaleHeadingCentre = 310;  // 4.5 units a character left of it
+constexpr int scaleHeadingY = 211;
+constexpr Place title{10, 953};
+constexpr Place description1{316, 975};
+constexpr Place description2{316, 948};
+constexpr Place userId{590, 921};
+constexpr int statisticsHeadingDrop = 11;  // under the screen's line of the heading
+constexpr double limitMarkBottom = 189;
+constexpr double limitMarkTop = 201;
+constexpr double limitNameY = 171;
+}  // namespace plotterLayout
+namespace layout = plotterLayout;
+namespace area = plotArea;
+
 // Lines through the layout's corners: each stroke from its first point with
 // the pen down through the others, "PA" before the first stroke, "PU"
 // before each later one, and the pen up at the end.
@@ -56,12 +90,13 @@ public:
 
     bool frame() override
     {
-        namespace a = plotArea;
         w_.line(hpglPen(pens_.border));
-        w_.line(hpglPath({{{0, 0}, {0, a::frameTop}, {a::frameRight, a::frameTop}, {a::frameRight, 0}, {0, 0}}}));
-        w_.line(hpglPath({{{0, a::titleBottom}, {a::titleSplit, a::titleBottom}, {a::frameRight, a::titleBottom}},
-                          {{a::titleSplit, a::frameTop}, {a::titleSplit, a::titleBottom}}}));
-        w_.line(hpglPath({{{0, a::statisticsTop}, {a::frameRight, a::statisticsTop}}}));
+        w_.line(hpglPath(
+            {{{0, 0}, {0, area::frameTop}, {area::frameRight, area::frameTop}, {area::frameRight, 0}, {0, 0}}}));
+        w_.line(hpglPath(
+            {{{0, area::titleBottom}, {area::titleSplit, area::titleBottom}, {area::frameRight, area::titleBottom}},
+             {{area::titleSplit, area::frameTop}, {area::titleSplit, area::titleBottom}}}));
+        w_.line(hpglPath({{{0, area::statisticsTop}, {area::frameRight, area::statisticsTop}}}));
         return !w_.abortCheck();
     }
 
@@ -82,10 +117,10 @@ public:
             const std::string y = hpglSingle(tick.y);
             const std::string percent = numberFormDouble(tick.percent);
             w_.line(hpglPen(pens_.coarseGrid));
-            w_.line("PA100," + y + ";");
+            w_.line("PA" + plain(area::left) + "," + y + ";");
             w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(percent)) - 0.5) + hpglDouble(-0.25) + ";");
             w_.label(percent);
-            w_.line("PA100," + y + ",PD520," + y + "PU;");
+            w_.line("PA" + plain(area::left) + "," + y + ",PD" + plain(area::right) + "," + y + "PU;");
             w_.line("CP.10,-.25;");
             w_.label(numberFormSingle(static_cast<float>(std::nearbyint(10000 - 100 * tick.percent)) / 100.0f));
             if (w_.abortCheck())
@@ -101,12 +136,12 @@ public:
         w_.line(hpglPen(pens_.border));
         for (const double at : axis.halfTicks) {
             const std::string y = hpglSingle(at);
-            w_.line("PA615," + y + ",PD620," + y + ",PU;");
+            w_.line("PA" + plain(layout::halfTickLeft) + "," + y + ",PD" + plain(area::frameRight) + "," + y + ",PU;");
         }
         for (const SigmaTick& tick : axis.ticks) {
             const std::string y = hpglSingle(tick.y);
             const std::string label = numberFormSingle(static_cast<float>(tick.sigma));
-            w_.line("PA611," + y + ",PD620," + y + ",PU;");
+            w_.line("PA" + plain(layout::tickLeft) + "," + y + ",PD" + plain(area::frameRight) + "," + y + ",PU;");
             w_.line("CP" + hpglDouble(-static_cast<double>(numberTextLength(label)) - 1.5) + hpglDouble(-0.25) + ";");
             w_.label(label);
             if (w_.abortCheck())
@@ -129,23 +164,21 @@ public:
     {
         w_.line(hpglPen(pens_.headings));
         w_.line("SI.36,.75;");
-        w_.line("PA10,953;");
+        w_.line(layout::moveTo(layout::title));
         w_.label(titles.title);
         w_.stepBar();
         w_.line("SI.183,.37;");
-        w_.line("PA316,975;");
+        w_.line(layout::moveTo(layout::description1));
         w_.label(titles.description1);
-        w_.line("PA316,948;");
+        w_.line(layout::moveTo(layout::description2));
         w_.label(titles.description2);
         w_.stepBar();
         w_.line("SI.15,.2;");
-        w_.line("PA590,921;");
+        w_.line(layout::moveTo(layout::userId));
         w_.label(titles.userId);
         w_.line("SI.18,.22");
-        // The heading of the statistics block, its labels 11 units under the
-        // screen's line of it.
         for (const StatisticsText& text : titles.statisticsHeading) {
-            w_.line("PA" + std::to_string(text.x) + "," + std::to_string(text.y - 11) + ";");
+            w_.line(layout::moveTo({text.x, text.y - layout::statisticsHeadingDrop}));
             w_.label(text.text);
             w_.stepBar();
         }
@@ -160,11 +193,12 @@ public:
         for (const LimitMark& mark : marks) {
             for (const double at : {mark.x, mark.x + 1}) {
                 const std::string xs = hpglDouble(at);
-                w_.line("PA" + xs + "189,PD" + xs + ",201,PU;");
-                w_.line("PA" + xs + "250,PD" + xs + ",920,PU;");
+                w_.line("PA" + xs + plain(layout::limitMarkBottom) + ",PD" + xs + "," + plain(layout::limitMarkTop) +
+                        ",PU;");
+                w_.line("PA" + xs + plain(area::bottom) + ",PD" + xs + "," + plain(area::bandTop) + ",PU;");
             }
             w_.line("SI.15,.2;");
-            w_.raw("PA" + hpglDouble(mark.x) + "171;CP-1,0;" + hpglLabel(mark.name));
+            w_.raw("PA" + hpglDouble(mark.x) + plain(layout::limitNameY) + ";CP-1,0;" + hpglLabel(mark.name));
         }
         w_.stepBar();
         return !w_.abortCheck();
@@ -203,8 +237,8 @@ private:
                     return;
                 const std::string up = xOf(first);
                 const std::string down = xOf(first + 1);
-                w_.line("PA" + up + "250,PD" + up + ",800,PU;");
-                w_.line("PA" + down + "800,PD" + down + ",250,PU;");
+                w_.line("PA" + up + plain(area::bottom) + ",PD" + up + "," + plain(area::top) + ",PU;");
+                w_.line("PA" + down + plain(area::top) + ",PD" + down + "," + plain(area::bottom) + ",PU;");
             }
         const std::vector<GridTick>& ticks = grid.fineTicks;
         std::size_t next = 0;
@@ -220,35 +254,34 @@ private:
             if (!there.inside)
                 continue;
             const std::string y = hpglSingle(there.y);
-            w_.line("PA100," + y + ",PD520," + y + "PU;");
+            w_.line("PA" + plain(area::left) + "," + y + ",PD" + plain(area::right) + "," + y + "PU;");
             if (next >= ticks.size())
                 break;
             const GridTick& back = ticks[next++];
             if (!back.inside)
                 continue;
             const std::string yBack = hpglSingle(back.y);
-            w_.line("PA520," + yBack + ",PD100," + yBack + "PU;");
+            w_.line("PA" + plain(area::right) + "," + yBack + ",PD" + plain(area::left) + "," + yBack + "PU;");
         }
         w_.stepBar();
     }
 
     void coarseGrid(const PlotGrid& grid)
     {
-        namespace a = plotArea;
         w_.line(hpglPen(pens_.coarseGrid));
-        w_.line(hpglPath({{{a::left, a::bottom},
-                           {a::right, a::bottom},
-                           {a::right, a::top},
-                           {a::left, a::top},
-                           {a::left, a::bottom}}}));
-        const std::string band = hpglInteger(static_cast<long long>(a::bandBottom));
-        w_.line("PA" + plain(a::left) + "," + band + ",PD" + plain(a::right) + "," + band + ",PU;");
+        w_.line(hpglPath({{{area::left, area::bottom},
+                           {area::right, area::bottom},
+                           {area::right, area::top},
+                           {area::left, area::top},
+                           {area::left, area::bottom}}}));
+        const std::string band = hpglInteger(static_cast<long long>(area::bandBottom));
+        w_.line("PA" + plain(area::left) + "," + band + ",PD" + plain(area::right) + "," + band + ",PU;");
         w_.stepBar();
         w_.stepBar();
         w_.line(hpglPen(pens_.coarseGrid));
         for (const double at : grid.coarseX) {
             const std::string x = hpglDouble(at);
-            w_.line("PA" + x + "250,PD" + x + ",800,PU;");
+            w_.line("PA" + x + plain(area::bottom) + ",PD" + x + "," + plain(area::top) + ",PU;");
         }
         w_.stepBar();
     }
@@ -256,15 +289,16 @@ private:
     void dateAndAxisTitles(const AxisTitles& titles)
     {
         w_.line(hpglPen(pens_.border));
-        w_.line("PA5,921;");
+        w_.line(layout::moveTo(layout::date));
         w_.label(job_.date);
-        w_.line("PA5,908;");
+        w_.line(layout::moveTo(layout::time));
         w_.label(job_.time);
         w_.stepBar();
         // The titles of the percentage axes run downwards, a character a line.
         w_.line("SI.2,.2;");
-        for (const auto& [start, title] : {std::pair{"PA48,580;", "%UNDER"}, std::pair{"PA565,580;", "%OVER"}}) {
-            w_.line(start);
+        for (const auto& [start, title] :
+             {std::pair{layout::underTitle, "%UNDER"}, std::pair{layout::overTitle, "%OVER"}}) {
+            w_.line(layout::moveTo(start));
             for (const char c : std::string_view(title)) {
                 w_.label(std::string(1, c));
                 w_.line("CP-1,-1;");
@@ -272,9 +306,9 @@ private:
         }
         w_.stepBar();
         w_.line("SI.15,.2;");
-        w_.line("PA10,232;");
+        w_.line(layout::moveTo(layout::scaleType));
         w_.label(titles.scaleType);
-        w_.line("PA10,217;");
+        w_.line(layout::moveTo(layout::scaleWord));
         w_.label("SCALE");
     }
 
@@ -286,7 +320,7 @@ private:
         // The bar steps once for the minimum and once for the labels after it.
         bool first = true;
         for (const PlacedText& label : titles.valueLabels) {
-            w_.line("PA" + hpglInteger(label.x) + ",232;");
+            w_.line("PA" + hpglInteger(label.x) + "," + std::to_string(layout::valueLabelY) + ";");
             w_.label(label.text);
             if (first)
                 w_.stepBar();
@@ -297,8 +331,9 @@ private:
         w_.line(hpglPen(pens_.headings));
         // Halves go to the even integer, as every rounding of the plot.
         w_.line("PA" +
-                hpglInteger(static_cast<long long>(std::nearbyint(310 - 4.5 * static_cast<double>(heading.size())))) +
-                ",211;");
+                hpglInteger(static_cast<long long>(
+                    std::nearbyint(layout::scaleHeadingCentre - 4.5 * static_cast<double>(heading.size())))) +
+                "," + std::to_string(layout::scaleHeadingY) + ";");
         w_.label(heading);
         w_.stepBar();
     }
