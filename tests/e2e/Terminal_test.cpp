@@ -204,8 +204,6 @@ TEST(Terminal, SignalsEndTheProgramWithTheTerminalRestored)
     }
 }
 
-// Ctrl+C is a key of the program, as in the window: it neither ends it nor
-// leaves the terminal raw.
 // A tone is the terminal's bell, at most once a second: the four tones of
 // the quit question in 0.7 s ring it once.
 TEST(Terminal, TonesRingTheBellAtMostOnceASecond)
@@ -238,6 +236,8 @@ TEST(Terminal, AnEndFromTheErrorBoxRestoresTheTerminal)
     expectTerminalRestored(tmux, "after the error box");
 }
 
+// Ctrl+C is a key of the program, as in the window: it neither ends it nor
+// leaves the terminal raw.
 TEST(Terminal, CtrlCIsAKey)
 {
     NEEDS_TMUX();

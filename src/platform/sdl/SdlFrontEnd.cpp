@@ -190,14 +190,7 @@ void SdlFrontEnd::present()
     windowChanged_ = false;
 }
 
-std::string SdlFrontEnd::takeKey()
-{
-    if (keys_.empty())
-        return {};
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
-}
+std::string SdlFrontEnd::takeKey() { return takeFirstKey(keys_); }
 
 std::unique_ptr<SdlFrontEnd> openSdlFrontEnd(Screen& screen, std::string& whyNot)
 {

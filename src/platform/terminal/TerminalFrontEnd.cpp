@@ -421,14 +421,7 @@ void TerminalFrontEnd::showTooSmall()
     shown_ = Shown::TooSmall;
 }
 
-std::string TerminalFrontEnd::takeKey()
-{
-    if (keys_.empty())
-        return {};
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
-}
+std::string TerminalFrontEnd::takeKey() { return takeFirstKey(keys_); }
 
 std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(Screen& screen, const std::string& graphics, std::string& whyNot)
 {
