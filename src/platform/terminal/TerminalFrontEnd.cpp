@@ -438,8 +438,11 @@ std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(Screen& screen, const std
     const TerminalEnvironment environment = currentTerminalEnvironment();
     TerminalAnswers answers;
     if (asked ? *asked != GraphicsProtocol::Symbols : needsAnswers(environment))
-        answers = askTerminal(STDIN_FILENO, STDOUT_FILENO, answerTimeoutMs);
+        answers = askTerminal(STDIN_FILENO, STDOUT_FILENO, cellSizeQuery, answerTimeoutMs);
     const GraphicsProtocol protocol = asked.value_or(chooseProtocol(environment, answers));
+    if (protocol == GraphicsProtocol::Sixel)
+        answers.largestSixel =
+            askTerminal(STDIN_FILENO, STDOUT_FILENO, largestSixelQuery, answerTimeoutMs).largestSixel;
     CellSize cell = answers.cell.value_or(CellSize{});
     if (const auto size = terminalSize())
         cell = cellOf(*size).value_or(cell);

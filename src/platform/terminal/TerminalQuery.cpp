@@ -107,7 +107,7 @@ GraphicsProtocol chooseProtocol(const TerminalEnvironment& environment, const Te
     return answers.sixel ? GraphicsProtocol::Sixel : GraphicsProtocol::Symbols;
 }
 
-TerminalAnswers askTerminal(int in, int out, int timeoutMs)
+TerminalAnswers askTerminal(int in, int out, std::string_view queries, int timeoutMs)
 {
     termios saved{};
     if (tcgetattr(in, &saved) != 0)
@@ -117,12 +117,11 @@ TerminalAnswers askTerminal(int in, int out, int timeoutMs)
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
     tcsetattr(in, TCSANOW, &raw);
-    // The cell size and the largest sixel image first, the device
-    // attributes last: every terminal answers those, and answers in order,
-    // so theirs ends the waiting.
-    static constexpr char queries[] = "\033[16t\033[?2;1;0S\033[c";
+    // The device attributes last: every terminal answers those, and
+    // answers in order, so theirs ends the waiting.
+    const std::string sent = std::string(queries) + "\033[c";
     std::string replies;
-    if (write(out, queries, sizeof queries - 1) == static_cast<ssize_t>(sizeof queries - 1)) {
+    if (write(out, sent.data(), sent.size()) == static_cast<ssize_t>(sent.size())) {
         using namespace std::chrono;
         const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
         while (!parseAnswers(replies).attributesAnswered && replies.size() < 4096) {

@@ -39,8 +39,15 @@ GraphicsProtocol chooseProtocol(const TerminalEnvironment& environment, const Te
 // Whether the choice needs the terminal's answers at all.
 bool needsAnswers(const TerminalEnvironment& environment);
 
-// Asks the terminal of in and out, which must be terminals, and waits for
-// its answers up to timeoutMs; the modes of in are as before afterwards.
-TerminalAnswers askTerminal(int in, int out, int timeoutMs);
+// Sends the queries to the terminal of in and out, which must be
+// terminals, then the device attributes' query, and waits for the answers
+// up to timeoutMs; the modes of in are as before afterwards.
+TerminalAnswers askTerminal(int in, int out, std::string_view queries, int timeoutMs);
+
+// The queries: the cell size in pixels, and the largest sixel image (sent
+// only to a terminal of sixel graphics: elsewhere its final S can read as
+// scrolling up).
+inline constexpr std::string_view cellSizeQuery = "\033[16t";
+inline constexpr std::string_view largestSixelQuery = "\033[?2;1;0S";
 
 }  // namespace zyl
