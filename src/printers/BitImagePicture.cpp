@@ -27,6 +27,14 @@ const std::string pageTooLong =
 struct PrintedPage {
     PageImage image;
     int dotsPerInchDown;
+    // A line feed. The head stops just below the longest page, where
+    // every print is refused: no number of feeds can carry it round past
+    // the largest int and back onto the page.
+    void feed(Head& head) const
+    {
+        head.y = std::min(head.y + head.lineSpacing, maximumPageRows(image.width(), dotsPerInchDown) + 1);
+        head.x = 0;
+    }
 
     // A column of pins: bit `topBit` is the top pin, each pin `pinRows`
     // dots below the one above, one column `columnDots` wide.
@@ -93,8 +101,7 @@ StreamPicture renderBitImages(std::string_view bytes)
         const std::size_t at = reader.offset();
         const std::uint8_t c = *reader.next("");
         if (c == 10) {
-            head.y += head.lineSpacing;
-            head.x = 0;
+            page.feed(head);
         } else if (c == 13) {
             head.x = 0;
         } else if (c == 12) {
@@ -195,8 +202,7 @@ StreamPicture renderOkidata(std::string_view bytes)
             if (*code == 2) {
                 graphics = false;
             } else if (*code == 10) {
-                head.y += head.lineSpacing;
-                head.x = 0;
+                page.feed(head);
                 ++images;
             } else if (*code == 3) {
                 if (!page.column(head, 3, 7, 1, 1, dots / 72, dots / 72))
@@ -210,8 +216,7 @@ StreamPicture renderOkidata(std::string_view bytes)
         if (c == 3) {
             graphics = true;
         } else if (c == 10) {
-            head.y += head.lineSpacing;
-            head.x = 0;
+            page.feed(head);
         } else if (c == 13) {
             head.x = 0;
         } else if (c == 12) {

@@ -253,6 +253,12 @@ TEST(PageImage, WhatGoesPastTheLongestPageIsRefusedWhereItDoes)
         StreamPicture picture;
         std::size_t offset;
     };
+    // Feeds enough to carry a head kept as an int round past its largest
+    // value: what prints after them is still below the page, not dropped.
+    const std::string roundPastInt = "\x1B"
+                                     "A\xFF"s +
+                                     std::string(2'807'215, '\n');
+    const std::string okidataRoundPastInt = "\x1B%9\xFF"s + std::string(8'421'505, '\n');
     std::string tallPcl = "\x1B*t75R"s;
     for (int r = 0; r <= maximumPageRows(8, 75); ++r)
         tallPcl += "\x1B*b1W\x80";
@@ -260,6 +266,9 @@ TEST(PageImage, WhatGoesPastTheLongestPageIsRefusedWhereItDoes)
         {"bit image", renderBitImages(flood + column), flood.size()},
         {"character", renderBitImages(flood + "x"), flood.size()},
         {"Okidata", renderOkidata(std::string(2807, '\n') + "\x03\x7F"), 2808},
+        {"bit image after feeds past the int", renderBitImages(roundPastInt + column), roundPastInt.size()},
+        {"Okidata after feeds past the int", renderOkidata(okidataRoundPastInt + "\x03\x7F"),
+         okidataRoundPastInt.size() + 1},
         {"PCL rows", renderPcl(tallPcl), 6 + static_cast<std::size_t>(maximumPageRows(8, 75)) * 6},
         {"PCL width", renderPcl("\x1B*r40000S"s), 0},
     };
