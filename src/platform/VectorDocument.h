@@ -50,6 +50,9 @@ public:
     virtual ~VectorDocument() = default;
     // Begins a page of the size in points; every drawing goes on the last page begun.
     virtual void page(double width, double height) = 0;
+    // Whether the document shows only one page (SVG): sheets that follow one
+    // another then go one below another on it, not on pages it would drop.
+    virtual bool onePage() const { return false; }
     // A line through the points; two equal points draw a dot.
     virtual void polyline(const std::vector<PagePoint>& points, const PagePen& pen) = 0;
     // Gives character `code` of the document's font its lines; each code is

@@ -52,15 +52,21 @@ StreamDrawing drawPageImage(std::string_view bytes, StreamKind kind, Paper paper
     const double pageWidth = paper.width * pointsPerMillimetre, pageHeight = paper.height * pointsPerMillimetre;
     // A hair's breadth past the foot of a sheet is no sheet of its own.
     const int sheets = std::max(1, static_cast<int>(std::ceil(height / pageHeight - 1e-6)));
+    // A document of one page has the sheets one below another on it.
+    const bool onePage = document.onePage();
+    if (onePage)
+        document.page(pageWidth, sheets * pageHeight);
     for (int sheet = 0; sheet < sheets; ++sheet) {
-        document.page(pageWidth, pageHeight);
+        if (!onePage)
+            document.page(pageWidth, pageHeight);
         const double top = sheet * pageHeight;
+        const double pageTop = onePage ? 0 : top;
         // A row whose edge meets the sheet's edge but for rounding is on one sheet.
         const int firstRow = std::clamp(static_cast<int>(std::floor(top / pointsDown + 1e-6)), 0, image.height);
         const int endRow =
             std::clamp(static_cast<int>(std::ceil((top + pageHeight) / pointsDown - 1e-6)), 0, image.height);
         if (firstRow == 0 && endRow == image.height && endRow <= maximumPictureRows) {
-            document.picture(image, {0, -top}, width, height);
+            document.picture(image, {0, -pageTop}, width, height);
             continue;
         }
         for (int row = firstRow; row < endRow; row += maximumPictureRows) {
@@ -69,7 +75,7 @@ StreamDrawing drawPageImage(std::string_view bytes, StreamKind kind, Paper paper
             // A part of bare paper is the sheet as it is.
             if (std::all_of(part.pixels.begin(), part.pixels.end(), [](std::uint8_t c) { return c == ink::paper; }))
                 continue;
-            document.picture(part, {0, row * pointsDown - top}, width, (end - row) * pointsDown);
+            document.picture(part, {0, row * pointsDown - pageTop}, width, (end - row) * pointsDown);
         }
     }
     return drawing;

@@ -91,6 +91,8 @@ TEST(StreamRender, TallPagesGoOverSheetsAndThoseBeyondTheLongestAreRefused)
     const auto tall = runZyl(dir.path, {"render", "tall.escp", "--pdf", "tall.pdf", "--svg", "tall.svg"});
     ASSERT_EQ(tall.status, 0) << tall.err;
     EXPECT_EQ(tall.out, "ESC/P: 1 bit images, 8 columns in all\n");
+    // An SVG shows one page: its 23 sheets of A4 stand one below another on it.
+    EXPECT_NE(test::readText(dir.path / "tall.svg").find("height=\"19363.464567pt\""), std::string::npos);
 
     writeText(dir.path / "flood.escp", spaced + std::string(11554, '\n') + column);
     const auto flood = runZyl(dir.path, {"render", "flood.escp", "--png", "x.png", "--pdf", "x.pdf"});

@@ -42,7 +42,9 @@ class RecordingDocument : public VectorDocument {
 public:
     std::vector<Page> pages;
     std::map<std::uint8_t, CharacterLines> font;
+    bool onlyOnePage = false;  // as an SVG
     void page(double width, double height) override { pages.push_back({width, height, {}, {}, {}}); }
+    bool onePage() const override { return onlyOnePage; }
     void polyline(const std::vector<PagePoint>& points, const PagePen& pen) override
     {
         ASSERT_FALSE(pages.empty()) << "a line before any page";
@@ -81,9 +83,11 @@ void expectNear(PagePoint got, PagePoint want, const char* what)
     EXPECT_NEAR(got.y, want.y, 1e-6) << what;
 }
 
-RecordingDocument drawn(const std::string& stream, StreamKind kind = StreamKind::hpgl, Paper paper = a4Paper)
+RecordingDocument drawn(const std::string& stream, StreamKind kind = StreamKind::hpgl, Paper paper = a4Paper,
+                        bool onePage = false)
 {
     RecordingDocument document;
+    document.onlyOnePage = onePage;
     const StreamDrawing drawing = drawStream(stream, kind, paper, document);
     EXPECT_FALSE(drawing.refusal) << drawing.refusal->reason;
     return document;
@@ -240,6 +244,19 @@ TEST(StreamDocument, EachSheetOfALongRasterHasOnlyItsOwnRows)
     }
     EXPECT_GE(rows, 32768);
     EXPECT_LE(rows, 32768 + static_cast<int>(d.pages.size())) << "a row across a sheet's foot on both sheets";
+
+    // A document of one page gets every row, the sheets one below another
+    // on it, each with the pictures of its own rows.
+    const auto one = drawn(pcl, StreamKind::pcl, a4Paper, true);
+    ASSERT_EQ(one.pages.size(), 1u);
+    EXPECT_NEAR(one.pages[0].height, static_cast<double>(d.pages.size()) * a4Height, 1e-6);
+    ASSERT_EQ(one.pages[0].pictures.size(), d.pages.size());
+    double below = 0;
+    for (const Picture& p : one.pages[0].pictures) {
+        EXPECT_LE(p.topLeft.y, below + 1e-6) << "no rows left out";
+        below = std::max(below, p.topLeft.y + p.height);
+    }
+    EXPECT_NEAR(below, 32768 * 72.0 / 75, 1e-6);
 }
 
 }  // namespace

@@ -18,12 +18,15 @@ std::uint32_t rgbOf(std::uint8_t ink)
 // The module's document through its table of calls.
 class ModuleDocument final : public VectorDocument {
 public:
-    ModuleDocument(ZylVectorDocument* document, const ZylVectorCalls& calls) : document_(document), calls_(calls) {}
+    ModuleDocument(ZylVectorDocument* document, const ZylVectorCalls& calls, VectorFormat format)
+        : document_(document), calls_(calls), format_(format)
+    {}
     ~ModuleDocument() override { calls_.close(document_); }
     ModuleDocument(const ModuleDocument&) = delete;
     ModuleDocument& operator=(const ModuleDocument&) = delete;
 
     void page(double width, double height) override { calls_.page(document_, width, height); }
+    bool onePage() const override { return format_ == VectorFormat::svg; }
 
     void polyline(const std::vector<PagePoint>& points, const PagePen& pen) override
     {
@@ -86,6 +89,7 @@ private:
 
     ZylVectorDocument* document_;
     const ZylVectorCalls& calls_;
+    VectorFormat format_;
     std::vector<double> coordinates_;
     std::vector<unsigned char> codes_;
 };
@@ -106,7 +110,7 @@ std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat forma
              sizeof reason);
     if (!document)
         throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
-    return std::make_unique<ModuleDocument>(document, *calls);
+    return std::make_unique<ModuleDocument>(document, *calls, format);
 }
 
 }  // namespace zyl
