@@ -59,9 +59,12 @@ std::string bashWords(const std::set<std::string>& words)
     return "'" + out + "'";
 }
 
+// Global even where the file is sourced from inside a function, as
+// bash-completion's loader does the first time zyl is completed: a plain
+// declare there would make a table local to the loader, gone when it returns.
 std::string bashTable(const char* name, const std::map<std::string, std::string>& rows)
 {
-    std::string out = std::string("declare -A ") + name + "=(";
+    std::string out = std::string("declare -gA ") + name + "=(";
     for (const auto& [key, words] : rows)
         out += " [" + key + "]='" + words + "'";
     return out + " )\n";

@@ -85,7 +85,10 @@ completion)
     # completions expected, in order.
     LC_ALL=C bash -c '
         . /usr/share/bash-completion/bash_completion
-        . "$1"
+        # Sourced from inside a function, as bash-completion loads it the
+        # first time zyl is completed.
+        load() { . "$1"; }
+        load "$1"
         complete -p zyl | grep -q "_zyl zyl$" || { echo "not registered for zyl"; exit 1; }
         offered() {
             COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
