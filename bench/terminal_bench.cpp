@@ -2,12 +2,6 @@
 // terminal within 2 ms, as the cells it changed; a plot goes out as sixel
 // within 50 ms of the graphics screen being drawn, as symbols within 10 ms.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -15,6 +9,7 @@
 #include "LargeFixtures.h"
 #include "platform/terminal/TerminalPicture.h"
 #include "support/PngFile.h"
+#include "support/PtyProgram.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
@@ -63,69 +58,37 @@ void BM_TerminalPlotAsSymbols(benchmark::State& state)
 }
 BENCHMARK(BM_TerminalPlotAsSymbols)->Unit(benchmark::kMillisecond);
 
-// What the terminal has sent within ms of quiet.
-std::string readUntilQuiet(int fd, int ms)
-{
-    std::string out;
-    pollfd p{fd, POLLIN, 0};
-    while (::poll(&p, 1, ms) > 0) {
-        char buffer[65536];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        out.append(buffer, static_cast<std::size_t>(got));
-    }
-    return out;
-}
-
 // The whole program on a pseudo-terminal, at the load prompt's field: the
 // time from a key written to the first of the output it brings.
 void BM_TerminalKeyToOutput(benchmark::State& state)
 {
     test::TempDir dir;
-    int master = -1;
-    winsize size{};
-    size.ws_row = 30;
-    size.ws_col = 100;
-    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
-    if (child == 0) {
-        if (chdir(dir.path.c_str()) != 0)
-            _exit(127);
-        setenv("TERM", "xterm-256color", 1);
-        execl(ZYL_BINARY, ZYL_BINARY, "--terminal", "--graphics", "symbols", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // The graphics query is skipped with --graphics symbols; the title
+    // The graphics are not asked for with --graphics symbols; the title
     // waits for a key, the main menu for 3.
-    readUntilQuiet(master, 300);
-    for (const char* key : {"x", "3"}) {
-        if (write(master, key, 1) != 1)
-            state.SkipWithError("cannot type");
-        readUntilQuiet(master, 200);
-    }
+    const test::PtyProgram program(dir.path, {"--terminal", "--graphics", "symbols"}, 100, 30);
+    program.readUntilQuiet(300);
+    program.type("x");
+    program.readUntil("MAIN MENU");
+    program.type("3");
+    if (program.readUntil("load?").find("load?") == std::string::npos)
+        state.SkipWithError("no load prompt");
+    program.readUntilQuiet(50);
     std::size_t bytes = 0;
     bool typed = false;
     for (auto _ : state) {
         // A letter, then Backspace: the field never fills.
-        const char key = typed ? '\x7f' : 'A';
+        const char* key = typed ? "\x7f" : "A";
         typed = !typed;
         const auto start = std::chrono::steady_clock::now();
-        if (write(master, &key, 1) != 1)
-            state.SkipWithError("cannot type");
-        pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 1000) <= 0)
+        program.type(key);
+        if (!program.waitForOutput(1000))
             state.SkipWithError("no output for a key");
-        const auto first = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
-        bytes += readUntilQuiet(master, 5).size();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        bytes += program.readUntilQuiet(5).size();
     }
     state.counters["bytes per key"] =
         benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
     state.SetLabel("goal: at most 2 ms");
-    kill(child, SIGTERM);
-    readUntilQuiet(master, 100);
-    waitpid(child, nullptr, 0);
-    close(master);
 }
 BENCHMARK(BM_TerminalKeyToOutput)->UseManualTime()->Unit(benchmark::kMillisecond);
 
