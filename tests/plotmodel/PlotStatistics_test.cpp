@@ -145,7 +145,8 @@ TEST_F(PlotStatisticsTest, FrequencyDatasetsAreTestedOnTheirClassesExpanded)
 {
     datafile.text(line::legend1 + 1) = "%CLASSES";
     test::fillFrequencyDataset(datafile.dataset(2), {{9.5f, 1}, {10, 4}, {10.5f, 3}, {11, 2}, {13, 0}});
-    const DatasetStatistics& b = collect().datasets.at(1);
+    const PlotStatistics statistics = collect();
+    const DatasetStatistics& b = statistics.datasets.at(1);
     EXPECT_EQ(b.legend, "CLASSES");
     EXPECT_EQ(b.n, 10);
     // R: shapiro.test(rep(c(9.5, 10, 10.5, 11), c(1, 4, 3, 2))): W = 0.90444.
