@@ -37,7 +37,6 @@ bool HpglPlotSteps::stopRequested() { return w_.abortCheck(); }
 
 void HpglPlotSteps::beginDataset(int k, PlotPass pass, const DatasetFit& fit)
 {
-    lineInside_ = fit.lineInside;
     if (pass == PlotPass::first)
         return;
     w_.stepBar();
@@ -53,9 +52,9 @@ void HpglPlotSteps::endSymbols()
     w_.stepBar();
 }
 
-void HpglPlotSteps::endDataset(int, PlotPass pass)
+void HpglPlotSteps::endDataset(int, PlotPass pass, const DatasetFit& fit)
 {
-    if (pass == PlotPass::first && lineInside_ && !settings_.normalLine && !settings_.normalityBands)
+    if (pass == PlotPass::first && fit.lineInside && !settings_.normalLine && !settings_.normalityBands)
         endSymbols();
 }
 

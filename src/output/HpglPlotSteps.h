@@ -24,7 +24,7 @@ public:
     void beginDataset(int k, PlotPass pass, const DatasetFit& fit) override;
     // Symbol mode and line type end with a dataset's points; with the
     // normal line on, its line statement ends them.
-    void endDataset(int k, PlotPass pass) override;
+    void endDataset(int k, PlotPass pass, const DatasetFit& fit) override;
     void points(int k, const std::vector<PointPlace>& places) override;
     void normalLine(int k, const PlotSegment& segment) override;
     void normalityBands(int k, const std::vector<PlotSegment>& bands) override;
@@ -46,7 +46,6 @@ private:
     HpglWriter& w_;
     PlotFigures& figures_;
     const Settings settings_;
-    bool lineInside_ = false;  // of the dataset begun last
 };
 
 }  // namespace zyl

@@ -44,7 +44,7 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
             if (fit.sigma > 0)
                 updatePeakHeight(figures.maxPeakHeight, fit, figures.geometry.scaleMinT, figures.geometry.scaleMaxT);
         }
-        steps.endDataset(k, PlotPass::first);
+        steps.endDataset(k, PlotPass::first, {fit, lineInside});
     }
     return true;
 }
@@ -114,7 +114,7 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
         if (fitted)
             computeFigures(figures, steps, k, lineInside);
         statisticsRowSteps(figures, steps, k);
-        steps.endDataset(k, PlotPass::second);
+        steps.endDataset(k, PlotPass::second, {fit, lineInside});
         if (k == 2 && comparisonActive(figures.settings(), datafile))
             if (const auto result = comparisonOf(figures))
                 steps.comparison(*result);

@@ -33,7 +33,7 @@
 //                                        the normal line option
 //        normalityBands(k, bands)        the bands of that line that are
 //                                        drawn, with the normality bands option
-//        endDataset(k, first)
+//        endDataset(k, first, fit)
 //      statisticsHeading(texts)          between the passes
 //      second pass, for each dataset k in pass order:
 //        stopRequested()
@@ -49,7 +49,7 @@
 //        statisticsRow(k, texts)         every dataset with values
 //        intervalRow(row)                after dataset #1's row: MIN, then MAX,
 //                                        when the interval rows are shown
-//        endDataset(k, second)
+//        endDataset(k, second, fit)
 //        comparison(result)              after dataset #2 with the comparison on
 //
 // The passes also compute the capability figures and interval bounds into
@@ -153,7 +153,7 @@ public:
     virtual bool titles(const PlotTitles&) { return true; }
     virtual bool limits(const std::vector<LimitMark>&) { return true; }
     virtual void beginDataset(int, PlotPass, const DatasetFit&) {}
-    virtual void endDataset(int, PlotPass) {}
+    virtual void endDataset(int, PlotPass, const DatasetFit&) {}
     virtual void points(int k, const std::vector<PointPlace>& places) = 0;
     virtual void normalLine(int k, const PlotSegment& segment) = 0;
     virtual void normalityBands(int k, const std::vector<PlotSegment>& bands) = 0;

@@ -180,7 +180,7 @@ public:
         steps.push_back("begin " + std::to_string(k) + (pass == PlotPass::first ? " first" : " second") +
                         (fit.lineInside ? " inside" : ""));
     }
-    void endDataset(int k, PlotPass) override { steps.push_back("end " + std::to_string(k)); }
+    void endDataset(int k, PlotPass, const DatasetFit&) override { steps.push_back("end " + std::to_string(k)); }
 
     std::vector<double> coarseX, limitX;
     SigmaAxis sigma;
