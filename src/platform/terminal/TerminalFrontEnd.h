@@ -15,7 +15,9 @@
 // symbols (TerminalPicture), redrawn only when it changed. The screen is
 // shown at every poll() (at most every 16 ms, less often where drawing it is
 // slow) and wait(), and during sleeps and tones. A terminal smaller than
-// 80 x 25 shows one line saying so until it is made larger. A signal that
+// 80 x 25 shows one line saying so until it is made larger. The keyboard
+// buffer holds 15 keys, as the old one did; what is typed or pasted beyond
+// them waits in the terminal rather than being lost. A signal that
 // ends the program makes the call that notices it throw ProgramEnd with
 // status 128 + the signal; closing the front-end leaves the terminal as it was.
 #include <cstdint>
