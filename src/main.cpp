@@ -15,6 +15,7 @@
 
 #include "platform/ProgramEnd.h"
 #include "platform/headless/Headless.h"
+#include "platform/posix/LargePageHeap.h"
 #include "platform/posix/ModuleVectorDocuments.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
@@ -275,6 +276,8 @@ int main(int argc, char** argv)
             std::cout << "zyl (Velmaris) " ZYL_VERSION "\n";
             return 0;
         }
+        if (cl.mode == zyl::CommandLine::Mode::Batch)
+            zyl::preferLargePagesForHeap();
         for (const FrontEnd& frontEnd : frontEnds)
             if (frontEnd.mode == cl.mode)
                 return runOn(frontEnd, cl);
