@@ -1,6 +1,7 @@
 #pragma once
-// Ports that keep every job's bytes in memory: the batch commands write a
-// job to a file only once it is whole, and tests read what was sent.
+// Ports that keep every job's bytes in memory, so that tests read what the
+// interactive hard copies and listings sent. (The batch verbs keep their
+// jobs through the pure writers' sinks instead.)
 #include <string>
 #include <vector>
 
