@@ -136,6 +136,38 @@ TEST(Terminal, BrightColoursBoldWhereThereAreOnlyEight)
     }
 }
 
+// The terminal's editing keys, decoded through terminfo, edit a field as
+// the same keys of a key script do.
+TEST(Terminal, EditingKeysAsInAKeyScript)
+{
+    NEEDS_TMUX();
+    TempDir dir;
+    const auto r = test::runHeadless(dir.path, "x3ABCD{HOME}{DEL}{END}{BKSP}{LEFT}X{SNAP deleted}{HOME}{INS}Y{TAB}"
+                                               "{SNAP inserted}");
+    ASSERT_EQ(r.status, 3) << r.err;
+    TmuxSession tmux(dir.path, inTerminal(), 100, 30);
+    ASSERT_TRUE(pastTheTitle(tmux)) << tmux.screen();
+    tmux.keys("3", true);
+    ASSERT_TRUE(tmux.waitForText("What file do you wish to load?")) << tmux.screen();
+    // The screen's rows are the terminal's from the third, its columns from the eleventh.
+    const auto row17 = [](const fs::path& snapshot) { return test::fileLines(snapshot).at(16); };
+    const auto shows = [&](const std::string& row) {
+        return [row](const std::string& screen) {
+            return screen.find(row.substr(0, row.find_last_not_of(' ') + 1)) != std::string::npos;
+        };
+    };
+    tmux.keys("ABCD", true);
+    for (const char* key : {"Home", "DC", "End", "BSpace", "Left"})
+        tmux.keys(key);
+    tmux.keys("X", true);
+    EXPECT_TRUE(tmux.waitFor(shows(row17(dir.path / "snaps/deleted.txt")))) << tmux.screen();
+    tmux.keys("Home");
+    tmux.keys("IC");
+    tmux.keys("Y", true);
+    tmux.keys("Tab");
+    EXPECT_TRUE(tmux.waitFor(shows(row17(dir.path / "snaps/inserted.txt")))) << tmux.screen();
+}
+
 // The editor with its Alt keys, which a terminal sends as Escape and the
 // key, and the DOS shell's pseudo-terminal drawn inside this one, a pasted
 // line arriving whole.
