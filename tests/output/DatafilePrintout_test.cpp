@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "output/ListingStream.h"
-#include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "support/CapturedPorts.h"
 #include "support/DatafileText.h"
 #include "support/RunZyl.h"
 #include "support/TestMachine.h"
@@ -23,7 +23,7 @@ struct PrintoutTest : testing::Test {
     test::TempDir dir;
     PosixFileSystem files{dir.path};
     test::TestMachine fakes{files};
-    CapturedPorts ports;
+    test::CapturedPorts ports;
     Machine machine{fakes.screen, fakes.keyboard, fakes.tones, fakes.clock, files, ports, fakes.ports};
 
     void put(const std::array<test::StoredDataset, 5>& datasets)

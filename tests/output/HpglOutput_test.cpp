@@ -13,12 +13,12 @@
 #include "output/HpglPlotSteps.h"
 #include "output/HpglStream.h"
 #include "output/HpglWriter.h"
-#include "platform/CapturedPorts.h"
 #include "platform/Failure.h"
 #include "platform/Keys.h"
 #include "printers/HpglInterpreter.h"
 #include "printers/PlotterPicture.h"
 #include "printers/StreamPicture.h"
+#include "support/CapturedPorts.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
 #include "ui/Window.h"
@@ -45,7 +45,7 @@ TEST(HpglText, NumbersPensLabelsAndTheZoneTab)
 // A port that does not take the statements it is told to refuse.
 class FailingPorts : public OutputPorts {
 public:
-    CapturedPorts captured;
+    test::CapturedPorts captured;
     int failAt = -1;  // the write that fails, counted from 0
     FailureCode code = FailureCode::DeviceTimeout;
     std::unique_ptr<OutputPort> open(const std::string& name, bool raw) override

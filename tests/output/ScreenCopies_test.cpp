@@ -9,9 +9,9 @@
 #include "output/DotMatrixStream.h"
 #include "output/RasterOutput.h"
 #include "output/RasterStream.h"
-#include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
 #include "printers/StreamPicture.h"
+#include "support/CapturedPorts.h"
 #include "support/TestMachine.h"
 
 namespace zyl {
@@ -21,7 +21,7 @@ using namespace std::string_literals;
 
 struct ScreenCopy : testing::Test {
     test::TestMachine fakes;
-    CapturedPorts ports;
+    test::CapturedPorts ports;
     Machine machine{fakes.screen, fakes.keyboard, fakes.tones, fakes.clock, fakes.files, ports, fakes.ports};
     Configuration configuration;
 

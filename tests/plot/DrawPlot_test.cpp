@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "datafile/ConfigurationFile.h"
-#include "platform/CapturedPorts.h"
 #include "platform/Keys.h"
 #include "plotmodel/StatisticsBlock.h"
 #include "shell/PlotSession.h"
+#include "support/CapturedPorts.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
 
@@ -420,7 +420,7 @@ protected:
         return hz;
     }
     BoxKeyboard keyboard;
-    CapturedPorts ports;
+    test::CapturedPorts ports;
     Machine machine{tm.screen, keyboard, tm.tones, tm.clock, tm.files, ports, tm.ports};
 };
 
