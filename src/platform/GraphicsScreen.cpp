@@ -171,6 +171,16 @@ void GraphicsScreen::setPixel(int px, int py, int colour)
 // every 16 pixels; a 0 bit leaves the pixel as it is.
 void GraphicsScreen::linePixels(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern)
 {
+    // The plot's frames, grid and boxes are solid lines across or down the
+    // screen: the same pixels as the walk below, set a run at a time.
+    if (pattern == 0xFFFF && (x1 == x2 || y1 == y2)) {
+        const PixelRect r = clipped(x1, y1, x2, y2, height_);
+        for (int py = r.y1; py <= r.y2 && r.x1 <= r.x2; ++py) {
+            const auto row = pixels_.begin() + py * screenWidth;
+            std::fill(row + r.x1, row + r.x2 + 1, colourIndex(colour));
+        }
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
