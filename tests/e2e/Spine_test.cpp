@@ -18,7 +18,7 @@ using test::snapshotRows;
 using test::TempDir;
 namespace fs = std::filesystem;
 
-constexpr std::array<int, 3> black{0, 0, 0}, cyan{0, 0xAA, 0xAA}, blue{0, 0, 0xAA};
+constexpr std::array<int, 3> black{0, 0, 0}, cyan{0, 0xAA, 0xAA};
 
 TEST(Spine, TitleThenMainMenuThenQuit)
 {

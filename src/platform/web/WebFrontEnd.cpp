@@ -61,7 +61,7 @@ std::string WebFrontEnd::poll()
         collectKeys();
         nextPollService_ = emscripten_get_now() + pollServiceMs;
     }
-    return takeKey();
+    return takeFirstKey(keys_);
 }
 
 std::string WebFrontEnd::wait()
@@ -73,7 +73,7 @@ std::string WebFrontEnd::wait()
         collectKeys();
         present();
         if (!keys_.empty())
-            return takeKey();
+            return takeFirstKey(keys_);
         yieldFor(std::min(msToNextBlink(nowMs()), 16));
     }
 }
@@ -150,15 +150,6 @@ std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen&, const std::string&, 
 {
     whyNot = "a browser tab has no terminal";
     return nullptr;
-}
-
-std::string WebFrontEnd::takeKey()
-{
-    if (keys_.empty())
-        return {};
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
 }
 
 }  // namespace zyl

@@ -42,7 +42,6 @@ private:
     void present();
     // Gives the page back to the browser for up to ms, keys and drawing meanwhile.
     void yieldFor(int ms);
-    std::string takeKey();
 
     Screen& screen_;
     std::deque<std::string> keys_;
