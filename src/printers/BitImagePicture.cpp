@@ -27,13 +27,16 @@ const std::string pageTooLong =
 struct PrintedPage {
     PageImage image;
     int dotsPerInchDown;
-    // A line feed. The head stops just below the longest page, where
-    // every print is refused: no number of feeds can carry it round past
-    // the largest int and back onto the page.
-    void feed(Head& head) const
+    // A line feed; false when it carries the head past the longest page,
+    // which no printer's paper holds: the stream is refused there, feeds
+    // alone as well as a print after them. The head stops just below that
+    // page, so no number of feeds can carry it round past the largest int.
+    bool feed(Head& head) const
     {
-        head.y = std::min(head.y + head.lineSpacing, maximumPageRows(image.width(), dotsPerInchDown) + 1);
+        const int longest = maximumPageRows(image.width(), dotsPerInchDown);
+        head.y = std::min(head.y + head.lineSpacing, longest + 1);
         head.x = 0;
+        return head.y <= longest;
     }
 
     // A column of pins: bit `topBit` is the top pin, each pin `pinRows`
@@ -101,7 +104,8 @@ StreamPicture renderBitImages(std::string_view bytes)
         const std::size_t at = reader.offset();
         const std::uint8_t c = *reader.next("");
         if (c == 10) {
-            page.feed(head);
+            if (!page.feed(head))
+                reader.refuse(at, pageTooLong);
         } else if (c == 13) {
             head.x = 0;
         } else if (c == 12) {
@@ -202,7 +206,8 @@ StreamPicture renderOkidata(std::string_view bytes)
             if (*code == 2) {
                 graphics = false;
             } else if (*code == 10) {
-                page.feed(head);
+                if (!page.feed(head))
+                    reader.refuse(at, pageTooLong);
                 ++images;
             } else if (*code == 3) {
                 if (!page.column(head, 3, 7, 1, 1, dots / 72, dots / 72))
@@ -216,7 +221,8 @@ StreamPicture renderOkidata(std::string_view bytes)
         if (c == 3) {
             graphics = true;
         } else if (c == 10) {
-            page.feed(head);
+            if (!page.feed(head))
+                reader.refuse(at, pageTooLong);
         } else if (c == 13) {
             head.x = 0;
         } else if (c == 12) {

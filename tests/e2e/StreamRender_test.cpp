@@ -94,13 +94,17 @@ TEST(StreamRender, TallPagesGoOverSheetsAndThoseBeyondTheLongestAreRefused)
     // An SVG shows one page: its 23 sheets of A4 stand one below another on it.
     EXPECT_NE(test::readText(dir.path / "tall.svg").find("height=\"19363.464567pt\""), std::string::npos);
 
-    writeText(dir.path / "flood.escp", spaced + std::string(11554, '\n') + column);
-    const auto flood = runZyl(dir.path, {"render", "flood.escp", "--png", "x.png", "--pdf", "x.pdf"});
-    EXPECT_EQ(flood.status, 2);
-    EXPECT_EQ(flood.err, "zyl: flood.escp: byte 11557: printing more than 40 sheets of paper down, the longest page "
-                         "drawn\n");
-    EXPECT_FALSE(fs::exists(dir.path / "x.png"));
-    EXPECT_FALSE(fs::exists(dir.path / "x.pdf"));
+    // Line feeds past the longest page are refused at the feed that goes past,
+    // with or without a print after them.
+    for (const std::string& after : {column, std::string()}) {
+        writeText(dir.path / "flood.escp", spaced + std::string(11554, '\n') + after);
+        const auto flood = runZyl(dir.path, {"render", "flood.escp", "--png", "x.png", "--pdf", "x.pdf"});
+        EXPECT_EQ(flood.status, 2);
+        EXPECT_EQ(flood.err, "zyl: flood.escp: byte 135: printing more than 40 sheets of paper down, the longest "
+                             "page drawn\n");
+        EXPECT_FALSE(fs::exists(dir.path / "x.png"));
+        EXPECT_FALSE(fs::exists(dir.path / "x.pdf"));
+    }
 }
 
 TEST(StreamRender, HpglDrawsTheLinesThatHp2xxDraws)

@@ -236,9 +236,9 @@ TEST(BitImagePicture, ColumnsArePinsFromTheTopAndLineFeedsMoveByTheSpacing)
     EXPECT_EQ(renderBitImages("\n\x1BQ"s).refusal->offset, 1u);
 }
 
-// Printing further down than the longest page, or a raster wider than a
-// page is drawn with, is refused where it goes past, before the page takes
-// the memory: 40 sheets of A4 are 101,026 rows of 1/216 inch (ESC/P) and
+// Printing or feeding the paper further down than the longest page, or a
+// raster wider than a page is drawn with, is refused where it goes past,
+// before the page takes the memory: 40 sheets of A4 are 101,026 rows of 1/216 inch (ESC/P) and
 // 67,351 of 1/144 inch (Okidata).
 TEST(PageImage, WhatGoesPastTheLongestPageIsRefusedWhereItDoes)
 {
@@ -263,12 +263,12 @@ TEST(PageImage, WhatGoesPastTheLongestPageIsRefusedWhereItDoes)
     for (int r = 0; r <= maximumPageRows(8, 75); ++r)
         tallPcl += "\x1B*b1W\x80";
     const Case cases[] = {
-        {"bit image", renderBitImages(flood + column), flood.size()},
-        {"character", renderBitImages(flood + "x"), flood.size()},
-        {"Okidata", renderOkidata(std::string(2807, '\n') + "\x03\x7F"), 2808},
-        {"bit image after feeds past the int", renderBitImages(roundPastInt + column), roundPastInt.size()},
-        {"Okidata after feeds past the int", renderOkidata(okidataRoundPastInt + "\x03\x7F"),
-         okidataRoundPastInt.size() + 1},
+        {"feeds alone", renderBitImages(flood), flood.size() - 1},
+        {"bit image", renderBitImages(flood + column), flood.size() - 1},
+        {"character", renderBitImages(flood + "x"), flood.size() - 1},
+        {"Okidata", renderOkidata(std::string(2807, '\n') + "\x03\x7F"), 2806},
+        {"bit image after feeds past the int", renderBitImages(roundPastInt + column), flood.size() - 1},
+        {"Okidata after feeds past the int", renderOkidata(okidataRoundPastInt + "\x03\x7F"), 268},
         {"PCL rows", renderPcl(tallPcl), 6 + static_cast<std::size_t>(maximumPageRows(8, 75)) * 6},
         {"PCL width", renderPcl("\x1B*r40000S"s), 0},
     };
@@ -276,9 +276,7 @@ TEST(PageImage, WhatGoesPastTheLongestPageIsRefusedWhereItDoes)
         ASSERT_TRUE(c.picture.refusal) << c.what;
         EXPECT_EQ(c.picture.refusal->offset, c.offset) << c.what << ": " << c.picture.refusal->reason;
     }
-    // Line feeds alone draw nothing and take no memory; up to the foot of
-    // the longest page a print is drawn.
-    EXPECT_TRUE(renderBitImages(flood).image);
+    // Up to the foot of the longest page a print is drawn.
     EXPECT_TRUE(renderBitImages("\x1B"
                                 "A\xFF"s +
                                 std::string(132, '\n') + column)
