@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <random>
@@ -155,6 +156,27 @@ TEST_F(GraphicsScreenTest, LineIncludesBothEndsAndMovesThePosition)
     EXPECT_TRUE(p.count({14, 22}));
     g.strokes("C1R2");
     EXPECT_EQ(g.pixel(16, 22), 1);
+}
+
+// Solid lines across or down the screen, either way round and partly or
+// wholly off it: the pixels of the segment that are on the screen.
+TEST_F(GraphicsScreenTest, SolidLinesAcrossAndDownKeepToTheirSegmentOnTheScreen)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {{5, 7, 12, 7},    {12, 7, 5, 7},    {-20, 0, 3, 0},  {630, 479, 700, 479}, {9, -5, 9, 4},
+                          {9, 470, 9, 900}, {639, 9, 639, 2}, {-3, 5, -3, 50}, {5, 480, 50, 480},    {8, 8, 8, 8}};
+    for (const Case& c : cases) {
+        GraphicsScreen screen;
+        screen.line(c.x1, c.y1, c.x2, c.y2, 3);
+        Points expected;
+        for (int x = std::min(c.x1, c.x2); x <= std::max(c.x1, c.x2); ++x)
+            for (int y = std::min(c.y1, c.y2); y <= std::max(c.y1, c.y2); ++y)
+                if (x >= 0 && x < 640 && y >= 0 && y < 480)
+                    expected.insert({x, y});
+        EXPECT_EQ(lit(screen), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
 }
 
 TEST_F(GraphicsScreenTest, LinePatternStartsAtBit15AndLeavesGapsAlone)
