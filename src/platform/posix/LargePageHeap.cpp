@@ -9,6 +9,8 @@
 
 namespace zyl {
 
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+
 namespace {
 
 constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
@@ -21,7 +23,6 @@ std::uintptr_t largePageAbove(std::uintptr_t address) { return (address + largeP
 
 void preferLargePagesForHeap()
 {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     // Large blocks stay in the heap instead of a mapping of their own, and
     // the heap keeps what is freed: all of it then lies in the pages asked
     // for below.
@@ -41,7 +42,14 @@ void preferLargePagesForHeap()
         return;
     std::free(heap);
     madvise(reinterpret_cast<void*>(start), reserved, MADV_HUGEPAGE);
-#endif
 }
+
+#else
+
+// Other C libraries, the browser's among them, keep their heaps their own
+// way: there is nothing to ask for.
+void preferLargePagesForHeap() {}
+
+#endif
 
 }  // namespace zyl
