@@ -27,16 +27,39 @@ const std::string pageTooLong =
 struct PrintedPage {
     PageImage image;
     int dotsPerInchDown;
-    // A line feed; false when it carries the head past the longest page,
-    // which no printer's paper holds: the stream is refused there, feeds
-    // alone as well as a print after them. The head stops just below that
-    // page, so no number of feeds can carry it round past the largest int.
-    bool feed(Head& head) const
+    // A line feed. Past the longest page, which no printer's paper holds,
+    // the stream is refused where the feed goes past, feeds alone as well
+    // as a print after them. The head stops just below that page, so no
+    // number of feeds can carry it round past the largest int.
+    void feed(Head& head, StreamReader& reader, std::size_t at) const
     {
         const int longest = maximumPageRows(image.width(), dotsPerInchDown);
         head.y = std::min(head.y + head.lineSpacing, longest + 1);
         head.x = 0;
-        return head.y <= longest;
+        if (head.y > longest)
+            reader.refuse(at, pageTooLong);
+    }
+
+    // The bytes both readers take alike in text mode: line feed, carriage
+    // return, form feed, space and the printable characters in cells of the
+    // given size. False for any other byte.
+    bool textByte(Head& head, std::uint8_t c, int cellWidth, int cellHeight, StreamReader& reader, std::size_t at,
+                  bool& pageEnded)
+    {
+        if (c == 10)
+            feed(head, reader, at);
+        else if (c == 13)
+            head.x = 0;
+        else if (c == 12)
+            pageEnded = true;
+        else if (c == ' ')
+            head.x += cellWidth;
+        else if (c > ' ' && c < 127) {
+            if (!character(head, c, cellWidth, cellHeight))
+                reader.refuse(at, pageTooLong);
+        } else
+            return false;
+        return true;
     }
 
     // A column of pins: bit `topBit` is the top pin, each pin `pinRows`
@@ -103,19 +126,8 @@ StreamPicture renderBitImages(std::string_view bytes)
     while (!reader.atEnd() && !pageEnded) {
         const std::size_t at = reader.offset();
         const std::uint8_t c = *reader.next("");
-        if (c == 10) {
-            if (!page.feed(head))
-                reader.refuse(at, pageTooLong);
-        } else if (c == 13) {
-            head.x = 0;
-        } else if (c == 12) {
-            pageEnded = true;
-        } else if (c == 0) {
-        } else if (c == ' ') {
-            head.x += across / 10;
-        } else if (c > ' ' && c < 127) {
-            if (!page.character(head, c, across / 10, down / 6))
-                reader.refuse(at, pageTooLong);
+        if (page.textByte(head, c, across / 10, down / 6, reader, at, pageEnded) || c == 0) {
+            // drawn, or a NUL, which prints nothing
         } else if (c == esc) {
             const auto command = reader.next("an ESC/P command");
             if (!command)
@@ -206,8 +218,7 @@ StreamPicture renderOkidata(std::string_view bytes)
             if (*code == 2) {
                 graphics = false;
             } else if (*code == 10) {
-                if (!page.feed(head))
-                    reader.refuse(at, pageTooLong);
+                page.feed(head, reader, at);
                 ++images;
             } else if (*code == 3) {
                 if (!page.column(head, 3, 7, 1, 1, dots / 72, dots / 72))
@@ -220,18 +231,8 @@ StreamPicture renderOkidata(std::string_view bytes)
         }
         if (c == 3) {
             graphics = true;
-        } else if (c == 10) {
-            if (!page.feed(head))
-                reader.refuse(at, pageTooLong);
-        } else if (c == 13) {
-            head.x = 0;
-        } else if (c == 12) {
-            pageEnded = true;
-        } else if (c == ' ') {
-            head.x += dots / 10;
-        } else if (c > ' ' && c < 127) {
-            if (!page.character(head, c, dots / 10, dots / 6))
-                reader.refuse(at, pageTooLong);
+        } else if (page.textByte(head, c, dots / 10, dots / 6, reader, at, pageEnded)) {
+            // drawn
         } else if (c == esc) {
             const auto command = reader.next("an Okidata command");
             if (!command)
