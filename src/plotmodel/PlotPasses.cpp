@@ -145,11 +145,15 @@ int nextDataset(const PlotFigures& figures, int k)
     return k + 1;
 }
 
-void preparePlot(PlotFigures& figures)
+void prepareColours(PlotFigures& figures)
+{
+    figures.colours = plotColours(figures.input.configuration, figures.input.colourDisplay);
+}
+
+void prepareFigures(PlotFigures& figures)
 {
     const PlotInput& input = figures.input;
     figures.workOnCopy();
-    figures.colours = plotColours(input.configuration, input.colourDisplay);
     figures.geometry = plotGeometry(input.scale, scaleTypeOf(input.datafile.text(line::scaleType)),
                                     figures.settings().sigmaScale.get());
     figures.fits = {};
@@ -157,6 +161,12 @@ void preparePlot(PlotFigures& figures)
     for (int k = 1; k <= datasetCount; ++k)
         figures.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, input.graphicsMode);
     figures.limits = plotLimits(input.datafile, input.scale);
+}
+
+void preparePlot(PlotFigures& figures)
+{
+    prepareColours(figures);
+    prepareFigures(figures);
 }
 
 bool runPlotPasses(PlotFigures& figures, PlotSteps& steps)

@@ -177,6 +177,10 @@ int nextDataset(const PlotFigures& figures, int k);
 // Step 1: the copy of the datafile, colours, geometry, cleared fits and peak
 // height, the row heights and the limits.
 void preparePlot(PlotFigures& figures);
+// Step 1 in its two parts, for the screen, which changes mode between them:
+// the colours, then the rest.
+void prepareColours(PlotFigures& figures);
+void prepareFigures(PlotFigures& figures);
 
 // Step 2: the background and both passes. False when a step ended the plot.
 bool runPlotPasses(PlotFigures& figures, PlotSteps& steps);

@@ -285,5 +285,26 @@ TEST(MakePlot, TheConfigurationFormLeftWithEscapeChangesNothing)
     }
 }
 
+// An empty ZYL.CFG leaves the sigma scale empty, and the plot divides by it
+// once it has cleared the graphics screen: the error box stands alone on a
+// blank screen, not over the scale form the plot was asked from.
+TEST(MakePlot, ASigmaScaleOfNoughtFailsOverTheClearedScreen)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    test::writeText(dir.path / "ZYL.CFG", "");
+    const auto r = runHeadless(dir.path, toDescriptionForm + throughBothForms + "{SNAP box}");
+    EXPECT_EQ(r.status, 3) << r.err;
+    const std::vector<std::string> rows = snapshotRows(dir.path / "snaps/box.txt");
+    ASSERT_GE(rows.size(), 26u);
+    EXPECT_EQ(rows[10].substr(19, 31), "\xBA ERROR # 11 : DIVISION BY ZERO");
+    for (int row = 1; row <= 25; ++row) {
+        std::string outside = rows[static_cast<std::size_t>(row)];
+        if (row >= 8 && row <= 16)
+            outside.replace(19, 44, 44, ' ');  // the box, columns 20 to 63
+        EXPECT_EQ(outside, std::string(80, ' ')) << "row " << row;
+    }
+}
+
 }  // namespace
 }  // namespace zyl
