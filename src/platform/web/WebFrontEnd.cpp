@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Blink.h"
-#include "platform/Cp437.h"
 #include "platform/Keys.h"
 #include "platform/ScreenImage.h"
 #include "platform/WallClock.h"
@@ -36,17 +36,15 @@ std::uint64_t nowMs() { return static_cast<std::uint64_t>(emscripten_get_now());
 
 std::string keyForPageCode(int code)
 {
-    if (code > 0) {
-        const auto cp437 = unicodeToCp437(static_cast<char32_t>(code));
-        if (cp437 && *cp437 >= 32 && *cp437 != 127)
-            return std::string(1, static_cast<char>(*cp437));
-        return {};
-    }
+    if (code > 0)
+        return key::typed(static_cast<char32_t>(code));
     const int named = -code;
     if (named >= 1 && named <= 31)  // Enter, Escape, Backspace, Tab, Ctrl+letter
         return std::string(1, static_cast<char>(named));
     if (named > 256 && named < 512)  // an extended key by its scan code
         return key::extended(named - 256);
+    if (named > altKeyCodes && named < altKeyCodes + 128)  // Alt with the digit or letter of its key
+        return key::altOf(static_cast<char>(named - altKeyCodes));
     return {};
 }
 
@@ -127,13 +125,16 @@ void WebFrontEnd::present()
     if (screen_.revision() == shownRevision_ && !blinkChanged)
         return;
     const PaletteImage image = renderScreen(screen_, blinkOn);
-    unsigned char palette[48];
-    for (std::size_t i = 0; i < 16; ++i) {
-        palette[3 * i] = egaPalette[i].r;
-        palette[3 * i + 1] = egaPalette[i].g;
-        palette[3 * i + 2] = egaPalette[i].b;
-    }
-    zyl_page_show(image.pixels.data(), image.width, image.height, palette);
+    static const auto palette = [] {
+        std::array<unsigned char, 3 * egaPalette.size()> rgb{};
+        for (std::size_t i = 0; i < egaPalette.size(); ++i) {
+            rgb[3 * i] = egaPalette[i].r;
+            rgb[3 * i + 1] = egaPalette[i].g;
+            rgb[3 * i + 2] = egaPalette[i].b;
+        }
+        return rgb;
+    }();
+    zyl_page_show(image.pixels.data(), image.width, image.height, palette.data());
     shownRevision_ = screen_.revision();
     shownBlink_ = blinkOn;
 }

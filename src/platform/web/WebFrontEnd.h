@@ -51,7 +51,9 @@ private:
 };
 
 // A key code of the page: a Unicode code point of typed text (> 0), or the
-// negative of a key the page recognised by name (see keyForPageCode).
+// negative of a key the page recognised: a control character (1 to 31), 256
+// and a scan code, or altKeyCodes and the digit or letter of an Alt key.
+inline constexpr int altKeyCodes = 1024;
 std::string keyForPageCode(int code);
 
 }  // namespace zyl
