@@ -6,6 +6,7 @@
 // normal line, the limits in plot-scale units), so they describe the same
 // plot.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "stats/WeightedSample.h"
@@ -17,7 +18,7 @@ struct Interval {
     double high = 0;
 };
 
-// Cp with n - 1 degrees of freedom at confidence 90 or 95 (%): the
+// Cp with n - 1 degrees of freedom at confidence 90, 95 or 99 (%): the
 // chi-square interval Cp sqrt(chi2(a/2, n-1) / (n-1)) to
 // Cp sqrt(chi2(1 - a/2, n-1) / (n-1)) (Montgomery, Introduction to
 // Statistical Quality Control, 8.3.4). Nothing for n below 2.
@@ -35,8 +36,11 @@ std::optional<double> cpm(double lower, double upper, double mean, double sigma,
 
 // Parts per million of the weighted values strictly below `lower` (or
 // strictly above `upper`); nothing when the weights add up to 0 or less.
+// The same of plain values, which weigh 1 each.
 std::optional<double> observedPpmBelow(const std::vector<WeightedValue>& values, double lower);
 std::optional<double> observedPpmAbove(const std::vector<WeightedValue>& values, double upper);
+std::optional<double> observedValuesPpmBelow(std::span<const double> values, double lower);
+std::optional<double> observedValuesPpmAbove(std::span<const double> values, double upper);
 
 // Parts per million of the normal with this mean and sigma (> 0) below
 // `lower` or above `upper`, by the exact distribution function.

@@ -6,15 +6,20 @@ namespace zyl {
 
 namespace {
 
-template <typename Outside>
-std::optional<double> observedPpm(const std::vector<WeightedValue>& values, Outside outside)
+double weightOf(const WeightedValue& v) { return v.weight; }
+double weightOf(double) { return 1; }
+double valueOf(const WeightedValue& v) { return v.value; }
+double valueOf(double x) { return x; }
+
+template <typename Values, typename Outside>
+std::optional<double> observedPpm(const Values& values, Outside outside)
 {
     double total = 0;
     double beyond = 0;
-    for (const WeightedValue& v : values) {
-        total += v.weight;
-        if (outside(v.value))
-            beyond += v.weight;
+    for (const auto& v : values) {
+        total += weightOf(v);
+        if (outside(valueOf(v)))
+            beyond += weightOf(v);
     }
     if (!(total > 0))
         return std::nullopt;
@@ -29,6 +34,16 @@ std::optional<double> observedPpmBelow(const std::vector<WeightedValue>& values,
 }
 
 std::optional<double> observedPpmAbove(const std::vector<WeightedValue>& values, double upper)
+{
+    return observedPpm(values, [upper](double x) { return x > upper; });
+}
+
+std::optional<double> observedValuesPpmBelow(std::span<const double> values, double lower)
+{
+    return observedPpm(values, [lower](double x) { return x < lower; });
+}
+
+std::optional<double> observedValuesPpmAbove(std::span<const double> values, double upper)
 {
     return observedPpm(values, [upper](double x) { return x > upper; });
 }
