@@ -30,19 +30,21 @@ target_include_directories(zyl_model SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
 target_compile_definitions(zyl_model PRIVATE FMT_HEADER_ONLY)
 
 zyl_sources(WEB_BACKEND_SOURCES src/platform/headless/*.cpp src/platform/posix/*.cpp)
-# No pseudo-terminals, no terminal emulation and no modules in the browser.
-list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "/(PtyCommandProcessor|TerminalScreen|WindowModuleLoader)\\.cpp$")
+# No pseudo-terminals and no terminal emulation in the browser.
+list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "/(PtyCommandProcessor|TerminalScreen)\\.cpp$")
 add_library(zyl_backends STATIC ${WEB_BACKEND_SOURCES})
 target_link_libraries(zyl_backends PUBLIC zyl_platform)
 # No module is ever found there: the browser build has no window and no documents.
 target_compile_definitions(zyl_backends PRIVATE ZYL_INSTALLED_MODULE_DIR=".")
 
-# The page is the window of the browser build (platform/web/WebFrontEnd.h).
+# The page is the window of the browser build (platform/web/WebFrontEnd.h):
+# its front-ends are the page's, not the modules'.
 add_library(zyl_web_frontend STATIC src/platform/web/WebFrontEnd.cpp)
 target_link_libraries(zyl_web_frontend PUBLIC zyl_platform)
 
 add_executable(zyl_page src/main.cpp)
 target_link_libraries(zyl_page PRIVATE zyl_shell zyl_backends zyl_web_frontend)
+target_compile_definitions(zyl_page PRIVATE ZYL_BROWSER_PAGE)
 set_target_properties(zyl_page PROPERTIES OUTPUT_NAME index SUFFIX .html
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
 # The sample datafiles, which the page copies into a new working folder.
@@ -56,7 +58,7 @@ target_link_options(zyl_page PRIVATE ${ZYL_WEB_LINK_OPTIONS} -lidbfs.js
   --shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/index.html ${ZYL_SAMPLE_FILES} -sENVIRONMENT=web)
 
 # Under node there is no window: the module loader finds no module.
-add_executable(zyl_node src/main.cpp src/platform/posix/WindowModuleLoader.cpp)
+add_executable(zyl_node src/main.cpp)
 target_link_libraries(zyl_node PRIVATE zyl_shell zyl_backends)
 set_target_properties(zyl_node PROPERTIES OUTPUT_NAME zyl-node SUFFIX .js)
 target_link_options(zyl_node PRIVATE ${ZYL_WEB_LINK_OPTIONS} -sNODERAWFS=1 -sENVIRONMENT=node

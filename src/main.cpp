@@ -21,7 +21,11 @@
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/PtyCommandProcessor.h"
 #include "platform/posix/UnavailableDevices.h"
+#ifdef ZYL_BROWSER_PAGE
+#include "platform/web/WebFrontEnd.h"
+#else
 #include "platform/posix/WindowModuleLoader.h"
+#endif
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserShell.h"
 #endif
@@ -47,16 +51,16 @@ public:
     virtual void finish() {}
 };
 
-// A front-end module's: the window or the terminal.
-class ModuleConsole : public Console {
+// A live front-end's: the window, the terminal or the page.
+class LiveConsole : public Console {
 public:
-    explicit ModuleConsole(std::unique_ptr<zyl::WindowFrontEnd> window) : window_(std::move(window)) {}
-    zyl::Keyboard& keyboard() override { return *window_; }
-    zyl::Tones& tones() override { return *window_; }
-    zyl::Clock& clock() override { return *window_; }
+    explicit LiveConsole(std::unique_ptr<zyl::LiveFrontEnd> frontEnd) : frontEnd_(std::move(frontEnd)) {}
+    zyl::Keyboard& keyboard() override { return *frontEnd_; }
+    zyl::Tones& tones() override { return *frontEnd_; }
+    zyl::Clock& clock() override { return *frontEnd_; }
 
 private:
-    std::unique_ptr<zyl::WindowFrontEnd> window_;
+    std::unique_ptr<zyl::LiveFrontEnd> frontEnd_;
 };
 
 // The keys of a script on a virtual clock; tones and snapshots go to the
@@ -94,37 +98,37 @@ std::string readKeyScript(const std::string& file)
     return s.str();
 }
 
-// The module's front-end, or null and the reason told, as "cannot what".
-std::unique_ptr<Console> openModule(std::unique_ptr<zyl::WindowFrontEnd> frontEnd, const std::string& what,
-                                    const std::string& whyNot)
+// The live front-end's console, or null and the reason told, as "cannot what".
+std::unique_ptr<Console> openLive(std::unique_ptr<zyl::LiveFrontEnd> frontEnd, const std::string& what,
+                                  const std::string& whyNot)
 {
     if (!frontEnd) {
         std::cerr << "zyl: cannot " << what << ": " << whyNot
                   << " (use zyl --headless --keys FILE to run without one)\n";
         return nullptr;
     }
-    return std::make_unique<ModuleConsole>(std::move(frontEnd));
+    return std::make_unique<LiveConsole>(std::move(frontEnd));
 }
 
-std::unique_ptr<Console> openTerminal(zyl::Screen& screen, const zyl::CommandLine& cl)
+std::unique_ptr<Console> openTerminal(zyl::LiveFrontEnds& live, zyl::Screen& screen, const zyl::CommandLine& cl)
 {
     std::string whyNot;
-    auto terminal = zyl::openModuleTerminal(screen, cl.graphics.value_or(""), whyNot);
-    return openModule(std::move(terminal), "run in the terminal", whyNot);
+    auto terminal = live.openTerminal(screen, cl.graphics.value_or(""), whyNot);
+    return openLive(std::move(terminal), "run in the terminal", whyNot);
 }
 
 // Plain zyl: a window, or over a connection without a display the terminal
 // it was started in.
-std::unique_ptr<Console> openWindow(zyl::Screen& screen, const zyl::CommandLine& cl)
+std::unique_ptr<Console> openWindow(zyl::LiveFrontEnds& live, zyl::Screen& screen, const zyl::CommandLine& cl)
 {
-    if (zyl::terminalInsteadOfWindow())
-        return openTerminal(screen, cl);
+    if (live.terminalInsteadOfWindow())
+        return openTerminal(live, screen, cl);
     std::string whyNot;
-    auto window = zyl::openModuleWindow(screen, whyNot);
-    return openModule(std::move(window), "open a window", whyNot);
+    auto window = live.openWindow(screen, whyNot);
+    return openLive(std::move(window), "open a window", whyNot);
 }
 
-std::unique_ptr<Console> openKeyScript(zyl::Screen& screen, const zyl::CommandLine& cl)
+std::unique_ptr<Console> openKeyScript(zyl::LiveFrontEnds&, zyl::Screen& screen, const zyl::CommandLine& cl)
 {
     auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
     const std::string snapDir = cl.snapDir.value_or("");
@@ -134,7 +138,7 @@ std::unique_ptr<Console> openKeyScript(zyl::Screen& screen, const zyl::CommandLi
 }
 
 // A batch verb runs with no keys at all.
-std::unique_ptr<Console> openNoKeys(zyl::Screen& screen, const zyl::CommandLine& cl)
+std::unique_ptr<Console> openNoKeys(zyl::LiveFrontEnds&, zyl::Screen& screen, const zyl::CommandLine& cl)
 {
     return std::make_unique<ScriptConsole>(screen, std::vector<zyl::ScriptStep>{}, "", cl.clock);
 }
@@ -161,7 +165,7 @@ int runTheVerb(const Run& run)
 // what runs on the machine.
 struct FrontEnd {
     zyl::CommandLine::Mode mode;
-    std::unique_ptr<Console> (*open)(zyl::Screen&, const zyl::CommandLine&);
+    std::unique_ptr<Console> (*open)(zyl::LiveFrontEnds&, zyl::Screen&, const zyl::CommandLine&);
     std::optional<zyl::PtyCommandProcessor::Pacing> user;
     int (*run)(const Run&);
 };
@@ -242,7 +246,12 @@ int runOn(const FrontEnd& frontEnd, const zyl::CommandLine& cl)
 {
     const std::string datafile = startDatafile(cl);
     zyl::Screen screen(cl.adapter);
-    const std::unique_ptr<Console> console = frontEnd.open(screen, cl);
+#ifdef ZYL_BROWSER_PAGE
+    zyl::PageFrontEnds live;
+#else
+    zyl::ModuleFrontEnds live;
+#endif
+    const std::unique_ptr<Console> console = frontEnd.open(live, screen, cl);
     if (!console)
         return zyl::exitAborted;
     zyl::PosixFileSystem files(workingFolder(cl), driveMap(cl));

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <string>
 
 namespace zyl {
@@ -14,15 +13,5 @@ public:
     virtual std::string wait() = 0;
     virtual void flush() = 0;
 };
-
-// The first key of a front-end's buffer, taken out of it; "" when it is empty.
-inline std::string takeFirstKey(std::deque<std::string>& keys)
-{
-    if (keys.empty())
-        return {};
-    std::string key = std::move(keys.front());
-    keys.pop_front();
-    return key;
-}
 
 }  // namespace zyl

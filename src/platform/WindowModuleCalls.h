@@ -1,7 +1,7 @@
 #pragma once
 // The module's side of the meeting point with the program, the same for
-// every front-end module: the table of calls over a front-end that is the
-// program's keyboard, tones and clock, and the opening of one.
+// every front-end module: the table of calls over the live console of the
+// module's back-end, and the opening of one.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,16 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/LiveConsole.h"
 #include "platform/ProgramEnd.h"
 #include "platform/WindowModule.h"
 
 namespace zyl::module {
 
-template <typename FrontEnd>
-FrontEnd& frontEnd(ZylWindow* window)
-{
-    return *reinterpret_cast<FrontEnd*>(window);
-}
+inline LiveConsole& console(ZylWindow* window) { return *reinterpret_cast<LiveConsole*>(window); }
 
 // Ending the program unwinds from the keyboard; the unwinding stops here
 // and the program is told the status instead.
@@ -53,37 +50,37 @@ inline void giveReason(const std::string& reason, char* whyNot, std::size_t whyN
 
 // An exception other than the end (memory running out) cannot cross into
 // the program: noexcept ends the process there.
-template <typename F>
-const ZylWindowCalls callsOf{
-    [](ZylWindow* w, ZylKey* key) noexcept { return untilEnd([&] { giveKey(frontEnd<F>(w).poll(), key); }); },
-    [](ZylWindow* w, ZylKey* key) noexcept { return untilEnd([&] { giveKey(frontEnd<F>(w).wait(), key); }); },
-    [](ZylWindow* w) noexcept { return untilEnd([&] { frontEnd<F>(w).flush(); }); },
-    [](ZylWindow* w, int hz, double ticks) noexcept { return untilEnd([&] { frontEnd<F>(w).tone(hz, ticks); }); },
-    [](ZylWindow* w, double seconds) noexcept { return untilEnd([&] { frontEnd<F>(w).sleep(seconds); }); },
-    [](ZylWindow* w, char (*text)[11]) noexcept { giveText(frontEnd<F>(w).date(), text); },
-    [](ZylWindow* w, char (*text)[9]) noexcept { giveText(frontEnd<F>(w).time(), text); },
-    [](ZylWindow* w) noexcept { return frontEnd<F>(w).seconds(); },
-    [](ZylWindow* w) noexcept { delete &frontEnd<F>(w); },
+inline const ZylWindowCalls consoleCalls{
+    [](ZylWindow* w, ZylKey* key) noexcept { return untilEnd([&] { giveKey(console(w).poll(), key); }); },
+    [](ZylWindow* w, ZylKey* key) noexcept { return untilEnd([&] { giveKey(console(w).wait(), key); }); },
+    [](ZylWindow* w) noexcept { return untilEnd([&] { console(w).flush(); }); },
+    [](ZylWindow* w, int hz, double ticks) noexcept { return untilEnd([&] { console(w).tone(hz, ticks); }); },
+    [](ZylWindow* w, double seconds) noexcept { return untilEnd([&] { console(w).sleep(seconds); }); },
+    [](ZylWindow* w, char (*text)[11]) noexcept { giveText(console(w).date(), text); },
+    [](ZylWindow* w, char (*text)[9]) noexcept { giveText(console(w).time(), text); },
+    [](ZylWindow* w) noexcept { return console(w).seconds(); },
+    [](ZylWindow* w) noexcept { delete &console(w); },
 };
 
-// The entry point's work: open(reason) gives the front-end or null and a
-// reason; a module of another build is refused before anything opens.
-template <typename FrontEnd, typename Open>
-ZylWindow* openFrontEnd(int version, const char* moduleFile, const ZylWindowCalls** calls, char* whyNot,
-                        std::size_t whyNotSize, Open open) noexcept
+// The entry point's work: open(reason) gives the module's back-end or null
+// and a reason; a module of another build is refused before anything opens.
+template <typename Open>
+ZylWindow* openConsole(int version, const char* moduleFile, Screen& screen, const ZylWindowCalls** calls, char* whyNot,
+                       std::size_t whyNotSize, Open open) noexcept
 try {
     if (version != windowModuleVersion) {
         giveReason("its module " + std::string(moduleFile) + " belongs to another build", whyNot, whyNotSize);
         return nullptr;
     }
     std::string reason;
-    std::unique_ptr<FrontEnd> frontEnd = open(reason);
-    if (!frontEnd) {
+    auto backEnd = open(reason);
+    if (!backEnd) {
         giveReason(reason, whyNot, whyNotSize);
         return nullptr;
     }
-    *calls = &callsOf<FrontEnd>;
-    return reinterpret_cast<ZylWindow*>(frontEnd.release());
+    auto console = std::make_unique<LiveConsole>(screen, std::move(backEnd));
+    *calls = &consoleCalls;
+    return reinterpret_cast<ZylWindow*>(console.release());
 } catch (const std::exception& e) {
     giveReason(e.what(), whyNot, whyNotSize);
     return nullptr;

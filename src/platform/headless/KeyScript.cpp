@@ -11,14 +11,9 @@ namespace {
 const std::map<std::string, std::string>& specialKeys()
 {
     static const std::map<std::string, std::string> keys = [] {
-        std::map<std::string, std::string> m{{"ENTER", key::Enter}, {"ESC", key::Escape},  {"BKSP", key::Backspace},
-                                             {"TAB", key::Tab},     {"UP", key::Up},       {"DOWN", key::Down},
-                                             {"LEFT", key::Left},   {"RIGHT", key::Right}, {"HOME", key::Home},
-                                             {"END", key::End},     {"PGUP", key::PgUp},   {"PGDN", key::PgDn},
-                                             {"INS", key::Ins},     {"DEL", key::Del},     {"ALT+I", key::AltI},
-                                             {"ALT+P", key::AltP},  {"ALT+S", key::AltS}};
-        for (int i = 1; i <= 10; ++i)
-            m["F" + std::to_string(i)] = key::extended(58 + i);
+        std::map<std::string, std::string> m{{"ALT+I", key::AltI}, {"ALT+P", key::AltP}, {"ALT+S", key::AltS}};
+        for (const key::NamedKey& named : key::namedKeys)
+            m[std::string(named.script)] = named.key();
         for (int i = 1; i <= 5; ++i)
             m["ALT+" + std::to_string(i)] = key::alt(i);
         return m;

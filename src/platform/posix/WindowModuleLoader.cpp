@@ -13,7 +13,7 @@ namespace zyl {
 namespace {
 
 // The module's window through its table of calls.
-class ModuleWindow final : public WindowFrontEnd {
+class ModuleWindow final : public LiveFrontEnd {
 public:
     ModuleWindow(ZylWindow* window, const ZylWindowCalls& calls) : window_(window), calls_(calls) {}
     ~ModuleWindow() override { calls_.close(window_); }
@@ -59,7 +59,7 @@ private:
 // The front-end a module's entry point opens: open(calls, reason, size)
 // calls it with the arguments of its kind.
 template <typename Entry, typename Open>
-std::unique_ptr<WindowFrontEnd> openThrough(const char* file, const char* symbol, std::string& whyNot, Open open)
+std::unique_ptr<LiveFrontEnd> openThrough(const char* file, const char* symbol, std::string& whyNot, Open open)
 {
     auto* entry = reinterpret_cast<Entry*>(moduleEntryPoint(file, symbol, whyNot));
     if (!entry)
@@ -76,7 +76,7 @@ std::unique_ptr<WindowFrontEnd> openThrough(const char* file, const char* symbol
 
 }  // namespace
 
-std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& whyNot)
+std::unique_ptr<LiveFrontEnd> ModuleFrontEnds::openWindow(Screen& screen, std::string& whyNot)
 {
     return openThrough<ZylOpenWindow>(
         windowModuleFile, openWindowSymbol, whyNot,
@@ -85,7 +85,7 @@ std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string& wh
         });
 }
 
-bool terminalInsteadOfWindow()
+bool ModuleFrontEnds::terminalInsteadOfWindow() const
 {
     const auto named = [](const char* variable) {
         const char* value = std::getenv(variable);
@@ -94,7 +94,8 @@ bool terminalInsteadOfWindow()
     return !named("DISPLAY") && !named("WAYLAND_DISPLAY") && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
 }
 
-std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen& screen, const std::string& graphics, std::string& whyNot)
+std::unique_ptr<LiveFrontEnd> ModuleFrontEnds::openTerminal(Screen& screen, const std::string& graphics,
+                                                            std::string& whyNot)
 {
     return openThrough<ZylOpenTerminal>(
         terminalModuleFile, openTerminalSymbol, whyNot,

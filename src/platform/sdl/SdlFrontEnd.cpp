@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
-#include "platform/Blink.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ScreenImage.h"
-#include "platform/WallClock.h"
 #include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlSound.h"
@@ -17,11 +16,6 @@
 namespace zyl {
 
 namespace {
-
-// While the program polls (drawing, printing), the window is served at most this often.
-constexpr std::uint64_t pollServiceMs = 16;
-// The keyboard buffer of the old BIOS held 15 keys; further keys were lost.
-constexpr std::size_t keyBufferSize = 15;
 
 // Closing the window is switching the machine off: the program ends where it
 // stands, at the key it waits for or the Escape check of its drawing, and
@@ -57,11 +51,8 @@ int windowScale()
 
 }  // namespace
 
-SdlFrontEnd::SdlFrontEnd(Screen& screen, std::unique_ptr<SdlView> view)
-    : screen_(screen), view_(std::move(view)), sound_(std::make_unique<SdlSound>())
-{
-    present();
-}
+SdlFrontEnd::SdlFrontEnd(std::unique_ptr<SdlView> view) : view_(std::move(view)), sound_(std::make_unique<SdlSound>())
+{}
 
 SdlFrontEnd::~SdlFrontEnd()
 {
@@ -70,75 +61,29 @@ SdlFrontEnd::~SdlFrontEnd()
     SDL_Quit();
 }
 
-std::string SdlFrontEnd::poll()
-{
-    const std::uint64_t now = SDL_GetTicks64();
-    if (now >= nextPollService_) {
-        pumpEvents();
-        present();
-        // Where painting is slow (no graphics acceleration), paint less
-        // often, so that drawing a plot spends most of its time drawing.
-        const std::uint64_t done = SDL_GetTicks64();
-        nextPollService_ = done + std::max<std::uint64_t>(pollServiceMs, 3 * (done - now));
-    }
-    return takeKey();
-}
-
-std::string SdlFrontEnd::wait()
-{
-    for (;;) {
-        pumpEvents();
-        present();
-        if (!keys_.empty())
-            return takeKey();
-        serviceAndWait(msToNextBlink(SDL_GetTicks64()));
-    }
-}
-
-void SdlFrontEnd::flush()
-{
-    pumpEvents();
-    keys_.clear();
-}
-
-void SdlFrontEnd::tone(int hz, double ticks)
-{
-    const double duration = ticks * secondsPerTick;
-    sound_->start(hz, duration);
-    sleep(duration);
-}
-
-std::string SdlFrontEnd::date() { return localDate(); }
-std::string SdlFrontEnd::time() { return localTimeOfDay(); }
-double SdlFrontEnd::seconds() { return steadySeconds(); }
-
-void SdlFrontEnd::sleep(double s)
-{
-    const double end = seconds() + s;
-    for (double left = s; left > 0; left = end - seconds()) {
-        const int ms = static_cast<int>(std::clamp(left * 1000, 1.0, 1000.0));
-        serviceAndWait(std::min(ms, msToNextBlink(SDL_GetTicks64())));
-    }
-    pumpEvents();
-}
-
-void SdlFrontEnd::serviceAndWait(int ms)
-{
-    pumpEvents();
-    present();
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, ms))
-        handle(event);
-}
-
-void SdlFrontEnd::pumpEvents()
+void SdlFrontEnd::pump(KeyBuffer& keys, int waitMs)
 {
     SDL_Event event;
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        handle(event, keys);
+        any = true;
+    }
+    if (any || waitMs == 0)
+        return;
+    if (waitMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, waitMs))
+        handle(event, keys);
     while (SDL_PollEvent(&event))
-        handle(event);
+        handle(event, keys);
 }
 
-void SdlFrontEnd::handle(const SDL_Event& event)
+void SdlFrontEnd::startTone(int hz, double seconds) { sound_->start(hz, seconds); }
+
+double SdlFrontEnd::milliseconds() { return static_cast<double>(SDL_GetTicks64()); }
+
+bool SdlFrontEnd::takeLostPicture() { return std::exchange(windowChanged_, false); }
+
+void SdlFrontEnd::handle(const SDL_Event& event, KeyBuffer& keys)
 {
     switch (event.type) {
     case SDL_QUIT: endProgram();
@@ -159,8 +104,7 @@ void SdlFrontEnd::handle(const SDL_Event& event)
         // A key that gives a key string may also send text (Alt+1 can
         // send "1"); that text is the same key and must not count twice.
         swallowText_ = !key.empty();
-        if (!key.empty() && keys_.size() < keyBufferSize)
-            keys_.push_back(key);
+        keys.add(key);
         break;
     }
     case SDL_TEXTINPUT:
@@ -169,30 +113,20 @@ void SdlFrontEnd::handle(const SDL_Event& event)
             break;
         }
         for (const char c : keysForSdlText(event.text.text))
-            if (keys_.size() < keyBufferSize)
-                keys_.emplace_back(1, c);
+            keys.add(std::string(1, c));
         break;
     default: break;
     }
 }
 
-void SdlFrontEnd::present()
+void SdlFrontEnd::show(const Screen& screen, bool blinkOn)
 {
-    const bool blinkOn = blinkOnAt(SDL_GetTicks64());
-    const bool text = !screen_.inGraphics();
-    const bool blinkChanged = text && blinkOn != shownBlink_ && showsBlinking(screen_.text);
-    if (!windowChanged_ && screen_.revision() == shownRevision_ && !blinkChanged)
-        return;
-    const Rgb border = text ? egaPalette[static_cast<std::size_t>(screen_.text.border() & 15)] : egaPalette[0];
-    view_->show(renderScreen(screen_, blinkOn), border);
-    shownRevision_ = screen_.revision();
-    shownBlink_ = blinkOn;
-    windowChanged_ = false;
+    const bool text = !screen.inGraphics();
+    const Rgb border = text ? egaPalette[static_cast<std::size_t>(screen.text.border() & 15)] : egaPalette[0];
+    view_->show(renderScreen(screen, blinkOn), border);
 }
 
-std::string SdlFrontEnd::takeKey() { return takeFirstKey(keys_); }
-
-std::unique_ptr<SdlFrontEnd> openSdlFrontEnd(Screen& screen, std::string& whyNot)
+std::unique_ptr<SdlFrontEnd> openSdlFrontEnd(std::string& whyNot)
 {
     // Ctrl+C on the terminal ends the program at once, as for any other
     // command; the blanking screen saver is not held off.
@@ -235,7 +169,7 @@ std::unique_ptr<SdlFrontEnd> openSdlFrontEnd(Screen& screen, std::string& whyNot
     }
     SDL_SetWindowMinimumSize(window, 320, 240);
     SDL_StartTextInput();
-    return std::unique_ptr<SdlFrontEnd>(new SdlFrontEnd(screen, std::make_unique<SdlView>(window, renderer)));
+    return std::unique_ptr<SdlFrontEnd>(new SdlFrontEnd(std::make_unique<SdlView>(window, renderer)));
 }
 
 }  // namespace zyl

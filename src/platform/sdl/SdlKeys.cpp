@@ -1,5 +1,8 @@
 #include "platform/sdl/SdlKeys.h"
 
+#include <array>
+#include <iterator>
+
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
 
@@ -46,34 +49,18 @@ std::string keyForSdlKey(const SDL_Keysym& key)
         if (!alt.empty())
             return alt;
     }
-    switch (key.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return key::Enter;
-    case SDLK_ESCAPE: return key::Escape;
-    case SDLK_BACKSPACE: return key::Backspace;
-    case SDLK_TAB: return key::Tab;
-    case SDLK_F1: return key::F1;
-    case SDLK_F2: return key::F2;
-    case SDLK_F3: return key::F3;
-    case SDLK_F4: return key::F4;
-    case SDLK_F5: return key::F5;
-    case SDLK_F6: return key::F6;
-    case SDLK_F7: return key::F7;
-    case SDLK_F8: return key::F8;
-    case SDLK_F9: return key::F9;
-    case SDLK_F10: return key::F10;
-    case SDLK_HOME: return key::Home;
-    case SDLK_UP: return key::Up;
-    case SDLK_PAGEUP: return key::PgUp;
-    case SDLK_LEFT: return key::Left;
-    case SDLK_RIGHT: return key::Right;
-    case SDLK_END: return key::End;
-    case SDLK_DOWN: return key::Down;
-    case SDLK_PAGEDOWN: return key::PgDn;
-    case SDLK_INSERT: return key::Ins;
-    case SDLK_DELETE: return key::Del;
-    default: break;
-    }
+    if (key.sym == SDLK_KP_ENTER)
+        return key::Enter;
+    // SDL's codes of the named keys, found by their names once.
+    static const auto codes = [] {
+        std::array<SDL_Keycode, std::size(key::namedKeys)> found{};
+        for (std::size_t i = 0; i < found.size(); ++i)
+            found[i] = SDL_GetKeyFromName(std::string(key::namedKeys[i].window).c_str());
+        return found;
+    }();
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (key.sym == codes[i] && codes[i] != SDLK_UNKNOWN)
+            return key::namedKeys[i].key();
     // Ctrl with a letter gives its control character (Ctrl+C = 3), as the
     // BIOS did, so that a program run from the DOS shell can be interrupted.
     if ((key.mod & KMOD_CTRL) && !(key.mod & KMOD_ALT) && key.sym >= SDLK_a && key.sym <= SDLK_z)

@@ -7,9 +7,8 @@ extern "C" __attribute__((visibility("default"))) ZylWindow* zyl_open_window(int
                                                                              const ZylWindowCalls** calls, char* whyNot,
                                                                              std::size_t whyNotSize) noexcept
 {
-    return zyl::module::openFrontEnd<zyl::SdlFrontEnd>(
-        version, zyl::windowModuleFile, calls, whyNot, whyNotSize,
-        [&](std::string& reason) { return zyl::openSdlFrontEnd(*screen, reason); });
+    return zyl::module::openConsole(version, zyl::windowModuleFile, *screen, calls, whyNot, whyNotSize,
+                                    [&](std::string& reason) { return zyl::openSdlFrontEnd(reason); });
 }
 
 // The program finds the entry point by name alone: this keeps its type the

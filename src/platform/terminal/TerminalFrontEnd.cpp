@@ -23,10 +23,6 @@ namespace zyl {
 
 namespace {
 
-// While the program polls (drawing, printing), the terminal is served at most this often.
-constexpr double pollServiceSeconds = 0.016;
-// The keyboard buffer of the old BIOS held 15 keys; further keys wait in the terminal.
-constexpr std::size_t keyBufferSize = 15;
 // Escape alone is told from the start of a sequence by this many ms of quiet.
 constexpr int escapeDelayMs = 25;
 // How long the terminal has to answer what it can show.
@@ -86,9 +82,9 @@ std::optional<CellSize> cellOf(const winsize& size)
 
 }  // namespace
 
-TerminalFrontEnd::TerminalFrontEnd(Screen& screen, std::unique_ptr<TerminalGuard> guard, GraphicsProtocol protocol,
-                                   CellSize cell, std::optional<CellSize> largestImage)
-    : screen_(screen), guard_(std::move(guard)), protocol_(protocol), cell_(cell), largestImage_(largestImage)
+TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<TerminalGuard> guard, GraphicsProtocol protocol, CellSize cell,
+                                   std::optional<CellSize> largestImage)
+    : guard_(std::move(guard)), protocol_(protocol), cell_(cell), largestImage_(largestImage)
 {}
 
 bool TerminalFrontEnd::start(std::string& whyNot)
@@ -158,74 +154,35 @@ TerminalFrontEnd::~TerminalFrontEnd()
     std::setlocale(LC_CTYPE, savedLocale_.c_str());
 }
 
-std::string TerminalFrontEnd::poll()
+void TerminalFrontEnd::dropTypedAhead()
 {
-    const double now = seconds();
-    if (now >= nextPollService_) {
-        service(0);
-        present();
-        // Where drawing the screen is slow (an image), draw it less often,
-        // so that drawing a plot spends most of its time drawing.
-        const double done = seconds();
-        nextPollService_ = done + std::max(pollServiceSeconds, 3 * (done - now));
-    }
-    return takeKey();
-}
-
-std::string TerminalFrontEnd::wait()
-{
-    for (;;) {
-        present();
-        if (!keys_.empty())
-            return takeKey();
-        service(-1);
-    }
-}
-
-void TerminalFrontEnd::flush()
-{
-    service(0);
-    // What was typed ahead, in the buffer and in the terminal alike.
+    KeyBuffer dropped;
     do
-        keys_.clear();
-    while (takeKeys());
+        dropped.clear();
+    while (takeKeys(dropped));
 }
 
-void TerminalFrontEnd::tone(int, double ticks)
+void TerminalFrontEnd::startTone(int, double)
 {
-    const double now = seconds();
-    if (now - lastBell_ >= 1.0) {
+    const double now = milliseconds();
+    if (now - lastBell_ >= 1000) {
         ::beep();
         lastBell_ = now;
     }
-    sleep(ticks * secondsPerTick);
 }
 
-std::string TerminalFrontEnd::date() { return localDate(); }
-std::string TerminalFrontEnd::time() { return localTimeOfDay(); }
-double TerminalFrontEnd::seconds() { return steadySeconds(); }
+double TerminalFrontEnd::milliseconds() { return steadySeconds() * 1000; }
 
-void TerminalFrontEnd::sleep(double s)
-{
-    const double end = seconds() + s;
-    for (;;) {
-        present();
-        const double left = end - seconds();
-        if (left <= 0)
-            return;
-        service(static_cast<int>(std::ceil(left * 1000)));
-    }
-}
-
-void TerminalFrontEnd::service(int timeoutMs)
+void TerminalFrontEnd::pump(KeyBuffer& keys, int waitMs)
 {
     // Keys curses holds already come first, without waiting for more. While
     // the buffer is full the terminal is not read: what is typed or pasted
     // meanwhile waits there instead of being lost.
-    if (hasRoom() && takeKeys())
-        timeoutMs = 0;
-    pollfd fds[2] = {{hasRoom() ? STDIN_FILENO : -1, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
-    const int ready = ::poll(fds, 2, timeoutMs);
+    // Room for two: Escape and the key after it may both be keys.
+    if (keys.hasRoom(2) && takeKeys(keys))
+        waitMs = 0;
+    pollfd fds[2] = {{keys.hasRoom(2) ? STDIN_FILENO : -1, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, waitMs);
     guard_->drainWake();
     if (const int sig = guard_->endRequested())
         throw ProgramEnd{128 + sig};
@@ -236,32 +193,26 @@ void TerminalFrontEnd::service(int timeoutMs)
     int waiting = 0;
     // Readable with nothing to read: the terminal has closed.
     if (fds[0].revents & POLLIN) {
-        if (!takeKeys() && (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0))
+        if (!takeKeys(keys) && (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0))
             throw ProgramEnd{128 + SIGHUP};
     } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
         throw ProgramEnd{128 + SIGHUP};
     }
 }
 
-bool TerminalFrontEnd::hasRoom() const
-{
-    // Room for two: Escape and the key after it may both be keys.
-    return keys_.size() + 1 < keyBufferSize;
-}
-
-bool TerminalFrontEnd::takeKeys()
+bool TerminalFrontEnd::takeKeys(KeyBuffer& keys)
 {
     bool any = false;
     wint_t ch = 0;
-    for (int kind = OK; hasRoom() && (kind = get_wch(&ch)) != ERR;) {
+    for (int kind = OK; keys.hasRoom(2) && (kind = get_wch(&ch)) != ERR;) {
         any = true;
         // KEY_RESIZE is curses' echo of the resize the guard told of.
         if (kind == KEY_CODE_YES) {
-            addKey(keyForCursesKey(static_cast<int>(ch)));
+            addKey(keys, keyForCursesKey(static_cast<int>(ch)));
             continue;
         }
         if (ch != 27) {
-            addKey(keyForCharacter(static_cast<char32_t>(ch)));
+            addKey(keys, keyForCharacter(static_cast<char32_t>(ch)));
             continue;
         }
         // Escape and a character sent with it is Alt with that character.
@@ -269,24 +220,23 @@ bool TerminalFrontEnd::takeKeys()
         const int nextKind = get_wch(&next);
         const std::string alt = nextKind == OK && next < 128 ? key::altOf(static_cast<char>(next)) : "";
         if (!alt.empty()) {
-            addKey(alt);
+            addKey(keys, alt);
             continue;
         }
-        addKey(key::Escape);
+        addKey(keys, key::Escape);
         if (nextKind == KEY_CODE_YES)
-            addKey(keyForCursesKey(static_cast<int>(next)));
+            addKey(keys, keyForCursesKey(static_cast<int>(next)));
         else if (nextKind == OK)
-            addKey(next == 27 ? key::Escape : keyForCharacter(static_cast<char32_t>(next)));
+            addKey(keys, next == 27 ? key::Escape : keyForCharacter(static_cast<char32_t>(next)));
     }
     return any;
 }
 
-void TerminalFrontEnd::addKey(const std::string& key)
+void TerminalFrontEnd::addKey(KeyBuffer& keys, const std::string& key)
 {
     // Keys typed blind, while the terminal is too small, are not the user's intent.
-    if (key.empty() || keys_.size() >= keyBufferSize || tooSmall())
-        return;
-    keys_.push_back(key);
+    if (!tooSmall())
+        keys.add(key);
 }
 
 void TerminalFrontEnd::resize()
@@ -310,14 +260,17 @@ void TerminalFrontEnd::invalidate()
     clearok(curscr, TRUE);
 }
 
-void TerminalFrontEnd::present()
+bool TerminalFrontEnd::takeLostPicture() { return shown_ == Shown::Nothing; }
+
+void TerminalFrontEnd::show(const Screen& screen, bool)
 {
+    // The terminal blinks the characters and the cursor itself.
     if (tooSmall())
         showTooSmall();
-    else if (screen_.inGraphics())
-        presentGraphics();
+    else if (screen.inGraphics())
+        presentGraphics(screen.graphics);
     else
-        presentText();
+        presentText(screen.text);
 }
 
 void TerminalFrontEnd::putCell(int y, int x, char32_t symbol, int fg, int bg, bool blink)
@@ -336,9 +289,8 @@ void TerminalFrontEnd::putCell(int y, int x, char32_t symbol, int fg, int bg, bo
     mvadd_wch(y, x, &c);
 }
 
-void TerminalFrontEnd::presentText()
+void TerminalFrontEnd::presentText(const TextScreen& text)
 {
-    const TextScreen& text = screen_.text;
     if (shown_ != Shown::Text)
         invalidate();
     else if (text.revision() == shownRevision_)
@@ -366,9 +318,8 @@ void TerminalFrontEnd::presentText()
     shownRevision_ = text.revision();
 }
 
-void TerminalFrontEnd::presentGraphics()
+void TerminalFrontEnd::presentGraphics(const GraphicsScreen& graphics)
 {
-    const GraphicsScreen& graphics = screen_.graphics;
     if (shown_ == Shown::Graphics && graphics.revision() == shownRevision_)
         return;
     if (shown_ != Shown::Graphics) {
@@ -421,9 +372,7 @@ void TerminalFrontEnd::showTooSmall()
     shown_ = Shown::TooSmall;
 }
 
-std::string TerminalFrontEnd::takeKey() { return takeFirstKey(keys_); }
-
-std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(Screen& screen, const std::string& graphics, std::string& whyNot)
+std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(const std::string& graphics, std::string& whyNot)
 {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         whyNot = "its standard input and output are not a terminal";
@@ -447,7 +396,7 @@ std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(Screen& screen, const std
     if (const auto size = terminalSize())
         cell = cellOf(*size).value_or(cell);
     std::unique_ptr<TerminalFrontEnd> frontEnd(
-        new TerminalFrontEnd(screen, std::move(guard), protocol, cell, answers.largestSixel));
+        new TerminalFrontEnd(std::move(guard), protocol, cell, answers.largestSixel));
     if (!frontEnd->start(whyNot))
         return nullptr;
     return frontEnd;

@@ -9,7 +9,7 @@ namespace zyl {
 std::string keyForCursesKey(int code)
 {
     if (code >= KEY_F(1) && code <= KEY_F(10))
-        return key::extended(59 + (code - KEY_F(1)));
+        return key::function(code - KEY_F(1) + 1);
     switch (code) {
     case KEY_ENTER: return key::Enter;
     case KEY_BACKSPACE: return key::Backspace;

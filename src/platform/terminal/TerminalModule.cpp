@@ -7,9 +7,9 @@ extern "C" __attribute__((visibility("default"))) ZylWindow*
 zyl_open_terminal(int version, zyl::Screen* screen, const char* graphics, const ZylWindowCalls** calls, char* whyNot,
                   std::size_t whyNotSize) noexcept
 {
-    return zyl::module::openFrontEnd<zyl::TerminalFrontEnd>(
-        version, zyl::terminalModuleFile, calls, whyNot, whyNotSize,
-        [&](std::string& reason) { return zyl::openTerminalFrontEnd(*screen, graphics ? graphics : "", reason); });
+    return zyl::module::openConsole(
+        version, zyl::terminalModuleFile, *screen, calls, whyNot, whyNotSize,
+        [&](std::string& reason) { return zyl::openTerminalFrontEnd(graphics ? graphics : "", reason); });
 }
 
 // The program finds the entry point by name alone: this keeps its type the

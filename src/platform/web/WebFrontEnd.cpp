@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/Blink.h"
 #include "platform/Keys.h"
 #include "platform/ScreenImage.h"
-#include "platform/WallClock.h"
 
 // The page's side (index.html keeps Module.page): each call is short and
 // never waits, the waiting is emscripten_sleep's.
 EM_JS(int, zyl_page_take_key, (), { return Module.page.takeKey(); });
 EM_JS(void, zyl_page_flush_keys, (), { Module.page.flushKeys(); });
 EM_JS(void, zyl_page_idle, (), { Module.page.idle(); });
+EM_JS(void, zyl_page_name_key, (const char* name, int code), { Module.page.namedKeys[UTF8ToString(name)] = code; });
 EM_JS(void, zyl_page_show, (const unsigned char* pixels, int width, int height, const unsigned char* palette), {
     Module.page.show(HEAPU8.subarray(pixels, pixels + width * height), width, height,
                      HEAPU8.subarray(palette, palette + 48));
@@ -25,12 +24,9 @@ namespace zyl {
 
 namespace {
 
-// While the program polls (drawing, printing), the page is served at most this often.
-constexpr double pollServiceMs = 16;
-// The keyboard buffer of the old BIOS held 15 keys; further keys were lost.
-constexpr std::size_t keyBufferSize = 15;
-
-std::uint64_t nowMs() { return static_cast<std::uint64_t>(emscripten_get_now()); }
+// The longest the page is given back to the browser at a time: its keys
+// are read only when the program runs again.
+constexpr int longestYieldMs = 16;
 
 }  // namespace
 
@@ -48,83 +44,33 @@ std::string keyForPageCode(int code)
     return {};
 }
 
-WebFrontEnd::WebFrontEnd(Screen& screen) : screen_(screen) { present(); }
-
-std::string WebFrontEnd::poll()
+WebFrontEnd::WebFrontEnd()
 {
-    const double now = emscripten_get_now();
-    if (now >= nextPollService_) {
-        present();
-        emscripten_sleep(0);
-        collectKeys();
-        nextPollService_ = emscripten_get_now() + pollServiceMs;
-    }
-    return takeFirstKey(keys_);
+    for (const key::NamedKey& named : key::namedKeys)
+        zyl_page_name_key(std::string(named.page).c_str(),
+                          named.control != 0 ? -named.control : -(256 + named.scanCode));
 }
 
-std::string WebFrontEnd::wait()
+void WebFrontEnd::pump(KeyBuffer& keys, int waitMs)
 {
-    collectKeys();
-    if (keys_.empty())
-        zyl_page_idle();
-    for (;;) {
-        collectKeys();
-        present();
-        if (!keys_.empty())
-            return takeFirstKey(keys_);
-        yieldFor(std::min(msToNextBlink(nowMs()), 16));
-    }
+    // Even a pump that does not wait gives the page back for a moment, so
+    // that it draws and hands over the keys typed meanwhile.
+    emscripten_sleep(static_cast<unsigned>(waitMs < 0 ? longestYieldMs : std::min(waitMs, longestYieldMs)));
+    for (int code = zyl_page_take_key(); code != 0; code = zyl_page_take_key())
+        keys.add(keyForPageCode(code));
 }
 
-void WebFrontEnd::flush()
-{
-    zyl_page_flush_keys();
-    keys_.clear();
-}
+void WebFrontEnd::dropTypedAhead() { zyl_page_flush_keys(); }
 
-void WebFrontEnd::tone(int hz, double ticks)
-{
-    const double duration = ticks * secondsPerTick;
-    zyl_page_tone(hz, duration);
-    sleep(duration);
-}
+void WebFrontEnd::idle() { zyl_page_idle(); }
 
-std::string WebFrontEnd::date() { return localDate(); }
-std::string WebFrontEnd::time() { return localTimeOfDay(); }
-double WebFrontEnd::seconds() { return emscripten_get_now() / 1000; }
+void WebFrontEnd::startTone(int hz, double seconds) { zyl_page_tone(hz, seconds); }
 
-void WebFrontEnd::sleep(double s)
-{
-    const double end = seconds() + s;
-    for (double left = s; left > 0; left = end - seconds())
-        yieldFor(static_cast<int>(std::clamp(left * 1000, 1.0, 16.0)));
-    collectKeys();
-}
+double WebFrontEnd::milliseconds() { return emscripten_get_now(); }
 
-void WebFrontEnd::yieldFor(int ms)
+void WebFrontEnd::show(const Screen& screen, bool blinkOn)
 {
-    present();
-    emscripten_sleep(static_cast<unsigned>(ms));
-    collectKeys();
-}
-
-void WebFrontEnd::collectKeys()
-{
-    for (int code = zyl_page_take_key(); code != 0; code = zyl_page_take_key()) {
-        std::string key = keyForPageCode(code);
-        if (!key.empty() && keys_.size() < keyBufferSize)
-            keys_.push_back(std::move(key));
-    }
-}
-
-void WebFrontEnd::present()
-{
-    const bool blinkOn = blinkOnAt(nowMs());
-    const bool text = !screen_.inGraphics();
-    const bool blinkChanged = text && blinkOn != shownBlink_ && showsBlinking(screen_.text);
-    if (screen_.revision() == shownRevision_ && !blinkChanged)
-        return;
-    const PaletteImage image = renderScreen(screen_, blinkOn);
+    const PaletteImage image = renderScreen(screen, blinkOn);
     static const auto palette = [] {
         std::array<unsigned char, 3 * egaPalette.size()> rgb{};
         for (std::size_t i = 0; i < egaPalette.size(); ++i) {
@@ -135,19 +81,14 @@ void WebFrontEnd::present()
         return rgb;
     }();
     zyl_page_show(image.pixels.data(), image.width, image.height, palette.data());
-    shownRevision_ = screen_.revision();
-    shownBlink_ = blinkOn;
 }
 
-std::unique_ptr<WindowFrontEnd> openModuleWindow(Screen& screen, std::string&)
+std::unique_ptr<LiveFrontEnd> PageFrontEnds::openWindow(Screen& screen, std::string&)
 {
-    return std::make_unique<WebFrontEnd>(screen);
+    return std::make_unique<LiveConsole>(screen, std::make_unique<WebFrontEnd>());
 }
 
-// A page has no terminal of its own: the program always runs in the page.
-bool terminalInsteadOfWindow() { return false; }
-
-std::unique_ptr<WindowFrontEnd> openModuleTerminal(Screen&, const std::string&, std::string& whyNot)
+std::unique_ptr<LiveFrontEnd> PageFrontEnds::openTerminal(Screen&, const std::string&, std::string& whyNot)
 {
     whyNot = "a browser tab has no terminal";
     return nullptr;

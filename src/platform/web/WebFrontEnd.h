@@ -1,53 +1,42 @@
 #pragma once
-// The browser front-end: shows the Screen on the page's <canvas id="screen">
-// and is the program's keyboard, tones and clock. In the browser build the
-// page is the program's window: openModuleWindow opens this front-end. The page's script
+// The browser front-end: the back-end of the live console (platform/
+// LiveConsole.h) that shows the Screen on the page's <canvas id="screen">
+// and takes the page's keys. In the browser build the page is the
+// program's window: PageFrontEnds opens this front-end. The page's script
 // (index.html) turns key events into key codes, plays tones through Web
 // Audio and keeps the working folder in the browser's IndexedDB.
 //
-// The program runs as it does in the window, drawing as it goes; the page is
-// given back to the browser at every wait() until a key arrives, and at most
-// every 16 ms while the program polls (drawing, printing), so the tab never
-// freezes. This relies on the build's Asyncify: a wait here is a return to
-// the browser's event loop, resumed where it stopped.
-#include <cstdint>
-#include <deque>
-#include <string>
-
-#include "platform/Screen.h"
-#include "platform/posix/WindowModuleLoader.h"
+// The program runs as it does in the window, drawing as it goes; the page
+// is given back to the browser whenever the console pumps the input, for
+// at most 16 ms at a time, so the tab never freezes. This relies on the
+// build's Asyncify: a wait here is a return to the browser's event loop,
+// resumed where it stopped.
+#include "platform/LiveConsole.h"
 
 namespace zyl {
 
-class WebFrontEnd final : public WindowFrontEnd {
+class WebFrontEnd final : public ConsoleBackEnd {
 public:
-    explicit WebFrontEnd(Screen& screen);
+    // Tells the page the names of the keys it hands over.
+    WebFrontEnd();
 
-    std::string poll() override;
-    std::string wait() override;
-    void flush() override;
+    void pump(KeyBuffer& keys, int waitMs) override;
+    void show(const Screen& screen, bool blinkOn) override;
+    void dropTypedAhead() override;
+    // The page keeps its working folder while the program waits.
+    void idle() override;
+    // A square wave through Web Audio.
+    void startTone(int hz, double seconds) override;
+    double milliseconds() override;
+};
 
-    // A square wave through Web Audio; returns when it ends.
-    void tone(int hz, double ticks) override;
-
-    std::string date() override;  // "mm-dd-yyyy", local time
-    std::string time() override;  // "hh:mm:ss"
-    double seconds() override;
-    void sleep(double seconds) override;
-
-private:
-    // Takes the page's key codes into the key buffer.
-    void collectKeys();
-    // Draws on the canvas when the screen or the blink phase changed.
-    void present();
-    // Gives the page back to the browser for up to ms, keys and drawing meanwhile.
-    void yieldFor(int ms);
-
-    Screen& screen_;
-    std::deque<std::string> keys_;
-    std::uint64_t shownRevision_ = ~std::uint64_t{0};
-    bool shownBlink_ = false;
-    double nextPollService_ = 0;  // ms of the page's clock
+// The page is the window of the browser build; it has no terminal.
+class PageFrontEnds final : public LiveFrontEnds {
+public:
+    bool terminalInsteadOfWindow() const override { return false; }
+    std::unique_ptr<LiveFrontEnd> openWindow(Screen& screen, std::string& whyNot) override;
+    std::unique_ptr<LiveFrontEnd> openTerminal(Screen& screen, const std::string& graphics,
+                                               std::string& whyNot) override;
 };
 
 // A key code of the page: a Unicode code point of typed text (> 0), or the

@@ -47,7 +47,7 @@ TEST(SdlFrontEnd, NoDisplayMeansNoWindowAndAReason)
         noChoice("SDL_VIDEODRIVER", nullptr);
     Screen screen;
     std::string whyNot;
-    auto window = openSdlFrontEnd(screen, whyNot);
+    auto window = openSdlFrontEnd(whyNot);
     if (window)
         GTEST_SKIP() << "this machine has a display without X or Wayland";
     EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
@@ -60,7 +60,7 @@ TEST(SdlFrontEnd, TheModuleBesideTheBinaryOpensTheWindow)
     const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
     Screen screen;
     std::string whyNot;
-    const std::unique_ptr<WindowFrontEnd> window = openModuleWindow(screen, whyNot);
+    const std::unique_ptr<LiveFrontEnd> window = ModuleFrontEnds().openWindow(screen, whyNot);
     ASSERT_TRUE(window) << whyNot;
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -81,8 +81,9 @@ protected:
     void SetUp() override
     {
         std::string whyNot;
-        window = openSdlFrontEnd(screen, whyNot);
-        ASSERT_TRUE(window) << whyNot;
+        auto backEnd = openSdlFrontEnd(whyNot);
+        ASSERT_TRUE(backEnd) << whyNot;
+        window = std::make_unique<LiveConsole>(screen, std::move(backEnd));
     }
 
     static void press(SDL_Keycode sym, Uint16 mod = KMOD_NONE, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN)
@@ -105,7 +106,7 @@ protected:
 
     ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
     Screen screen;
-    std::unique_ptr<SdlFrontEnd> window;
+    std::unique_ptr<LiveConsole> window;
 };
 
 TEST_F(OffscreenFrontEnd, KeysAndTextArriveInOrder)
