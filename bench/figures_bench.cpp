@@ -54,13 +54,15 @@ void BM_FiguresDocument(benchmark::State& state)
         test::fillRawDataset(datafile.dataset(k), std::vector<float>(values.begin(), values.end()));
     }
     const Configuration configuration = defaultConfiguration();
-    const ScaleSettings scale{7, 13, 5, 15, 10, "#0.0"};
+    const ScaleSettings scale{7, 13, 5, 15, 10, "#0.0", 1};
     const std::string name = "BENCH";
     for (auto _ : state) {
         PlotRecords records;
-        PlotFigures figures(PlotInput{datafile, name, configuration, false, scale}, records);
-        const PlotStatistics statistics = collectPlotStatistics(figures, 10.0);
-        const StatisticsHeader header{name, datafile, scale, figures.limits, 3, false, 10.0};
+        PlotInput input = readPlotInput(datafile, name, configuration, false, scale);
+        input.header.target = 10.0;
+        PlotFigures figures(input, records);
+        const PlotStatistics statistics = collectPlotStatistics(figures);
+        const StatisticsHeader header{name, figures.input.header, figures.limits, 3, false};
         benchmark::DoNotOptimize(statisticsJson(header, statistics));
     }
 }

@@ -84,7 +84,7 @@ bool paperLoaded(Machine& machine)
 
 void plotHpgl(Machine& machine, const PlotInput& input, PlotRecords& records)
 {
-    const Settings settings = readSettings(input.configuration);
+    const Settings& settings = input.settings;
     const OutputDevice device = settings.device;
     TextScreen& text = machine.text();
     drawHardCopyBox(text, input.colourDisplay, device == OutputDevice::hpglPlotter ? "[ PLOTTING ]" : "[ PRINTING ]");

@@ -15,7 +15,7 @@ std::string hpglPen(const PenNumber& pen);
 class HpglPlotSteps : public PlotSteps {
 public:
     HpglPlotSteps(HpglWriter& writer, PlotFigures& figures)
-        : w_(writer), figures_(figures), settings_(figures.settings())
+        : w_(writer), figures_(figures), settings_(figures.input.settings)
     {}
 
     int bellCurveSteps() const override { return 75; }
@@ -45,7 +45,7 @@ private:
 
     HpglWriter& w_;
     PlotFigures& figures_;
-    const Settings settings_;
+    const Settings& settings_;
 };
 
 }  // namespace zyl

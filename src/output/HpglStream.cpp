@@ -76,7 +76,7 @@ std::string hpglPath(std::initializer_list<std::initializer_list<std::pair<doubl
 class HpglPlot : public HpglPlotSteps {
 public:
     HpglPlot(HpglWriter& writer, PlotFigures& figures, const HpglJob& job)
-        : HpglPlotSteps(writer, figures), w_(writer), f_(figures), job_(job), pens_(figures.settings().pens)
+        : HpglPlotSteps(writer, figures), w_(writer), f_(figures), job_(job), pens_(figures.input.settings.pens)
     {}
 
     void draw()
@@ -341,7 +341,7 @@ private:
     HpglWriter& w_;
     PlotFigures& f_;
     const HpglJob& job_;
-    const PlotPens pens_;
+    const PlotPens& pens_;
 };
 
 }  // namespace

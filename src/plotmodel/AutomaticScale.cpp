@@ -8,6 +8,7 @@
 #include "datafile/NumberForm.h"
 #include "plotmodel/PlotFields.h"
 #include "plotmodel/ScaleChecks.h"
+#include "stats/PlotHeader.h"
 
 namespace zyl {
 
@@ -19,10 +20,9 @@ constexpr int divisions = 10;
 // its number (0 for a blank, which is a limit at 0 beside a given other).
 std::optional<float> limitValue(const std::string& text)
 {
-    const std::string t = upperCase(trim(text));
-    if (t == "NONE")
+    if (saysNoLimit(text))
         return std::nullopt;
-    return singleFromText(t);
+    return singleFromText(upperCase(trim(text)));
 }
 
 // The numbers as typed are decimal; in binary 9.7 / 0.1 is a hair below 97,

@@ -6,6 +6,7 @@
 #include "datafile/FieldText.h"
 #include "datafile/NumberForm.h"
 #include "plotmodel/PlotFields.h"
+#include "stats/PlotHeader.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {
@@ -60,7 +61,7 @@ std::optional<std::string> refusalOf(const char* name, const std::string& value,
     switch (kind) {
     case Kind::text: return std::nullopt;
     case Kind::limit:
-        if (upper == "NONE" || blank(value) || isNumber(value))
+        if (saysNoLimit(value) || blank(value) || isNumber(value))
             return std::nullopt;
         return option + " must be a number or NONE, not \"" + value + "\"";
     case Kind::number:

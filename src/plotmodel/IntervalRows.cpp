@@ -31,7 +31,7 @@ IntervalRowTexts intervalRowTexts(const StatisticsRowSource& source, const Inter
     if (!bounds.computed)
         return texts;
 
-    const ScaleType scaleType = scaleTypeOf(source.datafile.text(line::scaleType));
+    const ScaleType scaleType = source.scaleType;
     const double average = isMin ? bounds.minAverage : bounds.maxAverage;
     std::vector<StatisticsText>& figures = texts.figures;
     figures.push_back({col::average, y, formatValue(scaleInverse(average, scaleType, average))});

@@ -23,12 +23,11 @@ int configuredColour(const PlotColourTable& table, const PenNumber& colour)
     return table[static_cast<std::size_t>(number)];
 }
 
-PlotColours plotColours(const Configuration& configuration, bool colourDisplay)
+PlotColours plotColours(const PlotPens& pens, bool colourDisplay)
 {
     PlotColours colours;
     colours.table = plotColourTable(colourDisplay);
     colours.colourDisplay = colourDisplay;
-    const PlotPens pens = readSettings(configuration).pens;
     const auto entry = [&](const PenNumber& pen) { return configuredColour(colours.table, pen); };
     colours.border = entry(pens.border);
     colours.headings = entry(pens.headings);

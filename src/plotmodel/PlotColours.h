@@ -5,7 +5,6 @@
 #include <array>
 #include <string_view>
 
-#include "datafile/Configuration.h"
 #include "datafile/Datafile.h"
 #include "datafile/Settings.h"
 
@@ -40,7 +39,7 @@ struct PlotColours {
 
     int datasetColour(int k) const { return dataset[static_cast<std::size_t>(k)]; }
 };
-PlotColours plotColours(const Configuration& configuration, bool colourDisplay);
+PlotColours plotColours(const PlotPens& pens, bool colourDisplay);
 
 // The symbol of dataset k (1 to 5): "*", "O", "#", "X", "+".
 inline constexpr std::array<std::string_view, datasetCount + 1> datasetSymbols = {"", "*", "O", "#", "X", "+"};

@@ -45,8 +45,6 @@ struct PlotFigures {
         copy_ = input.datafile;
         datafile_ = &copy_;
     }
-    // The settings of the configuration as it stands now.
-    Settings settings() const { return readSettings(input.configuration); }
     int sigmaScale() const { return geometry.sigmaScale; }
     NormalFit& fit(int k) { return fits[static_cast<std::size_t>(k)]; }
     const NormalFit& fit(int k) const { return fits[static_cast<std::size_t>(k)]; }

@@ -45,13 +45,13 @@ double PlotGeometry::inverse(double u) const { return scaleInverse(u, scaleType,
 
 ValueAxis PlotGeometry::valueAxis() const { return {static_cast<float>(factor), scaleMinT, scaleType}; }
 
-PlotGeometry plotGeometry(const ScaleSettings& scale, ScaleType scaleType, int sigmaScale)
+PlotGeometry plotGeometry(const PlotHeader& header, int sigmaScale)
 {
     PlotGeometry geometry;
     geometry.sigmaScale = sigmaScale;
-    geometry.scaleType = scaleType;
-    geometry.scaleMin = scale.scaleMinimum;
-    geometry.scaleMax = scale.scaleMaximum;
+    geometry.scaleType = header.scaleType;
+    geometry.scaleMin = header.scaleMinimum;
+    geometry.scaleMax = header.scaleMaximum;
     geometry.scaleMinT = geometry.transform(geometry.scaleMin);
     geometry.scaleMaxT = geometry.transform(geometry.scaleMax);
     geometry.factor = (plotArea::right - plotArea::left) / (geometry.scaleMaxT - geometry.scaleMinT);

@@ -11,7 +11,7 @@
 
 #include "datafile/Datafile.h"
 #include "stats/Histogram.h"
-#include "stats/ScaleSettings.h"
+#include "stats/PlotHeader.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {
@@ -59,7 +59,7 @@ struct PlotGeometry {
 
 // The geometry for the scale settings and scale type of a datafile and the
 // sigma scale S.
-PlotGeometry plotGeometry(const ScaleSettings& scale, ScaleType scaleType, int sigmaScale);
+PlotGeometry plotGeometry(const PlotHeader& header, int sigmaScale);
 
 // y of the statistics row of dataset k (1 to 5): 128, 103, 78, 53, 28, or in
 // graphics mode 9 124, 101, 75, 49, 23.

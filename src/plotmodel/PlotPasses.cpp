@@ -12,7 +12,7 @@ namespace zyl {
 
 namespace {
 
-bool normalLineOn(const PlotFigures& figures) { return figures.settings().normalLine; }
+bool normalLineOn(const PlotFigures& figures) { return figures.input.settings.normalLine; }
 
 bool lineInsideScale(const PlotFigures& figures, const NormalFit& fit)
 {
@@ -22,7 +22,7 @@ bool lineInsideScale(const PlotFigures& figures, const NormalFit& fit)
 bool firstPass(PlotFigures& figures, PlotSteps& steps)
 {
     Datafile& datafile = figures.datafile();
-    const Settings settings = figures.settings();
+    const Settings& settings = figures.input.settings;
     BlomQuantiles quantiles;
     for (int k = 1; k <= datasetCount; k = nextDataset(figures, k)) {
         if (steps.stopRequested())
@@ -32,7 +32,8 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
         const std::vector<PlotPoint> points = plotPoints(datafile, k, quantiles);
         NormalFit& fit = figures.fit(k);
         if (datafile.dataset(k).count >= 2)
-            fit = fitDataset(datafile, k, points, figures.input.c4Correction, figures.sigmaScale());
+            fit = fitDataset(datafile, k, points, figures.input.header.scaleType, figures.input.c4Correction,
+                             figures.sigmaScale());
         const bool lineInside = fit.fitted && lineInsideScale(figures, fit);
         steps.beginDataset(k, PlotPass::first, {fit, lineInside});
         steps.points(k, pointPlaces(points, figures.geometry));
@@ -55,7 +56,7 @@ void computeFigures(PlotFigures& figures, PlotSteps& steps, int k, bool lineInsi
     const NormalFit& fit = figures.fit(k);
     PlotRecords& records = figures.records;
     const bool normalLine = normalLineOn(figures);
-    const Settings settings = figures.settings();
+    const Settings& settings = figures.input.settings;
     const bool intervals = k == 1 && intervalsActive(settings);
     if (!lineInside) {
         capabilityFigures(fit, figures.limits, normalLine, k, records.capability);
@@ -90,7 +91,7 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
             continue;
         // Until this plot computes them, the interval bounds in the record
         // belong to an earlier plot, which the interval rows are not to show.
-        if (k == 1 && intervalsActive(figures.settings()))
+        if (k == 1 && intervalsActive(figures.input.settings))
             figures.records.intervals.computed = false;
         NormalFit& fit = figures.fit(k);
         // Datasets without a line (one value, or a frequency dataset with a
@@ -108,14 +109,14 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
                 if (normalLineOn(figures))
                     steps.bellCurve(k, curve);
             }
-            if (figures.settings().histogram)
+            if (figures.input.settings.histogram)
                 steps.histogram(k, histogramOf(figures, k, peakY));
         }
         if (fitted)
             computeFigures(figures, steps, k, lineInside);
         statisticsRowSteps(figures, steps, k);
         steps.endDataset(k, PlotPass::second, {fit, lineInside});
-        if (k == 2 && comparisonActive(figures.settings(), datafile))
+        if (k == 2 && comparisonActive(figures.input.settings, datafile))
             if (const auto result = comparisonOf(figures))
                 steps.comparison(*result);
     }
@@ -137,7 +138,7 @@ bool comparisonActive(const Settings& settings, const Datafile& datafile)
 
 int nextDataset(const PlotFigures& figures, int k)
 {
-    const Settings settings = figures.settings();
+    const Settings& settings = figures.input.settings;
     if (k == 1 && intervalsActive(settings))
         return 4;
     if (k == 2 && comparisonActive(settings, figures.datafile()))
@@ -147,20 +148,19 @@ int nextDataset(const PlotFigures& figures, int k)
 
 void prepareColours(PlotFigures& figures)
 {
-    figures.colours = plotColours(figures.input.configuration, figures.input.colourDisplay);
+    figures.colours = plotColours(figures.input.settings.pens, figures.input.colourDisplay);
 }
 
 void prepareFigures(PlotFigures& figures)
 {
     const PlotInput& input = figures.input;
     figures.workOnCopy();
-    figures.geometry = plotGeometry(input.scale, scaleTypeOf(input.datafile.text(line::scaleType)),
-                                    figures.settings().sigmaScale.get());
+    figures.geometry = plotGeometry(input.header, input.settings.sigmaScale.get());
     figures.fits = {};
     figures.maxPeakHeight = 0;
     for (int k = 1; k <= datasetCount; ++k)
         figures.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, input.graphicsMode);
-    figures.limits = plotLimits(input.datafile, input.scale);
+    figures.limits = plotLimits(input.header);
 }
 
 void preparePlot(PlotFigures& figures)
@@ -189,7 +189,7 @@ bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps)
 void statisticsRowSteps(PlotFigures& figures, PlotSteps& steps, int k)
 {
     steps.statisticsRow(k, statisticsRowOf(figures, k));
-    if (k == 1 && intervalRowsShown(figures.datafile(), figures.settings()))
+    if (k == 1 && intervalRowsShown(figures.datafile(), figures.input.settings))
         for (const IntervalRowTexts& row : intervalRowsOf(figures))
             steps.intervalRow(row);
 }
@@ -235,16 +235,14 @@ SigmaAxis sigmaAxisOf(const PlotGeometry& geometry)
 
 AxisTitles axisTitlesOf(const PlotFigures& figures)
 {
-    const Datafile& datafile = figures.datafile();
-    return {datafile.text(line::scaleType), valueAxisLabels(figures.geometry, figures.input.scale.labelFormat),
-            trim(datafile.text(line::scaleHeading))};
+    const PlotHeader& header = figures.input.header;
+    return {header.scaleTypeText, valueAxisLabels(figures.geometry, header.labelFormat), trim(header.scaleHeading)};
 }
 
 PlotTitles plotTitlesOf(const PlotFigures& figures)
 {
-    const Datafile& datafile = figures.datafile();
-    return {datafile.text(line::title), datafile.text(line::description1), datafile.text(line::description2),
-            datafile.text(line::userId), statisticsHeadingOf(figures)};
+    const PlotHeader& header = figures.input.header;
+    return {header.title, header.description1, header.description2, header.userId, statisticsHeadingOf(figures)};
 }
 
 std::vector<LimitMark> limitMarksOf(const PlotFigures& figures)
@@ -338,7 +336,7 @@ std::vector<IntervalSegment> intervalLinesOf(const PlotFigures& figures)
 
 std::vector<StatisticsText> statisticsHeadingOf(const PlotFigures& figures)
 {
-    const bool capability = capabilityColumnsShown(figures.settings(), figures.limits);
+    const bool capability = capabilityColumnsShown(figures.input.settings, figures.limits);
     return {{statisticsColumn::symbol, statisticsHeadingY, "FILE: " + figures.input.datafileName},
             {statisticsColumn::heading, statisticsHeadingY,
              statisticsColumnHeading(figures.input.c4Correction, capability)}};
@@ -348,15 +346,15 @@ std::vector<StatisticsText> statisticsRowOf(PlotFigures& figures, int k)
 {
     Datafile& datafile = figures.datafile();
     prepareStatisticsRow(datafile.dataset(k), datafile.isFrequency(k), figures.input.c4Correction);
-    const StatisticsRowSource source{datafile, figures.settings(), figures.limits, figures.records.capability,
-                                     figures.fit(k).fitted};
+    const StatisticsRowSource source{datafile,       figures.input.header.scaleType, figures.input.settings,
+                                     figures.limits, figures.records.capability,     figures.fit(k).fitted};
     return statisticsRowTexts(source, k, figures.rowYOf(k));
 }
 
 std::vector<IntervalRowTexts> intervalRowsOf(const PlotFigures& figures)
 {
-    const StatisticsRowSource source{figures.datafile(), figures.settings(), figures.limits,
-                                     figures.records.capability};
+    const StatisticsRowSource source{figures.datafile(), figures.input.header.scaleType, figures.input.settings,
+                                     figures.limits, figures.records.capability};
     std::vector<IntervalRowTexts> rows;
     for (const IntervalRow row : {IntervalRow::min, IntervalRow::max})
         rows.push_back(

@@ -56,7 +56,7 @@ private:
         const PlotLimits& limits = figures_.limits;
         const NormalFit& fit = figures_.fit(k);
         const CapabilityFigures& capability = figures_.records.capability;
-        if (dataset.count >= 2 && fit.fitted && capabilityColumnsShown(figures_.settings(), limits)) {
+        if (dataset.count >= 2 && fit.fitted && capabilityColumnsShown(figures_.input.settings, limits)) {
             if (limits.lowerGiven)
                 s.underPercent = capability.percentUnder;
             if (limits.upperGiven)
@@ -73,7 +73,7 @@ private:
 };
 
 // The figures beside the plot's, from the row's figures and the fitted line.
-void addPeerFigures(const PlotFigures& figures, int confidence, std::optional<double> target, DatasetStatistics& s)
+void addPeerFigures(const PlotFigures& figures, int confidence, DatasetStatistics& s)
 {
     const Datafile& datafile = figures.datafile();
     const std::vector<WeightedValue> sample = weightedSample(datafile, s.number);
@@ -90,11 +90,11 @@ void addPeerFigures(const PlotFigures& figures, int confidence, std::optional<do
         s.cpkInterval = cpkInterval(shortestDouble(*s.cpk), n, confidence);
 
     const PlotLimits& limits = figures.limits;
-    const ScaleSettings& scale = figures.input.scale;
-    if (limits.limitsFlag && limits.lowerGiven)
-        s.ppm.observedUnder = observedPpmBelow(sample, scale.lslValue);
-    if (limits.limitsFlag && limits.upperGiven)
-        s.ppm.observedOver = observedPpmAbove(sample, scale.uslValue);
+    const PlotHeader& header = figures.input.header;
+    if (limits.limitsFlag && header.lsl)
+        s.ppm.observedUnder = observedPpmBelow(sample, *header.lsl);
+    if (limits.limitsFlag && header.usl)
+        s.ppm.observedOver = observedPpmAbove(sample, *header.usl);
 
     const NormalFit& fit = figures.fit(s.number);
     if (!fit.fitted || !(fit.sigma > 0) || !limits.limitsFlag)
@@ -105,7 +105,8 @@ void addPeerFigures(const PlotFigures& figures, int confidence, std::optional<do
         s.ppm.expectedOver = expectedPpmAbove(limits.upper, fit.mean, fit.sigma);
     // A target that the scale cannot carry (at or below 0 on a logarithmic
     // one) has no Cpm, as a limit there would be refused.
-    const ScaleType type = scaleTypeOf(datafile.text(line::scaleType));
+    const ScaleType type = header.scaleType;
+    const std::optional<double> target = header.target;
     const bool onScale = !target || (type == ScaleType::logarithm    ? *target > 0
                                      : type == ScaleType::squareRoot ? *target >= 0
                                                                      : true);
@@ -115,19 +116,18 @@ void addPeerFigures(const PlotFigures& figures, int confidence, std::optional<do
 
 }  // namespace
 
-PlotStatistics collectPlotStatistics(PlotFigures& figures, std::optional<double> target)
+PlotStatistics collectPlotStatistics(PlotFigures& figures)
 {
     PlotStatistics statistics;
-    const Settings settings = figures.settings();
+    const Settings& settings = figures.input.settings;
     statistics.intervalsConfigured = intervalsActive(settings);
     statistics.confidence = settings.confidenceLevel.value_or(95);
     statistics.comparisonConfigured = comparisonActive(settings, figures.datafile());
     preparePlot(figures);
-    figures.limits = plotLimits(figures.datafile(), figures.input.scale);
     FigureSteps steps(figures, statistics);
     runDatasetPasses(figures, steps);
     for (DatasetStatistics& s : statistics.datasets)
-        addPeerFigures(figures, statistics.confidence, target, s);
+        addPeerFigures(figures, statistics.confidence, s);
     return statistics;
 }
 

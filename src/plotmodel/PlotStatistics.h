@@ -52,7 +52,7 @@ struct PlotStatistics {
 };
 
 // Runs the plot's passes over the figures (input set, records fresh) and
-// gathers its figures; `target` in data units is the aim of Cpm.
-PlotStatistics collectPlotStatistics(PlotFigures& figures, std::optional<double> target);
+// gathers its figures; the header's target is the aim of Cpm.
+PlotStatistics collectPlotStatistics(PlotFigures& figures);
 
 }  // namespace zyl

@@ -13,8 +13,6 @@ namespace zyl {
 
 namespace {
 
-const std::string none = "NONE";
-
 // The four lines after the first of the limit-and-scale refusals.
 std::vector<std::string> limitForScaleBox(const std::string& first)
 {
@@ -60,7 +58,7 @@ LimitsCheck checkSpecLimits(const std::string& lslLine, const std::string& uslLi
     limits.usl = singleFromText(limits.uslLine);
     limits.limitsGiven = limitsGivenBefore;
 
-    const bool eitherNone = limits.lslLine == none || limits.uslLine == none;
+    const bool eitherNone = saysNoLimit(limits.lslLine) || saysNoLimit(limits.uslLine);
     const bool bothZero = limits.lsl == 0 && limits.usl == 0;
     if (!eitherNone && !(limits.usl > limits.lsl) && !bothZero) {
         check.refusal = Refusal{
@@ -128,9 +126,9 @@ std::optional<TypeRefusal> scaleTypeRefusal(ScaleType type, float minimum, const
         return TypeRefusal{{6, {"Min must be greater than", "zero when 'LOG' scale", "is selected!"}}};
     if (sqr && minimum < 0)
         return TypeRefusal{{6, {"Min must be greater than", "or equal to zero when", "'SQR' scale is selected!"}}};
-    if (limits.lslLine != none && limits.limitsGiven && limitOutsideScale(type, limits.lsl))
+    if (!saysNoLimit(limits.lslLine) && limits.limitsGiven && limitOutsideScale(type, limits.lsl))
         return TypeRefusal{{7, limitForScaleBox("Lower spec limit must ")}, true};
-    if (limits.uslLine != none && limits.limitsGiven && limitOutsideScale(type, limits.usl))
+    if (!saysNoLimit(limits.uslLine) && limits.limitsGiven && limitOutsideScale(type, limits.usl))
         return TypeRefusal{{7, limitForScaleBox("Upper spec limit must ")}, true};
     return std::nullopt;
 }
@@ -203,6 +201,7 @@ PlotSettingsCheck checkPlotSettings(Datafile& datafile)
         result.refusal = refused->box;
         return result;
     }
+    settings.decimals = decimals;
     settings.labelFormat = buildLabelFormat(decimals, labelExponent(settings.scaleMinimum, settings.scaleMaximum));
     settings.scaleRange = scaleRangeOf(settings.scaleMinimum, settings.scaleMaximum);
     return result;

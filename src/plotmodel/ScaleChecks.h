@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datafile/Datafile.h"
-#include "stats/ScaleSettings.h"
+#include "stats/PlotHeader.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {

@@ -123,11 +123,11 @@ json comparisonOf(const PlotStatistics& statistics)
     return {{"variances", variances}, {"averages", averages}};
 }
 
-json limitValue(bool given, const PlotLimits& limits, float value)
+json limitValue(const std::optional<float>& limit, const PlotLimits& limits)
 {
-    if (!given || !limits.limitsFlag)
+    if (!limit || !limits.limitsFlag)
         return nullptr;
-    return asWritten(value);
+    return asWritten(*limit);
 }
 
 std::string csvField(const json& value)
@@ -174,20 +174,20 @@ void flatten(const std::string& name, const json& value, std::vector<std::pair<s
 
 std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics)
 {
-    const Datafile& lines = header.lines;
+    const PlotHeader& lines = header.header;
     json document;
     document["datafile"] = header.datafile;
-    document["title"] = trim(lines.text(line::title));
-    document["description"] = json::array({trim(lines.text(line::description1)), trim(lines.text(line::description2))});
-    document["heading"] = trim(lines.text(line::scaleHeading));
-    document["user"] = trim(lines.text(line::userId));
-    document["lsl"] = limitValue(header.limits.lowerGiven, header.limits, header.scale.lslValue);
-    document["usl"] = limitValue(header.limits.upperGiven, header.limits, header.scale.uslValue);
-    document["target"] = header.target ? json(*header.target) : json(nullptr);
-    document["scale"] = {{"type", trim(lines.text(line::scaleType))},
-                         {"min", asWritten(header.scale.scaleMinimum)},
-                         {"max", asWritten(header.scale.scaleMaximum)},
-                         {"label_format", header.scale.labelFormat}};
+    document["title"] = trim(lines.title);
+    document["description"] = json::array({trim(lines.description1), trim(lines.description2)});
+    document["heading"] = trim(lines.scaleHeading);
+    document["user"] = trim(lines.userId);
+    document["lsl"] = limitValue(lines.lsl, header.limits);
+    document["usl"] = limitValue(lines.usl, header.limits);
+    document["target"] = lines.target ? json(*lines.target) : json(nullptr);
+    document["scale"] = {{"type", trim(lines.scaleTypeText)},
+                         {"min", asWritten(lines.scaleMinimum)},
+                         {"max", asWritten(lines.scaleMaximum)},
+                         {"label_format", lines.labelFormat}};
     document["sigma"] = header.sigmaScale;
     document["c4_correction"] = header.c4Correction;
     document["confidence"] = statistics.confidence;

@@ -13,13 +13,11 @@ namespace zyl {
 
 // What the document says of the plot beside its figures.
 struct StatisticsHeader {
-    std::string datafile;   // the name the plot shows after "FILE: "
-    const Datafile& lines;  // title, description, heading and scale lines as the plot uses them
-    const ScaleSettings& scale;
+    std::string datafile;  // the name the plot shows after "FILE: "
+    const PlotHeader& header;
     const PlotLimits& limits;
     int sigmaScale = 3;
     bool c4Correction = false;
-    std::optional<double> target;
 };
 
 // One JSON document, ended by a line end.

@@ -86,7 +86,7 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
     if (dataset.count < 2)
         return texts;
 
-    if (scaleTypeOf(datafile.text(line::scaleType)) == ScaleType::linear)
+    if (source.scaleType == ScaleType::linear)
         texts.push_back({col::deviation, y, formatDeviation(dataset.standardDeviation)});
     const PlotLimits& limits = source.limits;
     const CapabilityFigures& figures = source.figures;

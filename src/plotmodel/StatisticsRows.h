@@ -47,6 +47,7 @@ float datasetSampleSize(const Datafile& datafile, int k);
 // What a row shows: the datafile, the options and the figures of the run.
 struct StatisticsRowSource {
     const Datafile& datafile;
+    ScaleType scaleType;
     Settings settings;
     const PlotLimits& limits;
     const CapabilityFigures& figures;

@@ -23,13 +23,14 @@ std::string rowsOf(ProgramState& state)
 std::string documentOf(ProgramState& state, FiguresForm form, std::optional<double> target)
 {
     PlotRecords records;
-    PlotFigures figures(plotInputOf(state), records);
-    const PlotStatistics statistics = collectPlotStatistics(figures, target);
+    PlotInput input = plotInputOf(state);
+    input.header.target = target;
+    PlotFigures figures(input, records);
+    const PlotStatistics statistics = collectPlotStatistics(figures);
     if (form == FiguresForm::csv)
         return statisticsCsv(statistics);
-    const StatisticsHeader header{
-        state.currentDatafileName, state.datafile, state.scaleSettings, figures.limits, figures.sigmaScale(),
-        state.c4Correction,        target};
+    const StatisticsHeader header{state.currentDatafileName, figures.input.header, figures.limits, figures.sigmaScale(),
+                                  state.c4Correction};
     return statisticsJson(header, statistics);
 }
 

@@ -13,9 +13,10 @@ namespace zyl {
 
 void printHardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
 {
-    const Settings settings = readSettings(state.configuration);
+    const PlotInput input = plotInputOf(state);
+    const Settings& settings = input.settings;
     switch (familyOf(settings.device)) {
-    case DeviceFamily::hpgl: plotHpgl(machine, plotInputOf(state), records); break;
+    case DeviceFamily::hpgl: plotHpgl(machine, input, records); break;
     case DeviceFamily::raster: printRaster(machine, settings, state.graphicsMode, state.colourDisplay); break;
     case DeviceFamily::dotMatrix:
         printDotMatrix(machine, settings, state.graphicsMode, state.colourDisplay);

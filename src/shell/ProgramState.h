@@ -26,8 +26,8 @@ struct ProgramState : LoadedDatafile {
 // The pieces of the state a plot is drawn from.
 inline PlotInput plotInputOf(ProgramState& state)
 {
-    return {state.datafile,      state.currentDatafileName, state.configuration, state.c4Correction,
-            state.scaleSettings, state.graphicsMode,        state.colourDisplay};
+    return readPlotInput(state.datafile, state.currentDatafileName, state.configuration, state.c4Correction,
+                         state.scaleSettings, state.graphicsMode, state.colourDisplay);
 }
 
 }  // namespace zyl

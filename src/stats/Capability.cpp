@@ -9,21 +9,20 @@ namespace zyl {
 
 bool limitsFlag(float lslValue, float uslValue) { return !(lslValue == 0 && uslValue == 0); }
 
-PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale)
+PlotLimits plotLimits(const PlotHeader& header)
 {
     PlotLimits limits;
-    const ScaleType scaleType = scaleTypeOf(datafile.text(line::scaleType));
-    limits.lowerGiven = datafile.text(line::lsl) != "NONE";
-    limits.upperGiven = datafile.text(line::usl) != "NONE";
-    limits.limitsFlag = limitsFlag(scale.lslValue, scale.uslValue);
+    limits.lowerGiven = header.lsl.has_value();
+    limits.upperGiven = header.usl.has_value();
+    limits.limitsFlag = header.limitsGiven();
     // Without limits neither LT nor UT is drawn or used, and the forms let
     // a logarithmic scale through then: its logarithm of 0 is never taken.
     if (!limits.limitsFlag)
         return limits;
-    if (limits.lowerGiven)
-        limits.lower = static_cast<float>(scaleTransform(scale.lslValue, scaleType, 0));
-    if (limits.upperGiven)
-        limits.upper = static_cast<float>(scaleTransform(scale.uslValue, scaleType, 0));
+    if (header.lsl)
+        limits.lower = static_cast<float>(scaleTransform(*header.lsl, header.scaleType, 0));
+    if (header.usl)
+        limits.upper = static_cast<float>(scaleTransform(*header.usl, header.scaleType, 0));
     return limits;
 }
 

@@ -153,12 +153,12 @@ void setLineEnds(NormalFit& fit, int sigmaScale)
     fit.highEnd = fit.mean + sigmaScale * fit.sigma;
 }
 
-NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, bool c4Correction, int sigmaScale)
+NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, ScaleType scaleType,
+                     bool c4Correction, int sigmaScale)
 {
     Dataset& dataset = datafile.dataset(k);
     if (dataset.count < 2)
         return {};
-    const ScaleType scaleType = scaleTypeOf(datafile.text(line::scaleType));
     NormalFit fit = datafile.isFrequency(k) ? fitFrequencyDataset(dataset, points, scaleType, c4Correction)
                                             : fitRawDataset(points, scaleType, c4Correction);
     if (fit.fitted)

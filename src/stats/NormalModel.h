@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "datafile/Datafile.h"
-#include "stats/ScaleSettings.h"
+#include "stats/PlotHeader.h"
 #include "stats/ScaleTransform.h"
 
 namespace zyl {
@@ -125,8 +125,8 @@ void setLineEnds(NormalFit& fit, int sigmaScale);
 
 // The whole fit of dataset k through its points: none for a count below 2,
 // otherwise the raw or frequency fit followed by the line ends.
-NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, bool c4Correction,
-                     int sigmaScale);
+NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, ScaleType scaleType,
+                     bool c4Correction, int sigmaScale);
 
 // True when the line lies wholly outside the scale T(min)..T(max).
 bool lineOutsideScale(const NormalFit& fit, double scaleMinT, double scaleMaxT);
@@ -140,17 +140,16 @@ void updatePeakHeight(float& maxPeakHeight, const NormalFit& fit, double scaleMi
 // false when the LSL and USL values are both exactly 0 (no limits).
 bool limitsFlag(float lslValue, float uslValue);
 
-// The specification limits of one plot in plot-scale units. A limit is
-// missing only when its description field is the text "NONE"; LT and UT are
+// The specification limits of one plot in plot-scale units. LT and UT are
 // 0 for a missing limit.
 struct PlotLimits {
-    bool lowerGiven = false;  // LSL field is not "NONE"
-    bool upperGiven = false;  // USL field is not "NONE"
+    bool lowerGiven = false;  // the header has an LSL
+    bool upperGiven = false;  // the header has a USL
     float lower = 0;          // LT
     float upper = 0;          // UT
     bool limitsFlag = false;
 };
-PlotLimits plotLimits(const Datafile& datafile, const ScaleSettings& scale);
+PlotLimits plotLimits(const PlotHeader& header);
 
 // Capability figures for the whole run, 1-based by dataset for Cp and Cpk.
 struct CapabilityFigures {

@@ -12,6 +12,7 @@ struct ScaleSettings {
     float scaleMaximum = 0;
     float scaleRange = 0;
     std::string labelFormat;  // digit mask such as "###0.00"
+    int decimals = 0;         // the places of the labels
 };
 
 }  // namespace zyl

@@ -77,6 +77,7 @@ void wipePreview(TextScreen& text)
 std::optional<ScaleFormResult> askSatisfactory(Machine& machine, ScaleSettings& settings, int decimals)
 {
     TextScreen& text = machine.text();
+    settings.decimals = decimals;
     settings.labelFormat = buildLabelFormat(decimals, labelExponent(settings.scaleMinimum, settings.scaleMaximum));
     settings.scaleRange = scaleRangeOf(settings.scaleMinimum, settings.scaleMaximum);
     drawPreview(text, settings);

@@ -104,7 +104,7 @@ protected:
     }
     std::string plot()
     {
-        const PlotInput input{datafile, name, configuration, false, scale, 12, true};
+        const PlotInput input = readPlotInput(datafile, name, configuration, false, scale, 12, true);
         plotHpgl(machine, input, records);
         return ports.captured.jobs.empty() ? "" : ports.captured.jobs.back().bytes;
     }
@@ -210,7 +210,7 @@ TEST_F(HpglOutputTest, TheKeptPlotIsThePlotThePortReceives)
     for (const char* device : {"5", "6", "9"}) {
         configuration[cfg::outputDevice] = device;
         PlotRecords alone;
-        const PlotInput input{datafile, name, configuration, false, scale, 9, true};
+        const PlotInput input = readPlotInput(datafile, name, configuration, false, scale, 9, true);
         const std::string kept =
             hpglPlot(input, alone, {readSettings(configuration).device, fakes.clock.date(), fakes.clock.time()});
         fakes.keyboard.keys = {key::Enter};

@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         f.state.configuration[cfg::confidenceIntervals] = "95";
+        f.setUp();
         f.raw(1, "A", {1, 2, 3, 4, 5});
         bounds.minAverage = 1.5;
         bounds.maxAverage = 4.25;
@@ -45,8 +46,8 @@ protected:
 
     IntervalRowTexts row(IntervalRow which)
     {
-        const StatisticsRowSource source{f.state.datafile, readSettings(f.state.configuration), f.context.limits,
-                                         f.records.capability};
+        const StatisticsRowSource source{f.state.datafile, f.context.input.header.scaleType, f.context.input.settings,
+                                         f.context.limits, f.records.capability};
         return intervalRowTexts(source, bounds, which, intervalRowY(which, f.state.graphicsMode));
     }
 };
@@ -80,6 +81,7 @@ TEST_F(IntervalRowTest, OnlyUslLeavesUnderAndCpEmpty)
 TEST_F(IntervalRowTest, NormalLineOffShowsAverageAndDeviationOnly)
 {
     f.state.configuration[cfg::normalLine] = "N";
+    f.setUp();
     EXPECT_EQ(pairs(row(IntervalRow::max).figures), (Texts{{230, "   4.250"}, {315, "    4.50"}}));
 }
 

@@ -43,8 +43,8 @@ protected:
     std::vector<Column> row(int k)
     {
         prepareStatisticsRow(f.state.datafile.dataset(k), f.state.datafile.isFrequency(k), f.state.c4Correction);
-        const StatisticsRowSource source{f.state.datafile, readSettings(f.state.configuration), f.context.limits,
-                                         f.records.capability};
+        const StatisticsRowSource source{f.state.datafile, f.context.input.header.scaleType, f.context.input.settings,
+                                         f.context.limits, f.records.capability};
         return columns(statisticsRowTexts(source, k, 128));
     }
 };
@@ -83,6 +83,7 @@ TEST_F(StatisticsRowTest, MinimumAndMaximumWithoutCapabilityColumns)
     // The normal line off.
     f.setLimits("0", 0, "10", 10);
     f.state.configuration[cfg::normalLine] = "N";
+    f.setUp();
     EXPECT_EQ(row(1), minMax);
 }
 
@@ -192,6 +193,7 @@ TEST(DrawStatisticsRowTest, DatasetOneEndsWithTheIntervalRows)
 {
     test::StatisticsFixture f;
     f.state.configuration[cfg::confidenceIntervals] = "95";
+    f.setUp();
     f.raw(1, "A", {1, 2, 3, 4, 5});
     statisticsRowSteps(f.context, f.steps, 1);
     ASSERT_FALSE(f.textsAt(103).empty());

@@ -58,8 +58,9 @@ struct StatisticsFixture {
         setUp();
     }
 
-    // Geometry, colours, limits and row heights as the plot sets them before
-    // drawing; again after the test changed the state.
+    // The input read from the state, and geometry, colours, limits and row
+    // heights as the plot sets them before drawing; again after the test
+    // changed the state.
     void setUp()
     {
         context.input.graphicsMode = state.graphicsMode;
@@ -67,10 +68,12 @@ struct StatisticsFixture {
         context.input.c4Correction = state.c4Correction;
         t.screen.setGraphicsMode(state.graphicsMode);
         context.graphics().setWindow(0, 0, 1000, 1000);
-        context.colours = plotColours(state.configuration, state.colourDisplay);
-        context.geometry = plotGeometry(state.scaleSettings, scaleTypeOf(state.datafile.text(line::scaleType)),
-                                        readSettings(state.configuration).sigmaScale.get());
-        context.limits = plotLimits(state.datafile, state.scaleSettings);
+        context.input.datafileName = state.currentDatafileName;
+        context.input.header = readPlotHeader(state.datafile, state.scaleSettings);
+        context.input.settings = readSettings(state.configuration);
+        context.colours = plotColours(context.input.settings.pens, state.colourDisplay);
+        context.geometry = plotGeometry(context.input.header, context.input.settings.sigmaScale.get());
+        context.limits = plotLimits(context.input.header);
         for (int k = 1; k <= datasetCount; ++k)
             context.rowY[static_cast<std::size_t>(k)] = statisticsRowY(k, state.graphicsMode);
     }

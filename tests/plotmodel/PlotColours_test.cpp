@@ -26,7 +26,7 @@ TEST(PlotColours, GridLinesUseTheDarkerForm)
 
 TEST(PlotColours, RolesOfTheDefaultConfiguration)
 {
-    const PlotColours colour = plotColours(defaultConfiguration(), true);
+    const PlotColours colour = plotColours(readSettings(defaultConfiguration()).pens, true);
     EXPECT_EQ(colour.border, 15);
     EXPECT_EQ(colour.headings, 15);
     EXPECT_EQ(colour.coarseGrid, 15);
@@ -37,7 +37,7 @@ TEST(PlotColours, RolesOfTheDefaultConfiguration)
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(colour.datasetColour(k), datasets[k - 1]) << k;
 
-    const PlotColours mono = plotColours(defaultConfiguration(), false);
+    const PlotColours mono = plotColours(readSettings(defaultConfiguration()).pens, false);
     EXPECT_EQ(mono.border, 3);
     EXPECT_EQ(mono.coarseGridLine, 3);
     EXPECT_EQ(mono.fineGridLine, 1);
@@ -49,16 +49,16 @@ TEST(PlotColours, ANumberOutsideTheTableFails)
 {
     Configuration c = defaultConfiguration();
     c[cfg::dataset1Colour] = "7";  // the table's last entry
-    EXPECT_EQ(plotColours(c, true).datasetColour(1), 9);
+    EXPECT_EQ(plotColours(readSettings(c).pens, true).datasetColour(1), 9);
     c[cfg::dataset1Colour] = "8";
     try {
-        plotColours(c, true);
+        plotColours(readSettings(c).pens, true);
         ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code(), FailureCode::SubscriptOutOfRange);
     }
     c[cfg::dataset1Colour] = "";  // an empty value is colour 0
-    EXPECT_EQ(plotColours(c, true).datasetColour(1), 0);
+    EXPECT_EQ(plotColours(readSettings(c).pens, true).datasetColour(1), 0);
 }
 
 TEST(PlotColours, DatasetSymbols)

@@ -13,18 +13,18 @@
 namespace zyl {
 namespace {
 
-ScaleSettings scale(float minimum, float maximum, std::string format = "#0.0")
+PlotHeader scale(float minimum, float maximum, ScaleType type)
 {
-    ScaleSettings s;
-    s.scaleMinimum = minimum;
-    s.scaleMaximum = maximum;
-    s.labelFormat = std::move(format);
-    return s;
+    PlotHeader h;
+    h.scaleMinimum = minimum;
+    h.scaleMaximum = maximum;
+    h.scaleType = type;
+    return h;
 }
 
 TEST(PlotGeometry, LinearValueAxisRunsFrom100To520)
 {
-    const PlotGeometry g = plotGeometry(scale(0, 10), ScaleType::linear, 3);
+    const PlotGeometry g = plotGeometry(scale(0, 10, ScaleType::linear), 3);
     EXPECT_DOUBLE_EQ(g.factor, 42);
     EXPECT_DOUBLE_EQ(g.xOf(0), 100);
     EXPECT_DOUBLE_EQ(g.xOf(2.5), 205);
@@ -34,23 +34,23 @@ TEST(PlotGeometry, LinearValueAxisRunsFrom100To520)
 
 TEST(PlotGeometry, LogarithmicAxisIsLinearInLogarithms)
 {
-    const PlotGeometry g = plotGeometry(scale(1, 100), ScaleType::logarithm, 3);
+    const PlotGeometry g = plotGeometry(scale(1, 100, ScaleType::logarithm), 3);
     EXPECT_DOUBLE_EQ(g.scaleMinT, 0);
     EXPECT_NEAR(g.xOf(g.transform(10)), 310, 1e-9);
     EXPECT_NEAR(g.inverse(g.transform(10)), 10, 1e-12);
-    const PlotGeometry sqr = plotGeometry(scale(0, 16), ScaleType::squareRoot, 3);
+    const PlotGeometry sqr = plotGeometry(scale(0, 16, ScaleType::squareRoot), 3);
     EXPECT_NEAR(sqr.xOf(sqr.transform(4)), 310, 1e-9);
 }
 
 TEST(PlotGeometry, ProbabilityAxisRunsFromMinusSToPlusS)
 {
     for (const int s : {3, 4}) {
-        const PlotGeometry g = plotGeometry(scale(0, 10), ScaleType::linear, s);
+        const PlotGeometry g = plotGeometry(scale(0, 10, ScaleType::linear), s);
         EXPECT_DOUBLE_EQ(g.yOf(-s), 250);
         EXPECT_DOUBLE_EQ(g.yOf(0), 525);
         EXPECT_DOUBLE_EQ(g.yOf(s), 800);
     }
-    const PlotGeometry g3 = plotGeometry(scale(0, 10), ScaleType::linear, 3);
+    const PlotGeometry g3 = plotGeometry(scale(0, 10, ScaleType::linear), 3);
     EXPECT_NEAR(g3.yOf(-2), 341.6667, 1e-4);
     // A cumulative 50 % lies a hair below the middle: the quantile of 0.5
     // is a tiny negative number.
@@ -161,7 +161,7 @@ TEST(PlotGeometry, ValueAxisLabelsLeaveRoomByTheLengthOfTheFormat)
 {
     // Eight characters need more than 80 units; tenths lie 42 apart, so
     // only every second middle label fits; the maximum needs 72.
-    const PlotGeometry g = plotGeometry(scale(0, 10), ScaleType::linear, 3);
+    const PlotGeometry g = plotGeometry(scale(0, 10, ScaleType::linear), 3);
     const std::vector<PlacedText> wide = valueAxisLabels(g, "####0.00");
     ASSERT_EQ(wide.size(), 6u);
     EXPECT_EQ(wide[0].x, 76);
@@ -178,7 +178,7 @@ TEST(PlotGeometry, ValueAxisLabelsLeaveRoomByTheLengthOfTheFormat)
     EXPECT_EQ(wide[5].text, "10.00");
     // Nine characters: every third tenth, and the maximum lies too close.
     const std::vector<PlacedText> crowded =
-        valueAxisLabels(plotGeometry(scale(0, 9), ScaleType::linear, 3), "#####0.00");
+        valueAxisLabels(plotGeometry(scale(0, 9, ScaleType::linear), 3), "#####0.00");
     ASSERT_EQ(crowded.size(), 4u);
     EXPECT_EQ(crowded[1].text, "2.70");
     EXPECT_EQ(crowded.back().text, "8.10");
@@ -194,7 +194,7 @@ TEST(PlotGeometry, ValueAxisLabelsLeaveRoomByTheLengthOfTheFormat)
 TEST(PlotGeometry, ValueAxisLabelsOfALogarithmicScale)
 {
     // On a LOG scale the tenths of the data range crowd towards the right.
-    const PlotGeometry g = plotGeometry(scale(1, 100), ScaleType::logarithm, 3);
+    const PlotGeometry g = plotGeometry(scale(1, 100, ScaleType::logarithm), 3);
     const std::vector<PlacedText> labels = valueAxisLabels(g, "##0");
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.front().text, "1");

@@ -71,9 +71,8 @@ protected:
 
     std::vector<std::string> walk(RecordedSteps& steps)
     {
-        PlotFigures figures(PlotInput{datafile, name, configuration, false, scale}, records);
+        PlotFigures figures(readPlotInput(datafile, name, configuration, false, scale), records);
         preparePlot(figures);
-        figures.limits = plotLimits(datafile, scale);
         finished = runDatasetPasses(figures, steps);
         return steps.steps;
     }
@@ -205,7 +204,7 @@ TEST_F(PlotPassesTest, TheWalkCoversTheWholePlotInOneOrder)
         datafile.dataset(k).count = 0;
     test::fillRawDataset(datafile.dataset(2), {7});
     WalkedSteps steps;
-    PlotFigures figures(PlotInput{datafile, name, configuration, false, scale}, records);
+    PlotFigures figures(readPlotInput(datafile, name, configuration, false, scale), records);
     preparePlot(figures);
     EXPECT_TRUE(runPlotPasses(figures, steps));
     EXPECT_EQ(steps.steps, (std::vector<std::string>{"frame",
@@ -244,7 +243,7 @@ TEST_F(PlotPassesTest, ABackgroundStepThatEndsThePlotIsItsLast)
     for (const char* refused : {"frame", "grid", "probability axis", "sigma axis", "axis titles", "titles", "limits"}) {
         WalkedSteps steps;
         steps.refuse = refused;
-        PlotFigures figures(PlotInput{datafile, name, configuration, false, scale}, records);
+        PlotFigures figures(readPlotInput(datafile, name, configuration, false, scale), records);
         preparePlot(figures);
         EXPECT_FALSE(runPlotPasses(figures, steps)) << refused;
         ASSERT_FALSE(steps.steps.empty());

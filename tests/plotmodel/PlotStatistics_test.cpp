@@ -63,13 +63,15 @@ protected:
         const PlotSettingsCheck check = checkPlotSettings(datafile);
         EXPECT_FALSE(check.refusal);
         scale = check.settings;
-        figures = std::make_unique<PlotFigures>(PlotInput{datafile, name, configuration, false, scale}, records);
-        return collectPlotStatistics(*figures, target);
+        PlotInput input = readPlotInput(datafile, name, configuration, false, scale);
+        input.header.target = target;
+        figures = std::make_unique<PlotFigures>(input, records);
+        return collectPlotStatistics(*figures);
     }
 
-    json document(const PlotStatistics& statistics, std::optional<double> target = std::nullopt)
+    json document(const PlotStatistics& statistics)
     {
-        const StatisticsHeader header{name, datafile, scale, figures->limits, 3, false, target};
+        const StatisticsHeader header{name, figures->input.header, figures->limits, 3, false};
         return json::parse(statisticsJson(header, statistics));
     }
 

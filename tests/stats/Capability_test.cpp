@@ -43,7 +43,7 @@ TEST(PlotLimits, OnlyTheTextNoneMarksAMissingLimit)
     datafile.text(line::usl) = "10";
     scale.lslValue = 0;
     scale.uslValue = 10;
-    PlotLimits s = plotLimits(datafile, scale);
+    PlotLimits s = plotLimits(readPlotHeader(datafile, scale));
     EXPECT_TRUE(s.lowerGiven);
     EXPECT_TRUE(s.upperGiven);
     EXPECT_EQ(s.lower, 0);
@@ -53,7 +53,7 @@ TEST(PlotLimits, OnlyTheTextNoneMarksAMissingLimit)
     datafile.text(line::lsl) = "0";  // an LSL of 0 typed, USL "NONE"
     datafile.text(line::usl) = "NONE";
     scale.uslValue = 0;
-    s = plotLimits(datafile, scale);
+    s = plotLimits(readPlotHeader(datafile, scale));
     EXPECT_TRUE(s.lowerGiven);
     EXPECT_FALSE(s.upperGiven);
     EXPECT_FALSE(s.limitsFlag);
@@ -63,7 +63,7 @@ TEST(PlotLimits, OnlyTheTextNoneMarksAMissingLimit)
     datafile.text(line::usl) = "100";
     scale.lslValue = 0;
     scale.uslValue = 100;
-    s = plotLimits(datafile, scale);
+    s = plotLimits(readPlotHeader(datafile, scale));
     EXPECT_FALSE(s.lowerGiven);
     EXPECT_EQ(s.lower, 0);  // no logarithm of the missing limit
     EXPECT_NEAR(s.upper, 4.6051702, 1e-6);

@@ -18,6 +18,7 @@ protected:
     Datafile datafile;
 
     FitTest() { datafile.text(line::scaleType) = "LIN"; }
+    ScaleType scaleType() const { return scaleTypeOf(datafile.text(line::scaleType)); }
 
     void setRaw(int k, std::initializer_list<float> values)
     {
@@ -78,7 +79,7 @@ TEST_F(FitTest, OneRawValueGivesOnePointAndNoLine)
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_NEAR(points[0].z, normalQuantile(0.5), 1e-15);  // p = 0.625 / 1.25
-    const NormalFit fit = fitDataset(datafile, 1, points, false, 3);
+    const NormalFit fit = fitDataset(datafile, 1, points, scaleType(), false, 3);
     EXPECT_FALSE(fit.fitted);
     EXPECT_EQ(fit.mean, 0);
     EXPECT_EQ(fit.sigma, 0);
@@ -89,14 +90,14 @@ TEST_F(FitTest, RawFitIsMeanAndSampleDeviation)
 {
     setRaw(1, {4.1f, 5.3f, 4.8f, 5.0f, 4.6f});
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
-    const NormalFit fit = fitDataset(datafile, 1, points, false, 3);
+    const NormalFit fit = fitDataset(datafile, 1, points, scaleType(), false, 3);
     ASSERT_TRUE(fit.fitted);
     EXPECT_NEAR(fit.mean, 4.7600000381, 1e-9);
     EXPECT_NEAR(fit.sigma, 0.4505553178, 1e-9);
     EXPECT_NEAR(fit.lowEnd, 4.7600000381 - 3 * 0.4505553178, 1e-8);
     EXPECT_NEAR(fit.highEnd, 4.7600000381 + 3 * 0.4505553178, 1e-8);
 
-    const NormalFit corrected = fitDataset(datafile, 1, points, true, 4);
+    const NormalFit corrected = fitDataset(datafile, 1, points, scaleType(), true, 4);
     EXPECT_NEAR(corrected.sigma, 0.4505553178 / 0.9399856, 1e-7);  // c4(5)
     EXPECT_NEAR(corrected.highEnd, corrected.mean + 4 * corrected.sigma, 1e-12);
 }
@@ -104,7 +105,7 @@ TEST_F(FitTest, RawFitIsMeanAndSampleDeviation)
 TEST_F(FitTest, EqualRawValuesGiveSigmaZeroNotNaN)
 {
     setRaw(1, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
-    const NormalFit fit = fitDataset(datafile, 1, plotPoints(datafile, 1), false, 3);
+    const NormalFit fit = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), false, 3);
     ASSERT_TRUE(fit.fitted);
     EXPECT_EQ(fit.sigma, 0);
     EXPECT_NEAR(fit.mean, 0.1f, 1e-9);
@@ -125,7 +126,7 @@ TEST_F(FitTest, FrequencyPositionsAreMiddlesOfCumulativeSteps)
 TEST_F(FitTest, FrequencyFitWritesThePlotEstimatesIntoTheDataset)
 {
     setClasses(2, {{10, 5}, {20, 10}, {30, 5}});
-    const NormalFit fit = fitDataset(datafile, 2, plotPoints(datafile, 2), false, 3);
+    const NormalFit fit = fitDataset(datafile, 2, plotPoints(datafile, 2), scaleType(), false, 3);
     ASSERT_TRUE(fit.fitted);
     EXPECT_NEAR(fit.sigma, 8.7066403, 1e-5);
     EXPECT_NEAR(fit.mean, 20.0000099, 1e-5);
@@ -142,7 +143,7 @@ TEST_F(FitTest, LeadingEmptyClassIsLeftOut)
     ASSERT_EQ(points.size(), 3u);  // p = 0 and p = 1 give no point
     EXPECT_EQ(points.front().value, 10);
     EXPECT_EQ(points.back().value, 30);
-    const NormalFit fit = fitDataset(datafile, 2, points, false, 3);
+    const NormalFit fit = fitDataset(datafile, 2, points, scaleType(), false, 3);
     EXPECT_NEAR(fit.sigma, 8.7066403, 1e-5);  // as without the empty classes
 }
 
@@ -150,7 +151,7 @@ TEST_F(FitTest, FrequencyFitOnLogScale)
 {
     datafile.text(line::scaleType) = "LOG";
     setClasses(3, {{10, 5}, {20, 10}, {30, 5}});
-    const NormalFit fit = fitDataset(datafile, 3, plotPoints(datafile, 3), false, 3);
+    const NormalFit fit = fitDataset(datafile, 3, plotPoints(datafile, 3), scaleType(), false, 3);
     ASSERT_TRUE(fit.fitted);
     EXPECT_NEAR(fit.mean, 2.8998388, 1e-5);  // in logarithms
     EXPECT_NEAR(fit.sigma, 0.4891928, 1e-6);
@@ -163,8 +164,8 @@ TEST_F(FitTest, FrequencyFitOnLogScale)
 TEST_F(FitTest, FrequencyFitWithC4UsesTheRoundedTotal)
 {
     setClasses(1, {{10, 2.5f}, {20, 5}, {30, 2.5f}});  // F = 10
-    const NormalFit plain = fitDataset(datafile, 1, plotPoints(datafile, 1), false, 3);
-    const NormalFit corrected = fitDataset(datafile, 1, plotPoints(datafile, 1), true, 3);
+    const NormalFit plain = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), false, 3);
+    const NormalFit corrected = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), true, 3);
     EXPECT_NEAR(corrected.sigma, plain.sigma / 0.9726593, 1e-5);  // c4(10)
     EXPECT_NEAR(corrected.mean, plain.mean, 1e-12);               // the centre is taken from the slope
 }
@@ -186,7 +187,7 @@ TEST_F(FitTest, FrequencyDatasetsWithoutASlopeAreNotFitted)
         setClasses(4, c.classes);
         datafile.dataset(4).average = 42;
         datafile.dataset(4).variance = 7;
-        const NormalFit fit = fitDataset(datafile, 4, plotPoints(datafile, 4), true, 3);
+        const NormalFit fit = fitDataset(datafile, 4, plotPoints(datafile, 4), scaleType(), true, 3);
         EXPECT_FALSE(fit.fitted);
         EXPECT_EQ(fit.sigma, 0);
         EXPECT_EQ(datafile.dataset(4).average, 42);
