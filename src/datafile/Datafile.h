@@ -31,6 +31,13 @@ struct Dataset {
     std::array<float, maxDatasetValues + 1> values{};  // values[1..count]
     double sum = 0;
     double sumOfSquares = 0;
+    // The sums of the deviations from the dataset's first number and of
+    // their squares, from which the variance keeps its digits however far
+    // the numbers lie from 0 (datafile/DatasetSums.h).
+    double shift = 0;
+    double shiftedSum = 0;
+    double shiftedSquares = 0;
+    bool shifted = false;
     double average = 0;
     double variance = 0;
     double standardDeviation = 0;

@@ -14,13 +14,32 @@ void startDatasetStatistics(Dataset& dataset)
     dataset.sum = 0;
     dataset.sumOfSquares = 0;
     dataset.totalFrequency = 0;
+    dataset.shiftedSum = 0;
+    dataset.shiftedSquares = 0;
+    dataset.shifted = false;
 }
+
+namespace {
+
+void accumulateShifted(Dataset& dataset, double x, double weight)
+{
+    if (!dataset.shifted) {
+        dataset.shift = x;
+        dataset.shifted = true;
+    }
+    const double d = x - dataset.shift;
+    dataset.shiftedSum += d * weight;
+    dataset.shiftedSquares += d * d * weight;
+}
+
+}  // namespace
 
 void accumulateValue(Dataset& dataset, float x)
 {
     const double v = x;
     dataset.sum += v;
     dataset.sumOfSquares += v * v;
+    accumulateShifted(dataset, v, 1);
     if (x < dataset.minimum)
         dataset.minimum = x;
     if (x > dataset.maximum)
@@ -37,6 +56,7 @@ void accumulatePair(Dataset& dataset, float midpoint, float frequency)
         dataset.maximum = midpoint;
     dataset.sum += m * f;
     dataset.sumOfSquares += m * m * f;
+    accumulateShifted(dataset, m, f);
     dataset.totalFrequency += frequency;
     // A single-precision total that overflows is an overflow, not a total.
     if (!std::isfinite(dataset.totalFrequency))
@@ -54,9 +74,10 @@ void finishDatasetStatistics(Dataset& dataset, bool frequency)
     if (n == 0)
         throw Failure(FailureCode::DivisionByZero);
     dataset.average = dataset.sum / n;
-    // The difference of two large sums can come out a hair below zero for
-    // equal values; the variance itself never is.
-    dataset.variance = std::max(0.0, dataset.sumOfSquares / n - dataset.average * dataset.average);
+    // The difference can come out a hair below zero for equal values; the
+    // variance itself never is.
+    const double meanDeviation = dataset.shiftedSum / n;
+    dataset.variance = std::max(0.0, dataset.shiftedSquares / n - meanDeviation * meanDeviation);
 }
 
 }  // namespace zyl

@@ -17,7 +17,11 @@ void accumulateValue(Dataset& dataset, float x);
 void accumulatePair(Dataset& dataset, float midpoint, float frequency);
 // Average and population variance after the last value. The divisor is the
 // total frequency of a frequency dataset and the count of a raw one; with a
-// count of 0 or 1 the average is the sum and the variance 0.
+// count of 0 or 1 the average is the sum and the variance 0. The variance
+// is the mean square deviation from the first number less the square of
+// the mean deviation from it: the same figure as sum of squares / n -
+// average^2, without the digits that difference loses when the numbers
+// share their leading digits (16777214, 16777215, 16777215).
 void finishDatasetStatistics(Dataset& dataset, bool frequency);
 
 }  // namespace zyl

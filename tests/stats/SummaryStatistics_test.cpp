@@ -41,6 +41,24 @@ TEST(SummaryStatistics, RawDatasetOneToFive)
     EXPECT_NEAR(d.standardDeviation, 1.682088, 1e-6);
 }
 
+TEST(SummaryStatistics, NumbersSharingTheirLeadingDigitsKeepTheirSpread)
+{
+    // Sum of squares / n - average^2 gives 0.6124 for these; the variance is
+    // 2/9 and the standard deviation sqrt(1/3).
+    Datafile file;
+    file.dataset(1) = rawDataset({16777214, 16777215, 16777215});
+    computeStandardDeviations(file, false);
+    EXPECT_NEAR(file.dataset(1).standardDeviation, std::sqrt(1 / 3.0), 1e-12);
+
+    Dataset classes;
+    startDatasetStatistics(classes);
+    classes.count = 4;
+    accumulatePair(classes, 16777214, 1);
+    accumulatePair(classes, 16777215, 2);
+    finishDatasetStatistics(classes, true);
+    EXPECT_NEAR(classes.variance, 2 / 9.0, 1e-12);
+}
+
 TEST(SummaryStatistics, FrequencyDatasetUsesTheTotalFrequency)
 {
     Dataset d;
