@@ -129,15 +129,12 @@ int readCount(TextCursor& in)
 
 bool readDataset(TextCursor& in, Dataset& d, bool frequency)
 {
-    startDatasetStatistics(d);
     in.readLine();  // "DATASET #k:": the legend comes from the description
     d.count = readCount(in);
     if (!frequency) {
-        for (int i = 1; i <= d.count; ++i) {
+        for (int i = 1; i <= d.count; ++i)
             if (!readNumber(in, d.value(i)))
                 return false;
-            accumulateValue(d, d.value(i));
-        }
     } else {
         for (int i = 1; i <= d.count - 1; i += 2) {
             if (!readNumber(in, d.value(i)))
@@ -145,24 +142,13 @@ bool readDataset(TextCursor& in, Dataset& d, bool frequency)
             d.value(i + 1) = 0;
             if (!in.onlyBlanksLeft() && !readNumber(in, d.value(i + 1)))
                 return false;
-            accumulatePair(d, d.value(i), d.value(i + 1));
         }
-        // The unpaired last number of an odd count takes no part in the
-        // statistics; it is still read so that the lines after it keep
-        // their places.
+        // The unpaired last number of an odd count is still read so that
+        // the lines after it keep their places.
         if (d.count % 2 == 1 && !in.onlyBlanksLeft() && !readNumber(in, d.value(d.count)))
             return false;
     }
-    // Classes whose frequencies are all 0 are a dataset the editor saves:
-    // it is read with no average or variance (each plot and summary shows
-    // no observations), so that every part can read what another wrote.
-    if (frequency && d.count > 1 && d.totalFrequency == 0) {
-        d.average = 0;
-        d.variance = 0;
-    } else {
-        finishDatasetStatistics(d, frequency);
-    }
-    d.loadedMaximum = d.maximum;
+    loadedStatistics(d, frequency);
     return true;
 }
 

@@ -80,4 +80,25 @@ void finishDatasetStatistics(Dataset& dataset, bool frequency)
     dataset.variance = std::max(0.0, dataset.shiftedSquares / n - meanDeviation * meanDeviation);
 }
 
+void loadedStatistics(Dataset& dataset, bool frequency)
+{
+    startDatasetStatistics(dataset);
+    if (!frequency)
+        for (int i = 1; i <= dataset.count; ++i)
+            accumulateValue(dataset, dataset.value(i));
+    else
+        for (int i = 1; i <= dataset.count - 1; i += 2)
+            accumulatePair(dataset, dataset.value(i), dataset.value(i + 1));
+    // Classes whose frequencies are all 0 are a dataset the editor saves:
+    // it is read with no average or variance (each plot and summary shows
+    // no observations), so that every part can read what another wrote.
+    if (frequency && dataset.count > 1 && dataset.totalFrequency == 0) {
+        dataset.average = 0;
+        dataset.variance = 0;
+    } else {
+        finishDatasetStatistics(dataset, frequency);
+    }
+    dataset.loadedMaximum = dataset.maximum;
+}
+
 }  // namespace zyl

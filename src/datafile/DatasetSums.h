@@ -23,5 +23,11 @@ void accumulatePair(Dataset& dataset, float midpoint, float frequency);
 // average^2, without the digits that difference loses when the numbers
 // share their leading digits (16777214, 16777215, 16777215).
 void finishDatasetStatistics(Dataset& dataset, bool frequency);
+// The statistics of a dataset's stored numbers as a datafile read from its
+// file has them: a frequency dataset's numbers are mid-point and frequency
+// in turn (the unpaired last number of an odd count takes no part), one
+// whose frequencies are all 0 has no average or variance; the loaded
+// maximum is the maximum.
+void loadedStatistics(Dataset& dataset, bool frequency);
 
 }  // namespace zyl

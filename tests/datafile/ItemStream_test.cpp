@@ -7,27 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "support/PieceReader.h"
+
 namespace zyl {
 namespace {
 
-// A file handed out in pieces of at most pieceSize bytes, so that items,
-// quotes and CR LF pairs fall across the pieces.
-class PieceReader : public FileReader {
-public:
-    PieceReader(std::string text, std::size_t pieceSize) : text_(std::move(text)), pieceSize_(pieceSize) {}
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min({size, pieceSize_, text_.size() - pos_});
-        std::memcpy(buffer, text_.data() + pos_, n);
-        pos_ += n;
-        return n;
-    }
-
-private:
-    std::string text_;
-    std::size_t pieceSize_;
-    std::size_t pos_ = 0;
-};
+using test::PieceReader;
 
 std::vector<std::string> items(ItemStream stream)
 {

@@ -7,29 +7,12 @@
 
 #include "platform/FileSystem.h"
 
+#include "support/PieceReader.h"
+
 namespace zyl {
 namespace {
 
-// A reader that hands at most `most` bytes a call, as a pipe or a slow
-// file may, and says how much it was asked for in all.
-class PieceReader : public FileReader {
-public:
-    PieceReader(std::string text, std::size_t most) : text_(std::move(text)), most_(most) {}
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        asked += size;
-        const std::size_t n = std::min({size, most_, text_.size() - at_});
-        std::memcpy(buffer, text_.data() + at_, n);
-        at_ += n;
-        return n;
-    }
-    std::size_t asked = 0;
-
-private:
-    std::string text_;
-    std::size_t most_;
-    std::size_t at_ = 0;
-};
+using test::PieceReader;
 
 // A text of n bytes that shows a byte out of place or lost.
 std::string numbered(std::size_t n)
