@@ -2,53 +2,74 @@
 # check` is the quick loop of editing (one build, the whole suite once).
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
-# One package a line, in alphabetical order.
-PACKAGES := \
-  bash-completion \
-  chromium \
-  chromium-driver \
-  clang \
-  clang-format \
+# The Debian packages, one a line in alphabetical order, in three sets:
+# what building and running the program needs (make run, make install and
+# make deb), what the test suite adds (make check, make test) and what the
+# browser build adds (make web, make web-test). Each target installs only
+# the sets it uses; make test, which runs everything, installs all three.
+PROGRAM_PACKAGES := \
   cmake \
   console-setup-linux \
-  desktop-file-utils \
   dpkg-dev \
-  emscripten \
   g++ \
-  groff-base \
-  hp2xx \
-  libbenchmark-dev \
   libboost-dev \
   libcairo2-dev \
   libchafa-dev \
-  libclang-rt-14-dev \
   libdeflate-dev \
-  libfast-float-dev \
-  libfmt-dev \
-  libfuzzer-14-dev \
-  libgtest-dev \
   libncurses-dev \
   libpng-dev \
   librsvg2-bin \
   libsdl2-dev \
   libvterm-dev \
-  libxml2-dev \
   lintian \
   make \
   nlohmann-json3-dev \
-  node-acorn \
   pkg-config \
+  scdoc \
+  zlib1g-dev
+TEST_PACKAGES := \
+  appstream \
+  bash-completion \
+  clang \
+  clang-format \
+  desktop-file-utils \
+  groff-base \
+  hp2xx \
+  libbenchmark-dev \
+  libclang-rt-14-dev \
+  libfast-float-dev \
+  libfmt-dev \
+  libfuzzer-14-dev \
+  libgtest-dev \
+  libxml2-dev \
   poppler-utils \
   python3 \
-  python3-selenium \
-  scdoc \
   shared-mime-info \
   tmux \
-  zlib1g-dev
+  x11-utils \
+  xvfb
+WEB_PACKAGES := \
+  chromium \
+  chromium-driver \
+  emscripten \
+  libfast-float-dev \
+  libfmt-dev \
+  node-acorn \
+  python3 \
+  python3-selenium
 SAMPLES  := samples
-# make install: where the tree goes, and a folder to stage it in.
+# make install: where the tree goes, a folder to stage it in, and 0 to
+# keep the symbols.
 PREFIX   ?= /usr/local
 DESTDIR  ?=
+STRIP    ?= 1
+# The dates that go into what is built, the manual pages' and those of the
+# package's archives, are the last commit's unless SOURCE_DATE_EPOCH is set:
+# two builds of one commit are the same to the byte.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 # make deb builds in a folder of its own, with Debian's flags.
 DEB      ?= build-deb
 # The browser build (make web), with Debian's emscripten; its em++ finds
@@ -71,14 +92,15 @@ SANITIZER_ENV := \
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 3
 
-.PHONY: all deps build install deb web serve-web web-test sanitize-build check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
+.PHONY: all deps deps-test deps-web program build install uninstall deb web serve-web web-test sanitize-build \
+  check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
 
 all: build
 
-# Installs the missing Debian build packages when run as root; otherwise
+# Installs the missing packages of a set when run as root; otherwise
 # prints the one line that installs them and stops.
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+define install-packages
+	@missing=$$(for p in $(sort $(1)); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -86,23 +108,38 @@ deps:
 	    echo "Installing:" $$missing; \
 	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	  else \
-	    echo "Missing build packages. Run:"; \
+	    echo "Missing packages. Run:"; \
 	    echo "  sudo apt-get install -y" $$missing; \
 	    exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-packages,$(PROGRAM_PACKAGES))
+deps-test:
+	$(call install-packages,$(PROGRAM_PACKAGES) $(TEST_PACKAGES))
+deps-web:
+	$(call install-packages,$(PROGRAM_PACKAGES) $(WEB_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: CMakeLists.txt
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYL_WARNINGS_AS_ERRORS=ON
 
-build: deps $(BUILD)/CMakeCache.txt
+# The program and its modules alone (make run, make demo).
+program: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zyl
+
+# Everything, the tests among it. A build folder configured before the
+# test packages were there is configured again to find them.
+build: deps-test $(BUILD)/CMakeCache.txt
+	@grep -q '^ZYL_TESTS_FOUND:INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 $(SANITIZE)/CMakeCache.txt: CMakeLists.txt
 	cmake -S . -B $(SANITIZE) -DZYL_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only"
 
-sanitize-build: deps $(SANITIZE)/CMakeCache.txt
+sanitize-build: deps-test $(SANITIZE)/CMakeCache.txt
 	cmake --build $(SANITIZE) -j $(JOBS)
 
 # The normal build and the whole suite, the house style among it: no
@@ -133,7 +170,7 @@ $(WEB)/CMakeCache.txt: CMakeLists.txt cmake/Web.cmake
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel \
 	  -DZYL_CP437_FONT_SOURCE=$(abspath $(BUILD))/tools/Cp437FontData.cpp
 
-web: deps $(BUILD)/CMakeCache.txt
+web: deps-web $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) --target cp437_font
 	$(MAKE) --no-print-directory $(WEB)/CMakeCache.txt
 	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
@@ -144,10 +181,10 @@ serve-web: web
 
 # The browser build against the native one: the same key scripts under node,
 # then the page in headless Chromium. Debian's python3, which has selenium.
-web-test: web build
+web-test: web program
 	/usr/bin/python3 tests/web/web_test.py $(BUILD) $(WEB)
 
-run: build
+run: program
 	mkdir -p $(SAMPLES)
 	cd $(SAMPLES) && ../$(BUILD)/zyl
 
@@ -162,8 +199,14 @@ check-numbers: build
 	$(BUILD)/zyl_number_check
 	$(BUILD)/zyl_conversion_check 10000000
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+# Stripped unless STRIP=0; make uninstall with the same PREFIX and DESTDIR
+# removes exactly what the last install there put in place.
+install: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target installed
+	@tools/install_tree.sh install $(BUILD) "$(PREFIX)" "$(DESTDIR)" $(STRIP)
+
+uninstall:
+	@tools/install_tree.sh uninstall $(BUILD) "$(PREFIX)" "$(DESTDIR)"
 
 # Built with Debian's compiler and linker flags, hardening and all; its
 # warnings are the suite's to fail on, not the package's.
@@ -181,12 +224,13 @@ deb: deps $(DEB)/CMakeCache.txt
 	lintian --fail-on error $(DEB)/packages/*.deb
 	@echo "The package is" $(DEB)/packages/*.deb
 
-demo: build
+demo: program
 	cd $(SAMPLES) && ../$(BUILD)/zyl plot RAW --png ../$(BUILD)/demo.png
 	@echo "The plot is in $(BUILD)/demo.png"
 
 # Brings every C++ source into the house style of .clang-format.
-format: deps
+format:
+	$(call install-packages,clang-format)
 	tools/house_style.sh --fix
 
 clean:

@@ -3,7 +3,7 @@
 # under a prefix of its own, run from there, with its pages, desktop entry,
 # MIME type and bash completion checked by the tools that read them.
 #
-#   installed_tree.sh CMAKE BUILD_DIR program|pages|desktop|completion
+#   installed_tree.sh CMAKE BUILD_DIR program|pages|desktop|window|completion|uninstall
 #
 # Exit status 77 skips a check whose tool is missing, saying which.
 set -eu
@@ -65,15 +65,73 @@ desktop)
     need update-mime-database "package shared-mime-info"
     desktop-file-validate "$tree/share/applications/velmaris.desktop" || fail "desktop entry"
     grep -qx 'Exec=zyl %f' "$tree/share/applications/velmaris.desktop" || fail "Exec of the desktop entry"
-    for icon in scalable/apps/velmaris.svg 48x48/apps/velmaris.png 256x256/apps/velmaris.png; do
-        [ -s "$tree/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+    [ -s "$tree/share/icons/hicolor/scalable/apps/velmaris.svg" ] || fail "no scalable icon"
+    for size in 16 24 32 48 64 128 256; do
+        icon=$tree/share/icons/hicolor/${size}x$size/apps/velmaris.png
+        [ -s "$icon" ] || fail "no icon of $size pixels"
+        # A PNG's width and height are the big-endian words at 16 and 20.
+        set -- $(od -An -tu1 -j16 -N8 "$icon")
+        [ "$(($1 << 24 | $2 << 16 | $3 << 8 | $4)) $(($5 << 24 | $6 << 16 | $7 << 8 | $8))" = "$size $size" ] ||
+            fail "the icon of $size pixels is not $size x $size"
     done
+    need appstreamcli "package appstream"
+    metainfo=$tree/share/metainfo/example.velmaris.Velmaris.metainfo.xml
+    appstreamcli validate --no-net "$metainfo" >/dev/null || fail "$(appstreamcli validate --no-net "$metainfo")"
+    grep -q "<release version=\"$("$tree/bin/zyl" --version | sed 's/.* //')\"" "$metainfo" ||
+        fail "the metainfo's release is not the program's version"
     mime=$tree/share/mime
     warnings=$(XDG_DATA_DIRS=$tree/share update-mime-database "$mime" 2>&1) || fail "update-mime-database"
     [ -z "$warnings" ] || fail "update-mime-database: $warnings"
     grep -qx '50:application/x-velmaris-datafile:\*.zyl' "$mime/globs2" || fail "no glob of datafiles"
     grep -q 'MimeType=application/x-velmaris-datafile;' "$tree/share/applications/velmaris.desktop" ||
         fail "the desktop entry does not open datafiles"
+    ;;
+window)
+    # The window on an X server of its own: its class is the desktop
+    # entry's StartupWMClass, and it carries an icon (_NET_WM_ICON).
+    need Xvfb "package xvfb"
+    need xprop "package x11-utils"
+    mkdir "$stage/work" && cd "$stage/work"
+    # The server takes a free display and writes its number once it serves.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display.txt 2>/dev/null &
+    server=$!
+    window=
+    trap 'kill $server $window 2>/dev/null; rm -rf "$stage"' EXIT
+    for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
+    display=:$(cat display.txt)
+    [ "$display" != : ] || fail "Xvfb did not start"
+    DISPLAY=$display SDL_VIDEODRIVER=x11 "$tree/bin/zyl" 2>window.txt &
+    window=$!
+    properties=
+    for _ in $(seq 100); do
+        properties=$(xprop -display "$display" -name Velmaris WM_CLASS _NET_WM_ICON 2>/dev/null | head -c 200) &&
+            [ -n "$properties" ] && break
+        sleep 0.1
+    done
+    [ -n "$properties" ] || fail "no window named Velmaris: $(cat window.txt)"
+    class=$(sed -n 's/^StartupWMClass=//p' "$tree/share/applications/velmaris.desktop")
+    [ -n "$class" ] || fail "the desktop entry has no StartupWMClass"
+    echo "$properties" | grep -q "^WM_CLASS(STRING) = \"$class\", \"$class\"" ||
+        fail "the window's class is not $class: $properties"
+    echo "$properties" | grep -q '^_NET_WM_ICON(CARDINAL) = 	Icon (64 x 64)' ||
+        fail "the window has no icon of 64 x 64: $properties"
+    ;;
+uninstall)
+    # make install and make uninstall: the binary and its modules stripped
+    # (STRIP=0 keeps the symbols), and nothing left behind, not even the
+    # folders the install made.
+    install=$(dirname "$0")/../../tools/install_tree.sh
+    for strip in 1 0; do
+        root=$stage/other/root
+        CMAKE=$cmake sh "$install" install "$build" $prefix "$root" $strip >/dev/null
+        for file in bin/zyl lib/velmaris/zyl-sdl.so; do
+            symbols=no
+            if readelf -S "$root$prefix/$file" | grep -q '\.symtab'; then symbols=yes; fi
+            [ $symbols = $([ $strip = 1 ] && echo no || echo yes) ] || fail "STRIP=$strip: symbols of $file: $symbols"
+        done
+        CMAKE=$cmake sh "$install" uninstall "$build" $prefix "$root" >/dev/null
+        [ ! -e "$stage/other/root" ] || fail "left after make uninstall: $(find "$stage/other")"
+    done
     ;;
 completion)
     need bash "package bash"

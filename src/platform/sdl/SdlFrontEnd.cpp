@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -12,10 +13,14 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlView.h"
+#include "platform/sdl/WindowIcon.h"
 
 namespace zyl {
 
 namespace {
+
+// The StartupWMClass of the desktop entry (packaging/velmaris.desktop).
+constexpr const char* windowClass = "velmaris";
 
 // Closing the window is switching the machine off: the program ends where it
 // stands, at the key it waits for or the Escape check of its drawing, and
@@ -132,6 +137,11 @@ std::unique_ptr<SdlFrontEnd> openSdlFrontEnd(std::string& whyNot)
     // command; the blanking screen saver is not held off.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window's class is the one the desktop entry names (StartupWMClass),
+    // so that a dock shows the entry's icon and name for it; one set by the
+    // user stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
     int started = 0;
     {
         const QuietStandardError quiet;
@@ -166,6 +176,13 @@ std::unique_ptr<SdlFrontEnd> openSdlFrontEnd(std::string& whyNot)
         SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
+    }
+    // _NET_WM_ICON: the icon of the window for docks and task switchers.
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(windowIconRgba), windowIconWidth,
+                                               windowIconHeight, 32, windowIconWidth * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
     }
     SDL_SetWindowMinimumSize(window, 320, 240);
     SDL_StartTextInput();
