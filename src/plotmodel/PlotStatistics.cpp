@@ -81,22 +81,25 @@ void addPeerFigures(const PlotFigures& figures, int confidence, DatasetStatistic
         s.andersonDarling = andersonDarling(*values);
         s.shapiroWilk = shapiroWilk(*values);
     }
-    // From Cp, Cpk and n as the documents write them, so that a reader who
-    // redoes the intervals from those figures finds the same bounds.
-    const double n = shortestDouble(s.n);
-    if (s.cp)
-        s.cpInterval = cpInterval(shortestDouble(*s.cp), n, confidence);
-    if (s.cpk)
-        s.cpkInterval = cpkInterval(shortestDouble(*s.cpk), n, confidence);
-
+    // From Cp and Cpk before the row clamps them to 0 ... 9.99 (a Cpk of
+    // -0.105 has its interval about -0.105, not about 0), at single
+    // precision as the row has them, and n as the documents write them, so
+    // that a reader who redoes the intervals from figures within the clamp
+    // finds the same bounds. A sigma of 0 has no interval.
     const PlotLimits& limits = figures.limits;
+    const NormalFit& fit = figures.fit(s.number);
+    const double n = shortestDouble(s.n);
+    if (s.cp && fit.sigma > 0)
+        s.cpInterval = cpInterval(shortestDouble(cpBetween(limits, fit.sigma)), n, confidence);
+    if (s.cpk && fit.sigma > 0)
+        s.cpkInterval = cpkInterval(shortestDouble(unclampedCpk(fit.mean, fit.sigma, limits)), n, confidence);
+
     const PlotHeader& header = figures.input.header;
     if (limits.limitsFlag && header.lsl)
         s.ppm.observedUnder = observedPpmBelow(sample, *header.lsl);
     if (limits.limitsFlag && header.usl)
         s.ppm.observedOver = observedPpmAbove(sample, *header.usl);
 
-    const NormalFit& fit = figures.fit(s.number);
     if (!fit.fitted || !(fit.sigma > 0) || !limits.limitsFlag)
         return;
     if (limits.lowerGiven)

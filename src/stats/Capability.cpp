@@ -49,6 +49,15 @@ float cpkToNearer(double centre, double sigma, const PlotLimits& limits)
     return static_cast<float>(nearer / 3.0 / sigma);
 }
 
+float unclampedCpk(double centre, double sigma, const PlotLimits& limits)
+{
+    if (!limits.lowerGiven)
+        return cpkToUpper(centre, sigma, limits);
+    if (!limits.upperGiven)
+        return cpkToLower(centre, sigma, limits);
+    return cpkToNearer(centre, sigma, limits);
+}
+
 float clampCapability(float value) { return std::clamp(value, 0.0f, maxCapability); }
 
 void zeroDeviationFigures(const NormalFit& fit, const PlotLimits& limits, int k, CapabilityFigures& figures)
@@ -74,14 +83,9 @@ void capabilityFigures(const NormalFit& fit, const PlotLimits& limits, bool norm
     if (limits.upperGiven)
         figures.percentOver = percentAbove((limits.upper - mean) / sigma);
 
-    if (!limits.lowerGiven) {
-        figures.cpkOf(k) = cpkToUpper(mean, sigma, limits);
-    } else if (!limits.upperGiven) {
-        figures.cpkOf(k) = cpkToLower(mean, sigma, limits);
-    } else {
+    if (limits.lowerGiven && limits.upperGiven)
         figures.cpOf(k) = cpBetween(limits, sigma);
-        figures.cpkOf(k) = cpkToNearer(mean, sigma, limits);
-    }
+    figures.cpkOf(k) = unclampedCpk(mean, sigma, limits);
     figures.cpOf(k) = clampCapability(figures.cpOf(k));
     figures.cpkOf(k) = clampCapability(figures.cpkOf(k));
 }

@@ -171,6 +171,8 @@ float cpBetween(const PlotLimits& limits, double sigma);
 float cpkToUpper(double centre, double sigma, const PlotLimits& limits);
 float cpkToLower(double centre, double sigma, const PlotLimits& limits);
 float cpkToNearer(double centre, double sigma, const PlotLimits& limits);
+// The row's Cpk before the clamp: to the one limit there is, or the nearer.
+float unclampedCpk(double centre, double sigma, const PlotLimits& limits);
 
 // Clamp of Cp and Cpk to 0 ... 9.99.
 inline constexpr float maxCapability = 9.99f;

@@ -143,6 +143,23 @@ TEST_F(PlotStatisticsTest, PeerFiguresFollowFromThePlotsFigures)
     EXPECT_FALSE(statistics.intervals);                                        // the intervals option is off
 }
 
+TEST_F(PlotStatisticsTest, IntervalsStartFromTheFiguresBeforeTheClamp)
+{
+    // Dataset 2 lies about its upper limit 11.1 (mean 11.1167), so its Cpk
+    // is below 0 and the row shows 0; the interval is about the true one.
+    datafile.text(line::lsl) = "10.5";
+    datafile.text(line::usl) = "11.1";
+    datafile.text(line::scaleMin) = "9";
+    const PlotStatistics statistics = collect();
+    const DatasetStatistics& b = statistics.datasets.at(1);
+    const Moments m = momentsOf(second);
+    const double cpk = (11.1 - m.mean) / (3 * m.sd);
+    ASSERT_LT(cpk, 0);
+    EXPECT_EQ(*b.cpk, 0);
+    ASSERT_TRUE(b.cpkInterval);
+    EXPECT_NEAR((b.cpkInterval->low + b.cpkInterval->high) / 2, cpk, 1e-6);
+}
+
 TEST_F(PlotStatisticsTest, FrequencyDatasetsAreTestedOnTheirClassesExpanded)
 {
     datafile.text(line::legend1 + 1) = "%CLASSES";
