@@ -56,8 +56,9 @@ std::optional<NormalityTest> andersonDarling(std::vector<double> values)
     }
     const double dn = static_cast<double>(n);
     const double a2 = -dn - h / dn;
-    const double modified = a2 * (1 + 0.75 / dn + 2.25 / (dn * dn));
-    return NormalityTest{a2, modifiedStatisticP(modified)};
+    return NormalityTest{a2, andersonDarlingNormalP(a2, dn)};
 }
+
+double andersonDarlingNormalP(double a2, double n) { return modifiedStatisticP(a2 * (1 + 0.75 / n + 2.25 / (n * n))); }
 
 }  // namespace zyl

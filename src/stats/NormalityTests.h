@@ -19,6 +19,9 @@ struct NormalityTest {
 // Nothing below 8 values, or when all values are equal.
 std::optional<NormalityTest> andersonDarling(std::vector<double> values);
 
+// That p-value of a statistic A^2 of n values.
+double andersonDarlingNormalP(double a2, double n);
+
 // The Shapiro-Wilk W of the sample and its p-value by Royston's algorithm
 // AS R94 (1995): coefficients from the normal scores with polynomial
 // corrections of the two outermost, the p-value from a normalising
