@@ -3,7 +3,7 @@
 # under a prefix of its own, run from there, with its pages, desktop entry,
 # MIME type and bash completion checked by the tools that read them.
 #
-#   installed_tree.sh CMAKE BUILD_DIR program|pages|desktop|window|completion|uninstall
+#   installed_tree.sh CMAKE BUILD_DIR program|pages|desktop|window|missing|completion|uninstall
 #
 # Exit status 77 skips a check whose tool is missing, saying which.
 set -eu
@@ -115,6 +115,41 @@ window)
         fail "the window's class is not $class: $properties"
     echo "$properties" | grep -q '^_NET_WM_ICON(CARDINAL) = 	Icon (64 x 64)' ||
         fail "the window has no icon of 64 x 64: $properties"
+    ;;
+missing)
+    # A machine without the libraries the modules need, as one without the
+    # package's Recommends: in a mount namespace of the check's own an empty
+    # file lies over each library. Every front-end names the packages to
+    # install, every missing one, and ends with status 1.
+    need unshare "package util-linux"
+    need dpkg-query "package dpkg"
+    unshare -rm true 2>/dev/null || { echo "SKIP: no mount namespace for the check (unshare -rm)"; exit 77; }
+    mkdir "$stage/work" && cd "$stage/work"
+    cp "$tree/share/doc/velmaris/samples/RAW.ZYL" .
+    # Each case: the module, the libraries hidden, what it says first, and
+    # the arguments of the run.
+    while IFS='|' read -r module libraries says arguments; do
+        hide= packages=
+        for library in $libraries; do
+            file=$(ldd "$tree/lib/velmaris/$module" | awk -v l="$library" '$1 == l { print $3 }')
+            file=$(readlink -f "$file")
+            [ -f "$file" ] || fail "$module: no $library"
+            hide="$hide mount --bind /dev/null $file &&"
+            packages="$packages $(dpkg-query -S "*/${file##*/}" | sed -n '1s/[:,].*//p')"
+        done
+        set -- $packages
+        if [ $# = 1 ]; then names="the package $1"; else names="the packages $1 and $2"; fi
+        want="$says $names (apt-get install$packages)"
+        status=0
+        DISPLAY=:0 unshare -rm sh -c "$hide exec \"\$0\" $arguments" "$tree/bin/zyl" >out.txt 2>err.txt || status=$?
+        [ $status = 1 ] || fail "$module: status $status: $(cat err.txt)"
+        grep -qF "$want" err.txt || fail "$module: \"$(cat err.txt)\" does not say \"$want\""
+        [ ! -e raw.pdf ] || fail "$module: raw.pdf was written"
+    done <<'CASES'
+zyl-cairo.so|libcairo.so.2|PDF and SVG need|plot RAW --pdf raw.pdf
+zyl-sdl.so|libSDL2-2.0.so.0|cannot open a window: it needs|
+zyl-terminal.so|libncursesw.so.6 libchafa.so.0|cannot run in the terminal: it needs|--terminal
+CASES
     ;;
 uninstall)
     # make install and make uninstall: the binary and its modules stripped

@@ -6,10 +6,11 @@
 #include <system_error>
 
 #include "platform/posix/ModuleFileCheck.h"
+#include "platform/posix/ModulePackages.h"
 
 namespace zyl {
 
-void* moduleEntryPoint(const char* file, const char* symbol, std::string& whyNot)
+void* moduleEntryPoint(const char* file, const char* symbol, std::string& whyNot, std::vector<std::string>& missing)
 {
     std::error_code error;
     const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -35,7 +36,9 @@ void* moduleEntryPoint(const char* file, const char* symbol, std::string& whyNot
     // the middle of its work.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
+        // The loader names only the first library it cannot find.
         whyNot = std::string("cannot load its module: ") + dlerror();
+        missing = missingPackages(file);
         return nullptr;
     }
     void* entry = dlsym(handle, symbol);

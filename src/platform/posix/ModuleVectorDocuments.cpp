@@ -4,6 +4,7 @@
 #include "platform/GraphicsScreen.h"
 #include "platform/VectorModule.h"
 #include "platform/posix/BinaryModule.h"
+#include "platform/posix/ModulePackages.h"
 
 namespace zyl {
 
@@ -99,10 +100,12 @@ private:
 std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat format)
 {
     std::string whyNot;
-    auto* open =
-        reinterpret_cast<ZylOpenVectorDocument*>(moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, whyNot));
+    std::vector<std::string> missing;
+    auto* open = reinterpret_cast<ZylOpenVectorDocument*>(
+        moduleEntryPoint(vectorModuleFile, openVectorDocumentSymbol, whyNot, missing));
     if (!open)
-        throw Failure(FailureCode::DeviceUnavailable, "cannot write PDF or SVG: " + whyNot);
+        throw Failure(FailureCode::DeviceUnavailable, missing.empty() ? "cannot write PDF or SVG: " + whyNot
+                                                                      : packageAdvice("PDF and SVG need", missing));
     const ZylVectorCalls* calls = nullptr;
     char reason[256] = "";
     ZylVectorDocument* document =

@@ -7,6 +7,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/WindowModule.h"
 #include "platform/posix/BinaryModule.h"
+#include "platform/posix/ModulePackages.h"
 
 namespace zyl {
 
@@ -61,9 +62,13 @@ private:
 template <typename Entry, typename Open>
 std::unique_ptr<LiveFrontEnd> openThrough(const char* file, const char* symbol, std::string& whyNot, Open open)
 {
-    auto* entry = reinterpret_cast<Entry*>(moduleEntryPoint(file, symbol, whyNot));
-    if (!entry)
+    std::vector<std::string> missing;
+    auto* entry = reinterpret_cast<Entry*>(moduleEntryPoint(file, symbol, whyNot, missing));
+    if (!entry) {
+        if (!missing.empty())
+            whyNot = packageAdvice("it needs", missing);
         return nullptr;
+    }
     char reason[256] = "";
     const ZylWindowCalls* calls = nullptr;
     ZylWindow* window = open(*entry, &calls, reason, sizeof reason);
