@@ -12,6 +12,7 @@
 
 #include "LargeFixtures.h"
 #include "MeasuredRun.h"
+#include "Peers.h"
 #include "datafile/Condense.h"
 #include "support/RunZyl.h"
 
@@ -63,28 +64,15 @@ void BM_ZylCondenseWholeProcess(benchmark::State& state)
 }
 BENCHMARK(BM_ZylCondenseWholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The first of the programs that runs with the arguments given (and so
-// has what the comparison needs), or "" when none does.
-std::string findProgram(const std::vector<std::string>& candidates, const std::vector<std::string>& check)
-{
-    for (const std::string& program : candidates) {
-        std::vector<std::string> args{program};
-        args.insert(args.end(), check.begin(), check.end());
-        if (runMeasured(sourceFolder().path, args).status == 0)
-            return program;
-    }
-    return "";
-}
-
 void BM_NumpyLoadtxtHistogram(benchmark::State& state)
 {
-    static const std::string python = findProgram({"/usr/bin/python3", "python3"}, {"-c", "import numpy"});
-    if (python.empty()) {
-        state.SkipWithError("skipped: python3 with numpy is not installed");
+    const std::string& python = bench::python().path;
+    if (python.empty() || runMeasured(sourceFolder().path, {python, "-I", "-c", "import numpy"}).status != 0) {
+        state.SkipWithError("skipped: /usr/bin/python3 with numpy is not installed");
         return;
     }
     measureProcess(state,
-                   {python, "-c",
+                   {python, "-I", "-c",
                     "import numpy\n"
                     "v = numpy.loadtxt('NORMAL.CSV', dtype=numpy.float32)\n"
                     "counts, edges = numpy.histogram(v, bins=50)\n"
@@ -96,9 +84,9 @@ BENCHMARK(BM_NumpyLoadtxtHistogram)->UseManualTime()->Unit(benchmark::kMilliseco
 
 void BM_RScanHist(benchmark::State& state)
 {
-    static const std::string r = findProgram({"Rscript"}, {"--version"});
+    const std::string& r = bench::rscript().path;
     if (r.empty()) {
-        state.SkipWithError("skipped: R (Rscript) is not installed");
+        state.SkipWithError(("skipped: " + bench::rscript().refusal).c_str());
         return;
     }
     measureProcess(state,

@@ -1,23 +1,24 @@
-// Whole processes beside their peers, in CPU time (user and system) of the
-// process: each iteration runs the program and its peer one after the
-// other, in turns which goes first, and the figures are the medians of
-// those pairs. Each item's label gives the ratio of the medians, its goal
-// and whether the run is within it; a peer that is not installed makes the
-// item say "skipped". make bench runs this with its folders on /dev/shm, so
-// that saving a file by rename and fsync does not swing the figures.
+// Whole processes beside their peers, in wall time, the time a user waits:
+// each iteration runs the program and its peer one after the other, in
+// turns which goes first, and the figure is the median of those pairs'
+// ratios, with their spread, in the table that ends make bench (and in
+// each item's label). Peers are run by absolute path (Peers.h); one that
+// is not installed, or is a script, makes the item say "skipped". make
+// bench runs this with its folders on /dev/shm, so that saving a file by
+// rename and fsync does not swing the figures. Pin it (taskset -c 0,1) for
+// figures to compare.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "LargeFixtures.h"
 #include "MeasuredRun.h"
+#include "Peers.h"
+#include "ResultTable.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
@@ -28,29 +29,8 @@ namespace fs = std::filesystem;
 using bench::Measured;
 using bench::runMeasured;
 
-// The program's path when it is on the search path, else "".
-std::string onPath(const std::string& program)
-{
-    if (program.find('/') != std::string::npos)
-        return access(program.c_str(), X_OK) == 0 ? program : "";
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const fs::path candidate = fs::path(folder) / program;
-        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0)
-            return candidate.string();
-    }
-    return "";
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 struct Pair {
+    std::string work;
     std::vector<std::string> program;
     int programStatus = 0;
     std::vector<std::string> peer;
@@ -60,7 +40,8 @@ struct Pair {
 
 void measurePair(benchmark::State& state, const fs::path& dir, const Pair& pair)
 {
-    std::vector<double> program, peer;
+    bench::PeerResult result{pair.work, pair.peerName, {}, pair.goal, {}};
+    std::vector<double> cpu, peerCpu;
     bool programFirst = true;
     for (auto _ : state) {
         Measured ours, theirs;
@@ -73,26 +54,32 @@ void measurePair(benchmark::State& state, const fs::path& dir, const Pair& pair)
         }
         programFirst = !programFirst;
         if (ours.status != pair.programStatus || theirs.status != 0) {
-            state.SkipWithError(
-                ((ours.status != pair.programStatus ? pair.program[1] : pair.peerName) + " failed").c_str());
+            result.skipped = (ours.status != pair.programStatus ? pair.program[1] : pair.peerName) + " failed";
+            bench::recordResult(result);
+            state.SkipWithError(result.skipped.c_str());
             return;
         }
-        state.SetIterationTime(ours.cpuSeconds);
-        program.push_back(ours.cpuSeconds);
-        peer.push_back(theirs.cpuSeconds);
+        state.SetIterationTime(ours.seconds);
+        result.ratios.push_back(ours.seconds / theirs.seconds);
+        cpu.push_back(ours.cpuSeconds);
+        peerCpu.push_back(theirs.cpuSeconds);
     }
-    const double ratio = median(program) / median(peer);
-    state.counters["cpu_ms"] = 1000 * median(program);
-    state.counters["peer_cpu_ms"] = 1000 * median(peer);
+    const double ratio = bench::median(result.ratios);
     state.counters["ratio"] = ratio;
-    // A goal below 1 reads as a fraction of the peer: "1/80".
-    const auto shown = [below = pair.goal < 1](double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, below ? "1/%.3g" : "%.3g", below ? 1 / value : value);
-        return std::string(text);
-    };
-    state.SetLabel(shown(ratio) + (pair.goal < 1 ? " of " : " x ") + pair.peerName + "; goal at most " +
-                   shown(pair.goal) + ": " + (ratio <= pair.goal ? "within" : "ABOVE THE GOAL"));
+    state.counters["cpu_ratio"] = bench::median(cpu) / bench::median(peerCpu);
+    state.SetLabel(pair.peerName + ": " + (ratio <= pair.goal ? "within the goal" : "ABOVE THE GOAL"));
+    bench::recordResult(std::move(result));
+}
+
+// The item's peer, or the item skipped with the reason.
+bool usable(benchmark::State& state, const bench::Peer& peer, const std::string& work, const std::string& name,
+            double goal)
+{
+    if (!peer.path.empty())
+        return true;
+    bench::recordResult({work, name, {}, goal, peer.refusal});
+    state.SkipWithError(("skipped: " + peer.refusal).c_str());
+    return false;
 }
 
 // One folder for every item, filled once with all the inputs.
@@ -125,12 +112,11 @@ const std::vector<std::string> plotToPng{ZYL_BINARY, "plot", "LARGE", "--png", "
 // numbers, drawn as a 640 x 480 PNG.
 void BM_PlotToPngBesideR(benchmark::State& state)
 {
-    const std::string r = onPath("Rscript");
-    if (r.empty()) {
-        state.SkipWithError("skipped: R (Rscript) is not installed");
+    const std::string work = "zyl plot 5 x 2000 to PNG";
+    if (!usable(state, bench::rscript(), work, "Rscript qqnorm + png", 1.0 / 80))
         return;
-    }
-    measurePair(state, inputFolder(), {plotToPng, 0, {r, "--vanilla", "qq.R"}, "R qqnorm + png", 1.0 / 80});
+    measurePair(state, inputFolder(),
+                {work, plotToPng, 0, {bench::rscript().path, "--vanilla", "qq.R"}, "Rscript qqnorm + png", 1.0 / 80});
 }
 BENCHMARK(BM_PlotToPngBesideR)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
@@ -138,7 +124,12 @@ BENCHMARK(BM_PlotToPngBesideR)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_PlotToPdfBesidePng(benchmark::State& state)
 {
     measurePair(state, inputFolder(),
-                {{ZYL_BINARY, "plot", "LARGE", "--pdf", "large.pdf"}, 0, plotToPng, "zyl plot to PNG", 3});
+                {"zyl plot 5 x 2000 to PDF",
+                 {ZYL_BINARY, "plot", "LARGE", "--pdf", "large.pdf"},
+                 0,
+                 plotToPng,
+                 "zyl plot to PNG",
+                 3});
 }
 BENCHMARK(BM_PlotToPdfBesidePng)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
 
@@ -147,7 +138,8 @@ BENCHMARK(BM_PlotToPdfBesidePng)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_CondenseEightDigitsBesideFromChars(benchmark::State& state)
 {
     measurePair(state, inputFolder(),
-                {{ZYL_BINARY, "condense", "EIGHT.CSV", "CONDENSE", "--overwrite"},
+                {"zyl condense of 999,999 8-digit numbers",
+                 {ZYL_BINARY, "condense", "EIGHT.CSV", "CONDENSE", "--overwrite"},
                  0,
                  {ZYL_CONDENSE_PEER, "EIGHT.CSV", "PEER.CSV"},
                  "two-pass from_chars reader",
@@ -156,24 +148,36 @@ void BM_CondenseEightDigitsBesideFromChars(benchmark::State& state)
 BENCHMARK(BM_CondenseEightDigitsBesideFromChars)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // `zyl import` of 2000 records of five numbers against Python's csv module
-// reading the same file and writing its numbers back.
+// doing the import's whole work: reading the records, writing the columns
+// as a datafile and printing each dataset's summary.
 void BM_ImportBesidePythonCsv(benchmark::State& state)
 {
-    const std::string python = onPath("python3");
-    if (python.empty()) {
-        state.SkipWithError("skipped: python3 is not installed");
+    const std::string work = "zyl import of 2000 x 5";
+    if (!usable(state, bench::python(), work, "/usr/bin/python3 -I csv", 0.08))
         return;
-    }
     measurePair(state, inputFolder(),
-                {{ZYL_BINARY, "import", "LARGE.CSV", "IMPORTED", "--overwrite"},
+                {work,
+                 {ZYL_BINARY, "import", "LARGE.CSV", "IMPORTED", "--overwrite"},
                  0,
-                 {python, "-c",
-                  "import csv\n"
+                 {bench::python().path, "-I", "-c",
+                  "import csv, math, os\n"
                   "with open('LARGE.CSV', newline='') as f:\n"
                   "    rows = [[float(v) for v in row] for row in csv.reader(f)]\n"
-                  "with open('PYTHON.CSV', 'w', newline='') as f:\n"
-                  "    csv.writer(f).writerows(rows)\n"},
-                 "Python csv",
+                  "columns = list(zip(*rows))\n"
+                  "lines = ['ZYL V3.30'] + ['%-19s' % label for label in ['PLOT TITLE:'] * 19]\n"
+                  "for k, column in enumerate(columns, 1):\n"
+                  "    lines += ['DATASET #%d:' % k, ' %d = SAMPLE SIZE' % len(column)]\n"
+                  "    lines += [' %g ' % v for v in column]\n"
+                  "with open('PYTHON.ZYL.new', 'w', newline='') as f:\n"
+                  "    f.write('\\r\\n'.join(lines) + '\\r\\n')\n"
+                  "    f.flush()\n"
+                  "    os.fsync(f.fileno())\n"
+                  "os.replace('PYTHON.ZYL.new', 'PYTHON.ZYL')\n"
+                  "for k, c in enumerate(columns, 1):\n"
+                  "    m = sum(c) / len(c)\n"
+                  "    sd = math.sqrt(sum((v - m) ** 2 for v in c) / (len(c) - 1))\n"
+                  "    print('%d) %d %.5f %.4f %.5f %.5f' % (k, len(c), m, sd, min(c), max(c)))\n"},
+                 "/usr/bin/python3 -I csv",
                  0.08});
 }
 BENCHMARK(BM_ImportBesidePythonCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
@@ -182,13 +186,17 @@ BENCHMARK(BM_ImportBesidePythonCsv)->UseManualTime()->Unit(benchmark::kMilliseco
 // script runs out, against a program that does nothing.
 void BM_HeadlessStartBesideTrue(benchmark::State& state)
 {
-    const std::string nothing = onPath("true");
-    if (nothing.empty()) {
-        state.SkipWithError("skipped: true is not installed");
+    const std::string work = "headless start to the main menu";
+    const bench::Peer& nothing = bench::peerAt("/usr/bin/true");
+    if (!usable(state, nothing, work, "/usr/bin/true", 3))
         return;
-    }
     measurePair(state, inputFolder(),
-                {{ZYL_BINARY, "--headless", "--keys", "k", "--clock", "12-22-2026 10:00:00"}, 3, {nothing}, "true", 3});
+                {work,
+                 {ZYL_BINARY, "--headless", "--keys", "k", "--clock", "12-22-2026 10:00:00"},
+                 3,
+                 {nothing.path},
+                 "/usr/bin/true",
+                 3});
 }
 BENCHMARK(BM_HeadlessStartBesideTrue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(51);
 

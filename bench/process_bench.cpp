@@ -4,18 +4,16 @@
 // datasets of 2000 numbers at most 5 ms (R takes a few hundred times that),
 // and to PDF at most twice its time to PNG.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "LargeFixtures.h"
+#include "Peers.h"
 #include "support/RunZyl.h"
 
 namespace zyl {
@@ -79,26 +77,13 @@ void BM_BatchPlotOfFiveLargeDatasetsToANewPicture(benchmark::State& state)
 }
 BENCHMARK(BM_BatchPlotOfFiveLargeDatasetsToANewPicture)->Unit(benchmark::kMillisecond);
 
-// Rscript on the search path, or an empty path.
-std::filesystem::path rscript()
-{
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::filesystem::path candidate = std::filesystem::path(folder) / "Rscript";
-        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
-
 // The same numbers in R: a normal probability plot of the first dataset,
 // the other four as points over it, written as a 640 x 480 PNG.
 void BM_RQqnormOfFiveLargeDatasets(benchmark::State& state)
 {
-    const std::filesystem::path r = rscript();
+    const std::string& r = bench::rscript().path;
     if (r.empty()) {
-        state.SkipWithError("R is not installed (apt-get install r-base-core to compare)");
+        state.SkipWithError(("skipped: " + bench::rscript().refusal).c_str());
         return;
     }
     test::TempDir dir;
@@ -109,7 +94,7 @@ void BM_RQqnormOfFiveLargeDatasets(benchmark::State& state)
                                        "for (k in 2:5) points(qqnorm(x[, k], plot.it = FALSE), col = k)\n"
                                        "invisible(dev.off())\n");
     // runZyl starts whichever binary the launch names.
-    const test::Launch launch{r.string(), {}};
+    const test::Launch launch{r, {}};
     for (auto _ : state) {
         const auto run = test::runZyl(dir.path, {"--vanilla", "qq.R"}, launch);
         if (run.status != 0 || !std::filesystem::exists(dir.path / "large.png"))
