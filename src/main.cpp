@@ -20,6 +20,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/PtyCommandProcessor.h"
+#include "platform/posix/StandardOutput.h"
 #include "platform/posix/UnavailableDevices.h"
 #ifdef ZYL_BROWSER_PAGE
 #include "platform/web/WebFrontEnd.h"
@@ -273,23 +274,38 @@ int runOn(const FrontEnd& frontEnd, const zyl::CommandLine& cl)
 
 }  // namespace
 
+// A run that writes to standard output ends with its status only when
+// every byte went out; else with 1 and the error.
+int writtenOut(int status)
+{
+    if (const auto error = zyl::closeStandardOutput()) {
+        std::cerr << "zyl: cannot write standard output: " << *error << '\n';
+        return 1;
+    }
+    return status;
+}
+
 int main(int argc, char** argv)
 {
+    zyl::holdStandardOutput();
     try {
         const zyl::CommandLine cl = zyl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (cl.mode == zyl::CommandLine::Mode::Help || cl.mode == zyl::CommandLine::Mode::Version ||
+            cl.mode == zyl::CommandLine::Mode::Batch)
+            zyl::checkStandardOutput();
         if (cl.mode == zyl::CommandLine::Mode::Help) {
             std::cout << zyl::usageText();
-            return 0;
+            return writtenOut(0);
         }
         if (cl.mode == zyl::CommandLine::Mode::Version) {
             std::cout << "zyl (Velmaris) " ZYL_VERSION "\n";
-            return 0;
+            return writtenOut(0);
         }
         if (cl.mode == zyl::CommandLine::Mode::Batch)
             zyl::preferLargePagesForHeap();
         for (const FrontEnd& frontEnd : frontEnds)
             if (frontEnd.mode == cl.mode)
-                return runOn(frontEnd, cl);
+                return cl.mode == zyl::CommandLine::Mode::Batch ? writtenOut(runOn(frontEnd, cl)) : runOn(frontEnd, cl);
     } catch (const std::invalid_argument& e) {
         std::cerr << "zyl: " << e.what() << '\n';
         return exitRefused;

@@ -5,6 +5,7 @@
 // capability analyses of other packages print (normality tests, intervals
 // of Cp and Cpk, Cpm, parts per million). A figure the plot does not
 // compute is left empty.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct DatasetStatistics {
     int number = 0;
     std::string legend;  // without the "%" of a frequency dataset
     bool frequency = false;
-    float n = 0;  // count, or total frequency
+    float n = 0;                // count, or total frequency
+    std::uint64_t missing = 0;  // cells of a CSV source's column left out as missing
     double average = 0;
     double sd = 0;  // as the row shows it, after C4 when that is on
     float minimum = 0, maximum = 0;

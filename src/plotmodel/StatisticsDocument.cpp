@@ -5,6 +5,7 @@
 
 #include "datafile/FieldText.h"
 #include "datafile/NumberForm.h"
+#include "datafile/TextEncoding.h"
 
 namespace zyl {
 
@@ -16,6 +17,10 @@ using json = nlohmann::ordered_json;
 // nlohmann writes every double in its own shortest round-trip form, so a
 // single goes in as the double of its shortest form.
 double asWritten(float value) { return shortestDouble(value); }
+
+// A text of the datafile, in its code page 437, as the UTF-8 a JSON or CSV
+// reader takes.
+std::string text(const std::string& datafileText) { return utf8OfDatafileText(trim(datafileText)); }
 
 template <typename T>
 json optionalNumber(const std::optional<T>& value)
@@ -58,7 +63,7 @@ std::vector<std::pair<std::string, json>> datasetFields(const DatasetStatistics&
 {
     return {
         {"number", s.number},
-        {"legend", s.legend},
+        {"legend", text(s.legend)},
         {"frequency", s.frequency},
         {"n", sampleSize(s.n)},
         {"average", s.average},
@@ -79,6 +84,8 @@ std::vector<std::pair<std::string, json>> datasetFields(const DatasetStatistics&
           {"observed_over", optionalNumber(s.ppm.observedOver)},
           {"expected_under", optionalNumber(s.ppm.expectedUnder)},
           {"expected_over", optionalNumber(s.ppm.expectedOver)}}},
+        // Last, so that the columns before it keep their places.
+        {"missing", s.missing},
     };
 }
 
@@ -176,11 +183,11 @@ std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics&
 {
     const PlotHeader& lines = header.header;
     json document;
-    document["datafile"] = header.datafile;
-    document["title"] = trim(lines.title);
-    document["description"] = json::array({trim(lines.description1), trim(lines.description2)});
-    document["heading"] = trim(lines.scaleHeading);
-    document["user"] = trim(lines.userId);
+    document["datafile"] = shownText(header.datafile);
+    document["title"] = text(lines.title);
+    document["description"] = json::array({text(lines.description1), text(lines.description2)});
+    document["heading"] = text(lines.scaleHeading);
+    document["user"] = text(lines.userId);
     document["lsl"] = limitValue(lines.lsl, header.limits);
     document["usl"] = limitValue(lines.usl, header.limits);
     document["target"] = lines.target ? json(*lines.target) : json(nullptr);

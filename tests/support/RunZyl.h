@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -77,16 +78,23 @@ struct Launch {
 };
 
 // Runs zyl with args in folder dir; standard input is empty unless a file of
-// the folder is named for it.
+// the folder is named for it. Standard output is collected unless it is
+// sent to a path (/dev/full), or is "" for none at all (closed).
 inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& args, const Launch& launch = {},
-                        const std::string& standardInput = "")
+                        const std::string& standardInput = "",
+                        const std::optional<std::string>& standardOutput = std::nullopt)
 {
     const fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const fs::path input = standardInput.empty() ? fs::path("/dev/null") : dir / standardInput;
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!standardOutput)
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    else if (standardOutput->empty())
+        posix_spawn_file_actions_addclose(&actions, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, standardOutput->c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     std::vector<std::string> all{launch.binary};
@@ -110,7 +118,7 @@ inline RunResult runZyl(const fs::path& dir, const std::vector<std::string>& arg
         r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
     }
     posix_spawn_file_actions_destroy(&actions);
-    r.out = readText(outFile);
+    r.out = standardOutput ? "" : readText(outFile);
     r.err = readText(errFile);
     if (r.status == -1)
         r.err = "cannot start " + launch.binary;
