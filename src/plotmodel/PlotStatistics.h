@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "plotmodel/CapabilityVerdict.h"
 #include "plotmodel/PlotFigures.h"
 #include "stats/CapabilityExtras.h"
 #include "stats/DatasetComparison.h"
 #include "stats/NormalityTests.h"
+#include "stats/ProcessCapability.h"
 
 namespace zyl {
 
@@ -37,6 +39,11 @@ struct DatasetStatistics {
     std::optional<Interval> cpInterval, cpkInterval;
     std::optional<double> cpm;
     PartsPerMillion ppm;
+
+    // The capability analysis of every value and its verdict, when the
+    // caller adds them (shell/BatchCapability.h).
+    std::optional<CapabilityAnalysis> capability;
+    std::optional<Judgement> verdict;
 };
 
 struct ComparisonStatistics {

@@ -6,6 +6,7 @@
 #include "datafile/FieldText.h"
 #include "datafile/NumberForm.h"
 #include "datafile/TextEncoding.h"
+#include "plotmodel/CapabilityDocument.h"
 
 namespace zyl {
 
@@ -84,8 +85,10 @@ std::vector<std::pair<std::string, json>> datasetFields(const DatasetStatistics&
           {"observed_over", optionalNumber(s.ppm.observedOver)},
           {"expected_under", optionalNumber(s.ppm.expectedUnder)},
           {"expected_over", optionalNumber(s.ppm.expectedOver)}}},
-        // Last, so that the columns before it keep their places.
+        // Last, so that the columns before them keep their places.
         {"missing", s.missing},
+        {"capability", s.capability ? capabilityObject(*s.capability) : json(nullptr)},
+        {"verdict", s.verdict ? json(verdictName(s.verdict->verdict)) : json(nullptr)},
     };
 }
 
@@ -168,6 +171,11 @@ void flatten(const std::string& name, const json& value, std::vector<std::pair<s
                 columns.emplace_back(name + "_" + part, value.is_null() ? json(nullptr) : value[part]);
             return;
         }
+    if (name == "capability") {
+        for (auto& column : capabilityColumns(value))
+            columns.push_back(std::move(column));
+        return;
+    }
     if (name == "cp_interval" || name == "cpk_interval") {
         const std::string stem = name.substr(0, name.size() - std::string("interval").size());
         columns.emplace_back(stem + "low", value.is_null() ? json(nullptr) : value[0]);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "plotmodel/CapabilityDocument.h"
 #include "plotmodel/StatisticsBlock.h"
 #include "plotmodel/StatisticsDocument.h"
 #include "shell/BatchJob.h"
@@ -11,46 +12,61 @@ namespace zyl {
 
 namespace {
 
-std::string rowsOf(ProgramState& state)
+// The statistics rows as zyl plot prints them, then after a blank line
+// the capability block of each dataset with a row.
+std::string rowsOf(ProgramState& state, const PlotStatistics& statistics)
 {
     PlotRecords records;
     std::string text;
     for (const std::string& line : statisticsLines(statisticsBlockOf(plotInputOf(state), records)))
         text += line + '\n';
+    for (const DatasetStatistics& s : statistics.datasets) {
+        if (!s.capability)
+            continue;
+        text += '\n';
+        for (const std::string& line : capabilityLines(s.number, s.legend, *s.capability))
+            text += line + '\n';
+        if (s.verdict)
+            text += "  verdict " + std::string(verdictName(s.verdict->verdict)) +
+                    (s.verdict->reason.empty() ? "" : ": " + s.verdict->reason) + '\n';
+    }
     return text;
 }
 
-std::string documentOf(ProgramState& state, FiguresForm form, std::optional<double> target)
-{
-    PlotRecords records;
-    PlotInput input = plotInputOf(state);
-    input.header.target = target;
-    PlotFigures figures(input, records);
-    const PlotStatistics statistics = collectPlotStatistics(figures);
-    if (form == FiguresForm::csv)
-        return statisticsCsv(statistics);
-    const StatisticsHeader header{state.currentDatafileName, figures.input.header, figures.limits, figures.sigmaScale(),
-                                  state.c4Correction};
-    return statisticsJson(header, statistics);
-}
-
-int stats(Machine& machine, const PlotSource& source, FiguresForm form, std::optional<double> target, std::ostream& out,
-          std::ostream& err)
+int stats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out, std::ostream& err)
 {
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, source, *state, err))
         return status;
-    const std::string text = form == FiguresForm::rows ? rowsOf(*state) : documentOf(*state, form, target);
+    // The values in the order measured, before the plot's walk sorts them.
+    const CapabilitySamples samples = capabilitySamples(state->datafile);
+    PlotRecords records;
+    PlotInput input = plotInputOf(*state);
+    input.header.target = request.target;
+    PlotFigures figures(input, records);
+    PlotStatistics statistics = collectPlotStatistics(figures);
+    addCapability(statistics, samples, capabilityLimits(state->datafile, figures.input.header), request.capability);
+
+    std::string text;
+    if (request.form == FiguresForm::rows) {
+        text = rowsOf(*state, statistics);
+    } else if (request.form == FiguresForm::csv) {
+        text = statisticsCsv(statistics);
+    } else {
+        const StatisticsHeader header{state->currentDatafileName, figures.input.header, figures.limits,
+                                      figures.sigmaScale(), state->c4Correction};
+        text = statisticsJson(header, statistics);
+    }
     out << text;
-    return batchDone;
+    return reportVerdicts(statistics, err);
 }
 
 }  // namespace
 
-int runBatchStats(Machine& machine, const PlotSource& source, FiguresForm form, std::optional<double> target,
-                  std::ostream& out, std::ostream& err)
+int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
+                  std::ostream& err)
 {
-    return runBatchVerb(err, [&] { return stats(machine, source, form, target, out, err); });
+    return runBatchVerb(err, [&] { return stats(machine, source, request, out, err); });
 }
 
 }  // namespace zyl

@@ -1,22 +1,33 @@
 #pragma once
 // `zyl stats SOURCE`: the figures of the plot of SOURCE (a datafile or
 // comma-separated numbers), computed as the plot computes them under the
-// configuration in force, without drawing anything: the statistics rows zyl
-// plot prints, one JSON document, or comma-separated rows. The output is
-// made whole before any of it is written, so a refusal or a failure leaves
-// standard output empty.
+// configuration in force, without drawing anything, and beside them the
+// capability analysis of every value (shell/BatchCapability.h): the
+// statistics rows zyl plot prints followed by a block of capability lines,
+// one JSON document, or comma-separated rows. The output is made whole
+// before any of it is written, so a refusal or a failure leaves standard
+// output empty.
 #include <optional>
 #include <ostream>
 
 #include "platform/Machine.h"
+#include "shell/BatchCapability.h"
 #include "shell/BatchSource.h"
 
 namespace zyl {
 
 enum class FiguresForm { rows, json, csv };
 
-// Status: 0 written, 2 refused (one line on err), 1 an unexpected failure.
-int runBatchStats(Machine& machine, const PlotSource& source, FiguresForm form, std::optional<double> target,
-                  std::ostream& out, std::ostream& err);
+struct StatsRequest {
+    FiguresForm form = FiguresForm::rows;
+    std::optional<double> target;  // the aim of Cpm, in data units
+    CapabilityOptions capability;
+};
+
+// Status: 0 written, 2 refused (one line on err), 1 an unexpected failure,
+// 3 written but a dataset does not pass the requirements (one line on err
+// for each).
+int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace zyl

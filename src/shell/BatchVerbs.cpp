@@ -63,12 +63,15 @@ void checkStats(const CommandLine& cl)
     checkSource(cl);
     if (cl.json && cl.csv)
         throw std::invalid_argument("zyl stats takes one of --json and --csv");
+    if (cl.capability.subgroupColumn && !isCsvSource(cl.batchFiles[0]))
+        throw std::invalid_argument("--subgroup-column belongs to a comma-separated SOURCE (.csv or -)");
+    checkCapabilityOptions(cl.capability);
 }
 
 int stats(BatchRun& run, const CommandLine& cl)
 {
     const FiguresForm form = cl.json ? FiguresForm::json : cl.csv ? FiguresForm::csv : FiguresForm::rows;
-    return runBatchStats(run.machine, sourceOf(run, cl), form, cl.target, run.out, run.err);
+    return runBatchStats(run.machine, sourceOf(run, cl), {form, cl.target, cl.capability}, run.out, run.err);
 }
 
 int hardcopy(BatchRun& run, const CommandLine& cl)
@@ -130,12 +133,16 @@ const std::vector<BatchVerb> verbs = {
      "a scale left blank is worked out from the numbers",
      withSourceOptions({"--png", "--pdf", "--svg"}), 1, 1, "exactly one SOURCE: a datafile name, a .csv file or -",
      checkPlot, plot},
-    {"stats", "SOURCE [--json | --csv] [HEADER] [--target T] [--legend] [--datasets N]",
+    {"stats",
+     "SOURCE [--json | --csv] [HEADER] [--target T] [--subgroup N | --subgroup-column NAME] [--within METHOD] "
+     "[--confidence 90|95|99] [--require FIGURE>=VALUE ...] [--min-n N] [--legend] [--datasets N]",
      "the figures of the plot of SOURCE as zyl plot computes them: its statistics rows, one JSON document, or a "
      "header line and a row per dataset; with the normality tests, Cp and Cpk intervals, Cpm against T and parts "
-     "per million",
-     withSourceOptions({"--json", "--csv", "--target"}), 1, 1, "exactly one SOURCE: a datafile name, a .csv file or -",
-     checkStats, stats},
+     "per million; and the capability analysis of every value: sigma within by METHOD (mr, mrmedian, pooled, "
+     "rbar, sbar), Cp/Cpk from it, Pp/Ppk overall. Status 3 when a --require is not met or n is below N (25)",
+     withSourceOptions({"--json", "--csv", "--target", "--subgroup", "--subgroup-column", "--within", "--confidence",
+                        "--require", "--min-n"}),
+     1, 1, "exactly one SOURCE: a datafile name, a .csv file or -", checkStats, stats},
     {"hardcopy", "SOURCE [--device N] [--out FILE [--overwrite]] [HEADER] [--legend] [--datasets N]",
      "the hard copy of the plot of SOURCE (as zyl plot takes it), as key 1 of the plot's options box makes it, for "
      "the configured output device or N, to the configured port or to FILE",

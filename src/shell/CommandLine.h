@@ -12,6 +12,7 @@
 
 #include "platform/Screen.h"
 #include "plotmodel/HeaderOptions.h"
+#include "shell/BatchCapability.h"
 
 namespace zyl {
 
@@ -49,6 +50,9 @@ struct CommandLine {
     HeaderOptions header;
     std::optional<double> target;
     bool json = false, csv = false;
+    // zyl stats: subgroups, sigma within, intervals and requirements of the
+    // capability analysis.
+    CapabilityOptions capability;
     int formula = 0;
     std::optional<std::string> m, b;
     // --drive X=DIR, in the order given: drive letter (upper case) and folder.

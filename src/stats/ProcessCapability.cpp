@@ -101,7 +101,8 @@ CapabilityAnalysis capabilityAnalysis(std::span<const double> values, std::size_
     const auto n = static_cast<double>(values.size());
     a.mean = moments.mean;
     a.sdOverall = moments.sd;
-    a.sigmaWithin.value = sigmaWithin(values, request.subgroups, a.sigmaWithin.method);
+    if (request.measuredOrder)
+        a.sigmaWithin.value = sigmaWithin(values, request.subgroups, a.sigmaWithin.method);
 
     if (a.sigmaWithin.value) {
         const CapabilityIndices within = capabilityIndices(moments.mean, *a.sigmaWithin.value, limits);

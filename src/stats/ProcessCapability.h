@@ -112,6 +112,9 @@ struct CapabilityRequest {
     Subgrouping subgroups;
     std::optional<WithinMethod> method;  // by default mr for single values, pooled for subgroups
     int confidence = 95;
+    // False for the classes of a frequency dataset, whose order says
+    // nothing of the process: then there is no sigma within.
+    bool measuredOrder = true;
 };
 
 // The method asked for, or the default for these subgroups.

@@ -1,0 +1,145 @@
+#include "shell/BatchCapability.h"
+
+#include <stdexcept>
+#include <variant>
+
+#include "datafile/FieldText.h"
+#include "datafile/NumberForm.h"
+#include "stats/WeightedSample.h"
+
+namespace zyl {
+
+namespace {
+
+// A whole number of at least `lowest`, as typed.
+std::optional<std::size_t> count(const std::string& text, std::size_t lowest)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::size_t n = std::stoul(text);
+    return n >= lowest ? std::optional(n) : std::nullopt;
+}
+
+std::optional<double> limitOf(const std::string& line, const std::optional<float>& given, bool limitsGiven)
+{
+    if (!given || !limitsGiven)
+        return std::nullopt;
+    return doubleInRange(line).value_or(*given);
+}
+
+}  // namespace
+
+std::size_t parseSubgroupSize(const std::string& text)
+{
+    if (const auto n = count(text, 1))
+        return *n;
+    throw std::invalid_argument("--subgroup must be a whole number of 1 or more, not \"" + text + "\"");
+}
+
+WithinMethod parseWithinMethod(const std::string& text)
+{
+    if (const auto method = withinMethodNamed(text))
+        return *method;
+    throw std::invalid_argument("--within must be mr, mrmedian, pooled, rbar or sbar, not \"" + text + "\"");
+}
+
+int parseConfidence(const std::string& text)
+{
+    if (text == "90" || text == "95" || text == "99")
+        return std::stoi(text);
+    throw std::invalid_argument("--confidence must be 90, 95 or 99, not \"" + text + "\"");
+}
+
+CapabilityRequirement parseRequirementOption(const std::string& text)
+{
+    auto parsed = parseRequirement(text);
+    if (auto* why = std::get_if<std::string>(&parsed))
+        throw std::invalid_argument(*why);
+    return std::get<CapabilityRequirement>(parsed);
+}
+
+std::size_t parseMinimumCount(const std::string& text)
+{
+    if (const auto n = count(text, 0))
+        return *n;
+    throw std::invalid_argument("--min-n must be a whole number, not \"" + text + "\"");
+}
+
+void checkCapabilityOptions(const CapabilityOptions& options)
+{
+    const bool subgroups = options.subgroupColumn || options.subgroup.value_or(1) > 1;
+    if (options.subgroup && options.subgroupColumn)
+        throw std::invalid_argument("--subgroup and --subgroup-column exclude each other");
+    if (!options.within)
+        return;
+    const std::string name(withinMethodName(*options.within));
+    if (singleValueMethod(*options.within) && subgroups)
+        throw std::invalid_argument("--within " + name +
+                                    " is for single values: leave out --subgroup or use pooled, "
+                                    "rbar or sbar");
+    if (!singleValueMethod(*options.within) && !subgroups)
+        throw std::invalid_argument("--within " + name +
+                                    " needs subgroups: --subgroup N (2 or more) or "
+                                    "--subgroup-column NAME");
+    if (*options.within == WithinMethod::rBar && options.subgroup.value_or(0) > maxRangeSubgroup)
+        throw std::invalid_argument("--within rbar takes subgroups of at most " + std::to_string(maxRangeSubgroup) +
+                                    " values; use pooled or sbar");
+}
+
+CapabilitySamples capabilitySamples(const Datafile& datafile)
+{
+    CapabilitySamples samples;
+    for (int k = 1; k <= datasetCount; ++k) {
+        const Dataset& d = datafile.dataset(k);
+        CapabilitySample sample;
+        if (datafile.isFrequency(k)) {
+            const auto expanded = expandedSample(weightedSample(datafile, k));
+            if (!expanded)
+                continue;
+            sample.values = *expanded;
+            sample.measuredOrder = false;
+        } else {
+            for (int i = 1; i <= d.count; ++i)
+                sample.values.push_back(shortestDouble(d.value(i)));
+        }
+        samples[static_cast<std::size_t>(k)] = std::move(sample);
+    }
+    return samples;
+}
+
+CapabilityLimits capabilityLimits(const Datafile& lines, const PlotHeader& header)
+{
+    const bool given = header.limitsGiven();
+    return {limitOf(lines.text(line::lsl), header.lsl, given), limitOf(lines.text(line::usl), header.usl, given),
+            header.target};
+}
+
+void addCapability(PlotStatistics& statistics, const CapabilitySamples& samples, const CapabilityLimits& limits,
+                   const CapabilityOptions& options)
+{
+    for (DatasetStatistics& s : statistics.datasets) {
+        const std::optional<CapabilitySample>& sample = samples[static_cast<std::size_t>(s.number)];
+        if (!sample)
+            continue;
+        CapabilityRequest request{
+            limits, {options.subgroup.value_or(1), {}}, options.within, options.confidence, sample->measuredOrder};
+        s.capability = capabilityAnalysis(sample->values, sample->missing, request);
+        if (!options.requirements.empty())
+            s.verdict = judgeCapability(*s.capability, options.requirements, options.minimumCount);
+    }
+}
+
+int reportVerdicts(const PlotStatistics& statistics, std::ostream& err)
+{
+    int status = 0;
+    for (const DatasetStatistics& s : statistics.datasets) {
+        if (!s.verdict || s.verdict->verdict == Verdict::pass)
+            continue;
+        err << "zyl: dataset " << s.number << (s.legend.empty() ? "" : " (" + s.legend + ")") << ": "
+            << verdictName(s.verdict->verdict) << ": " << s.verdict->reason << '\n';
+        status = batchRequirementsUnmet;
+    }
+    return status;
+}
+
+}  // namespace zyl
