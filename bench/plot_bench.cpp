@@ -61,7 +61,7 @@ void renderFullPlot(benchmark::State& bench, bool allOptions)
         state.datafile = fresh.datafile;
         texts.clear();
         PlotContext context(tm.machine, glyphs, plotInputOf(state), records, &texts);
-        if (!renderPlot(context))
+        if (!renderPlot(context).finished)
             bench.SkipWithError("the plot was not finished");
         benchmark::DoNotOptimize(tm.screen.graphics.pixels().data());
     }
@@ -81,7 +81,7 @@ void BM_WritePictureOfFullPlot(benchmark::State& bench)
     ProgramState state = fullDatafile();
     PlotRecords records;
     PlotContext context(tm.machine, glyphs, plotInputOf(state), records, nullptr);
-    if (!renderPlot(context))
+    if (!renderPlot(context).finished)
         bench.SkipWithError("the plot was not finished");
     const std::string path = (std::filesystem::temp_directory_path() / "zyl-bench-plot.png").string();
     for (auto _ : bench)

@@ -50,9 +50,12 @@ struct Dataset {
     float value(int i) const { return values[static_cast<std::size_t>(i)]; }
 };
 
+// The description lines of a datafile, [1..19].
+using DescriptionLines = std::array<std::string, descriptionCount + 1>;
+
 struct Datafile {
-    std::array<std::string, descriptionCount + 1> description{};  // [1..19]
-    std::array<Dataset, datasetCount + 1> datasets{};             // [1..5]
+    DescriptionLines description{};                    // [1..19]
+    std::array<Dataset, datasetCount + 1> datasets{};  // [1..5]
 
     std::string& text(int i) { return description[static_cast<std::size_t>(i)]; }
     const std::string& text(int i) const { return description[static_cast<std::size_t>(i)]; }

@@ -82,7 +82,7 @@ public:
     void draw()
     {
         setUp();
-        if (w_.abortCheck() || !runPlotPasses(f_, *this) || w_.aborted())
+        if (w_.abortCheck() || !runPlotPasses(f_, *this).finished || w_.aborted())
             return;
         w_.line("SP;PA0,0;");
         w_.raw(hpglDeviceReset(job_.device));

@@ -6,7 +6,7 @@
 
 namespace zyl {
 
-bool renderPlot(PlotContext& c)
+PlotOutcome renderPlot(PlotContext& c)
 {
     // The colours are read before the screen changes mode and the figures
     // after it: a colour outside the table fails over the form the plot was
@@ -18,11 +18,7 @@ bool renderPlot(PlotContext& c)
     c.graphics().setWindow(0, 0, 1000, 1000);
     prepareFigures(c);
     ScreenPlotSteps steps(c);
-    const bool finished = runPlotPasses(c, steps);
-    // A plot on the screen leaves its changes in the model: raw datasets
-    // sorted, frequency datasets with the plot's estimates.
-    c.input.datafile = c.datafile();
-    return finished;
+    return runPlotPasses(c, steps);
 }
 
 }  // namespace zyl

@@ -8,8 +8,7 @@ namespace zyl {
 
 // Draws the whole plot of the context's input on its graphics screen
 // (switching to the input's graphics mode), up to the finished statistics
-// block, and leaves in the input's datafile what the plot changed in it.
-// Returns false when Escape stopped the drawing.
-bool renderPlot(PlotContext& context);
+// block. The outcome is not finished when Escape stopped the drawing.
+PlotOutcome renderPlot(PlotContext& context);
 
 }  // namespace zyl

@@ -110,14 +110,16 @@ std::optional<AutomaticScale> automaticScale(const Datafile& datafile)
     return scale;
 }
 
-void applyAutomaticScale(Datafile& datafile, const AutomaticScale& scale)
+DescriptionLines withAutomaticScale(DescriptionLines lines, const AutomaticScale& scale)
 {
-    datafile.text(line::scaleMin) = scale.minimum;
-    datafile.text(line::scaleMax) = scale.maximum;
-    if (trim(datafile.text(line::scaleDecimals)).empty())
-        datafile.text(line::scaleDecimals) = scale.decimals;
-    if (trim(datafile.text(line::scaleType)).empty())
-        datafile.text(line::scaleType) = "LIN";
+    const auto text = [&](int i) -> std::string& { return lines[static_cast<std::size_t>(i)]; };
+    text(line::scaleMin) = scale.minimum;
+    text(line::scaleMax) = scale.maximum;
+    if (trim(text(line::scaleDecimals)).empty())
+        text(line::scaleDecimals) = scale.decimals;
+    if (trim(text(line::scaleType)).empty())
+        text(line::scaleType) = "LIN";
+    return lines;
 }
 
 }  // namespace zyl

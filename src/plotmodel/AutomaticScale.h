@@ -27,8 +27,8 @@ bool scaleLeftBlank(const Datafile& datafile);
 // number or the scale's texts would not fit the form's 8 characters.
 std::optional<AutomaticScale> automaticScale(const Datafile& datafile);
 
-// Puts the scale into the datafile's scale lines; blank decimals take the
+// The lines with the scale in the scale lines; blank decimals take the
 // step's, a blank type becomes LIN.
-void applyAutomaticScale(Datafile& datafile, const AutomaticScale& scale);
+DescriptionLines withAutomaticScale(DescriptionLines lines, const AutomaticScale& scale);
 
 }  // namespace zyl

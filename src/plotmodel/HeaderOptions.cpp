@@ -82,10 +82,13 @@ std::optional<std::string> refusalOf(const char* name, const std::string& value,
 
 }  // namespace
 
-std::optional<std::string> applyHeaderOptions(const HeaderOptions& options, Datafile& datafile)
+HeaderLines applyHeaderOptions(const HeaderOptions& options, const DescriptionLines& lines)
 {
-    if (options.description.size() > 2)
-        return std::string("--description takes up to two lines");
+    HeaderLines result{lines, std::nullopt};
+    if (options.description.size() > 2) {
+        result.refusal = "--description takes up to two lines";
+        return result;
+    }
     std::optional<std::string> first, second;
     if (!options.description.empty())
         first = options.description[0];
@@ -106,16 +109,17 @@ std::optional<std::string> applyHeaderOptions(const HeaderOptions& options, Data
     };
     for (const Option& option : all)
         if (*option.value)
-            if (auto refusal = refusalOf(option.name, **option.value, widthOf(option.line), option.kind))
-                return refusal;
+            if ((result.refusal = refusalOf(option.name, **option.value, widthOf(option.line), option.kind)))
+                return result;
+    const auto text = [&](int i) -> std::string& { return result.lines[static_cast<std::size_t>(i)]; };
     for (const Option& option : all)
         if (*option.value)
-            datafile.text(option.line) = upperCase(**option.value);
+            text(option.line) = upperCase(**option.value);
     // A first description line alone replaces both: the second is not left
     // over from the datafile's header.
     if (first && !second)
-        datafile.text(line::description2).clear();
-    return std::nullopt;
+        text(line::description2).clear();
+    return result;
 }
 
 }  // namespace zyl

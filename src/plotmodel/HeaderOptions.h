@@ -22,12 +22,16 @@ struct HeaderOptions {
     std::optional<std::string> scale;     // lin, sqr or log in any case
 };
 
-// Writes the options given into the datafile's lines. The first option a
-// field could not hold is refused with a message naming it, and nothing is
-// written then: longer than the field, a character the field editor cannot
-// take (codes 32 to 126 but "~"), no number where the field is read as one
-// (the form would silently read 0), more than two description lines, or a
-// scale type other than LIN, SQR and LOG.
-std::optional<std::string> applyHeaderOptions(const HeaderOptions& options, Datafile& datafile);
+// The lines with the options given written in, or the refusal of the first
+// option a field could not hold, with a message naming it (the lines then
+// as they were): longer than the field, a character the field editor
+// cannot take (codes 32 to 126 but "~"), no number where the field is read
+// as one (the form would silently read 0), more than two description lines,
+// or a scale type other than LIN, SQR and LOG.
+struct HeaderLines {
+    DescriptionLines lines;
+    std::optional<std::string> refusal;
+};
+HeaderLines applyHeaderOptions(const HeaderOptions& options, const DescriptionLines& lines);
 
 }  // namespace zyl

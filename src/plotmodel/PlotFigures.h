@@ -2,13 +2,17 @@
 // The figures of one plot while it is drawn: its input, the records kept for
 // the whole run and the working figures that the passes over the datasets
 // set afresh for every drawing. Every renderer of a plot (the screen, the
-// plotter) works on the same figures.
+// plotter) works on the same figures. The input is only read: what a plot
+// computes of its datasets goes into the outcome.
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "datafile/Settings.h"
 #include "plotmodel/PlotColours.h"
 #include "plotmodel/PlotGeometry.h"
 #include "plotmodel/PlotInput.h"
+#include "plotmodel/StatisticsRows.h"
 #include "stats/ConfidenceIntervals.h"
 #include "stats/NormalModel.h"
 
@@ -21,8 +25,25 @@ struct PlotRecords {
     IntervalBounds intervals;
 };
 
+// What a plot computed of one dataset as far as it got.
+struct DatasetOutcome {
+    std::optional<std::vector<float>> sortedValues;  // a raw dataset whose points were placed
+    std::optional<FrequencyEstimates> estimates;     // a frequency dataset whose line was fitted
+    std::optional<RowFigures> row;                   // a dataset whose statistics row was built
+};
+
+// The end of a walk over a plot: whether it ran to its end, and what it
+// computed of each dataset it reached.
+struct PlotOutcome {
+    bool finished = false;                                    // false: a step ended the plot
+    std::array<DatasetOutcome, datasetCount + 1> datasets{};  // [1..5]
+
+    DatasetOutcome& dataset(int k) { return datasets[static_cast<std::size_t>(k)]; }
+    const DatasetOutcome& dataset(int k) const { return datasets[static_cast<std::size_t>(k)]; }
+};
+
 struct PlotFigures {
-    PlotFigures(const PlotInput& i, PlotRecords& r) : input(i), records(r), datafile_(&i.datafile) {}
+    PlotFigures(const PlotInput& i, PlotRecords& r) : input(i), records(r) {}
     PlotFigures(const PlotFigures&) = delete;
     PlotFigures& operator=(const PlotFigures&) = delete;
 
@@ -35,24 +56,13 @@ struct PlotFigures {
     std::array<NormalFit, datasetCount + 1> fits{};  // [1..5]
     float maxPeakHeight = 0;
     std::array<int, datasetCount + 1> rowY{};  // [1..5], y_k
+    PlotOutcome outcome;                       // of the walk so far
 
-    // The datafile the steps read: the model until the walk's own copy is
-    // made (workOnCopy, by preparePlot), then that copy.
-    Datafile& datafile() { return *datafile_; }
-    const Datafile& datafile() const { return *datafile_; }
-    void workOnCopy()
-    {
-        copy_ = input.datafile;
-        datafile_ = &copy_;
-    }
+    const Datafile& datafile() const { return input.datafile; }
     int sigmaScale() const { return geometry.sigmaScale; }
     NormalFit& fit(int k) { return fits[static_cast<std::size_t>(k)]; }
     const NormalFit& fit(int k) const { return fits[static_cast<std::size_t>(k)]; }
     int rowYOf(int k) const { return rowY[static_cast<std::size_t>(k)]; }
-
-private:
-    Datafile copy_;
-    Datafile* datafile_;
 };
 
 }  // namespace zyl

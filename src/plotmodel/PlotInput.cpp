@@ -2,7 +2,7 @@
 
 namespace zyl {
 
-PlotInput readPlotInput(Datafile& datafile, const std::string& datafileName, const Configuration& configuration,
+PlotInput readPlotInput(const Datafile& datafile, const std::string& datafileName, const Configuration& configuration,
                         bool c4Correction, const ScaleSettings& scale, int graphicsMode, bool colourDisplay)
 {
     return {datafile,     datafileName, readPlotHeader(datafile, scale), readSettings(configuration), c4Correction,

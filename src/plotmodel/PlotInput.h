@@ -13,11 +13,8 @@
 namespace zyl {
 
 struct PlotInput {
-    // The datasets and their legends. A walk over the plot works on a copy
-    // of them (preparePlot): it sorts the values of each raw dataset and a
-    // frequency fit keeps its estimates in the dataset, as the statistics
-    // rows show them. The screen plot leaves those changes in the model.
-    Datafile& datafile;
+    // The datasets and their legends. A plot only reads them.
+    const Datafile& datafile;
     std::string datafileName;
     PlotHeader header;
     Settings settings;
@@ -28,7 +25,7 @@ struct PlotInput {
 
 // The input of a plot of the datafile as the forms left it: its lines read
 // into the header, the configuration into the settings.
-PlotInput readPlotInput(Datafile& datafile, const std::string& datafileName, const Configuration& configuration,
+PlotInput readPlotInput(const Datafile& datafile, const std::string& datafileName, const Configuration& configuration,
                         bool c4Correction, const ScaleSettings& scale, int graphicsMode = 12,
                         bool colourDisplay = true);
 

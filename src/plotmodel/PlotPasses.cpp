@@ -21,7 +21,7 @@ bool lineInsideScale(const PlotFigures& figures, const NormalFit& fit)
 
 bool firstPass(PlotFigures& figures, PlotSteps& steps)
 {
-    Datafile& datafile = figures.datafile();
+    const Datafile& datafile = figures.datafile();
     const Settings& settings = figures.input.settings;
     BlomQuantiles quantiles;
     for (int k = 1; k <= datasetCount; k = nextDataset(figures, k)) {
@@ -30,10 +30,20 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
         if (datafile.dataset(k).count == 0)
             continue;
         const std::vector<PlotPoint> points = plotPoints(datafile, k, quantiles);
+        DatasetOutcome& drawn = figures.outcome.dataset(k);
+        if (!datafile.isFrequency(k)) {
+            drawn.sortedValues.emplace();
+            for (const PlotPoint& point : points)
+                drawn.sortedValues->push_back(point.value);
+        }
         NormalFit& fit = figures.fit(k);
-        if (datafile.dataset(k).count >= 2)
-            fit = fitDataset(datafile, k, points, figures.input.header.scaleType, figures.input.c4Correction,
-                             figures.sigmaScale());
+        if (datafile.dataset(k).count >= 2) {
+            const DatasetLine line = fitDataset(datafile, k, points, figures.input.header.scaleType,
+                                                figures.input.c4Correction, figures.sigmaScale());
+            fit = line.fit;
+            if (line.estimates)
+                drawn.estimates = line.estimates;
+        }
         const bool lineInside = fit.fitted && lineInsideScale(figures, fit);
         steps.beginDataset(k, PlotPass::first, {fit, lineInside});
         steps.points(k, pointPlaces(points, figures.geometry));
@@ -154,7 +164,7 @@ void prepareColours(PlotFigures& figures)
 void prepareFigures(PlotFigures& figures)
 {
     const PlotInput& input = figures.input;
-    figures.workOnCopy();
+    figures.outcome = {};
     figures.geometry = plotGeometry(input.header, input.settings.sigmaScale.get());
     figures.fits = {};
     figures.maxPeakHeight = 0;
@@ -169,21 +179,26 @@ void preparePlot(PlotFigures& figures)
     prepareFigures(figures);
 }
 
-bool runPlotPasses(PlotFigures& figures, PlotSteps& steps)
+PlotOutcome runPlotPasses(PlotFigures& figures, PlotSteps& steps)
 {
-    return steps.frame() && steps.grid(plotGridOf(figures.geometry)) &&
-           steps.probabilityAxis(probabilityTicksOf(figures.geometry, figures.input.graphicsMode)) &&
-           steps.sigmaAxis(sigmaAxisOf(figures.geometry)) && steps.axisTitles(axisTitlesOf(figures)) &&
-           steps.titles(plotTitlesOf(figures)) && steps.limits(limitMarksOf(figures)) &&
-           runDatasetPasses(figures, steps);
+    figures.outcome.finished = false;
+    const bool background = steps.frame() && steps.grid(plotGridOf(figures.geometry)) &&
+                            steps.probabilityAxis(probabilityTicksOf(figures.geometry, figures.input.graphicsMode)) &&
+                            steps.sigmaAxis(sigmaAxisOf(figures.geometry)) && steps.axisTitles(axisTitlesOf(figures)) &&
+                            steps.titles(plotTitlesOf(figures)) && steps.limits(limitMarksOf(figures));
+    if (!background)
+        return figures.outcome;
+    return runDatasetPasses(figures, steps);
 }
 
-bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps)
+PlotOutcome runDatasetPasses(PlotFigures& figures, PlotSteps& steps)
 {
-    if (!firstPass(figures, steps))
-        return false;
-    steps.statisticsHeading(statisticsHeadingOf(figures));
-    return secondPass(figures, steps);
+    figures.outcome.finished = false;
+    if (firstPass(figures, steps)) {
+        steps.statisticsHeading(statisticsHeadingOf(figures));
+        figures.outcome.finished = secondPass(figures, steps);
+    }
+    return figures.outcome;
 }
 
 void statisticsRowSteps(PlotFigures& figures, PlotSteps& steps, int k)
@@ -323,8 +338,12 @@ BellCurve bellCurveOf(const NormalFit& fit, const PlotGeometry& geometry, float 
 std::vector<HistogramBar> histogramOf(const PlotFigures& figures, int k, double peakY)
 {
     const Datafile& datafile = figures.datafile();
-    const HistogramCells cells =
-        countHistogram(datafile.dataset(k), datafile.isFrequency(k), figures.geometry.valueAxis());
+    // The cells take a raw dataset's values in ascending order, as its
+    // points were placed.
+    Dataset counted = datafile.dataset(k);
+    if (const auto& sorted = figures.outcome.dataset(k).sortedValues)
+        std::copy(sorted->begin(), sorted->end(), counted.values.begin() + 1);
+    const HistogramCells cells = countHistogram(counted, datafile.isFrequency(k), figures.geometry.valueAxis());
     return histogramBars(cells, static_cast<float>(peakY));
 }
 
@@ -344,11 +363,13 @@ std::vector<StatisticsText> statisticsHeadingOf(const PlotFigures& figures)
 
 std::vector<StatisticsText> statisticsRowOf(PlotFigures& figures, int k)
 {
-    Datafile& datafile = figures.datafile();
-    prepareStatisticsRow(datafile.dataset(k), datafile.isFrequency(k), figures.input.c4Correction);
+    const Datafile& datafile = figures.datafile();
+    DatasetOutcome& drawn = figures.outcome.dataset(k);
+    drawn.row =
+        statisticsRowFigures(datafile.dataset(k), datafile.isFrequency(k), figures.input.c4Correction, drawn.estimates);
     const StatisticsRowSource source{datafile,       figures.input.header.scaleType, figures.input.settings,
                                      figures.limits, figures.records.capability,     figures.fit(k).fitted};
-    return statisticsRowTexts(source, k, figures.rowYOf(k));
+    return statisticsRowTexts(source, *drawn.row, k, figures.rowYOf(k));
 }
 
 std::vector<IntervalRowTexts> intervalRowsOf(const PlotFigures& figures)

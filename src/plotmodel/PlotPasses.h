@@ -6,9 +6,8 @@
 // runPlotPasses walk the plot.
 //
 // A renderer draws a plot in this order:
-//   1. preparePlot(figures): the walk's own copy of the datafile, the
-//      colours, the geometry, the fits cleared, the row heights and the
-//      limits: the walk leaves its input as it was;
+//   1. preparePlot(figures): the colours, the geometry, the fits and the
+//      outcome cleared, the row heights and the limits;
 //   2. runPlotPasses(figures, steps), which calls the steps of the plot's
 //      background, each returning false to end the plot:
 //        frame()                         the frame, its title lines, the plot
@@ -53,8 +52,10 @@
 //        comparison(result)              after dataset #2 with the comparison on
 //
 // The passes also compute the capability figures and interval bounds into
-// figures.records, as the statistics rows show them. Everything here is
-// pure: no screen, no keys.
+// figures.records, as the statistics rows show them. The input is only
+// read: the sorted values, frequency estimates and row figures of each
+// dataset reached go into the outcome, for a caller that keeps them.
+// Everything here is pure: no screen, no keys.
 #include <optional>
 #include <vector>
 
@@ -174,18 +175,20 @@ bool comparisonActive(const Settings& settings, const Datafile& datafile);
 // end after dataset #2. datasetCount + 1 ends the pass.
 int nextDataset(const PlotFigures& figures, int k);
 
-// Step 1: the copy of the datafile, colours, geometry, cleared fits and peak
-// height, the row heights and the limits.
+// Step 1: colours, geometry, cleared fits, peak height and outcome, the row
+// heights and the limits.
 void preparePlot(PlotFigures& figures);
 // Step 1 in its two parts, for the screen, which changes mode between them:
 // the colours, then the rest.
 void prepareColours(PlotFigures& figures);
 void prepareFigures(PlotFigures& figures);
 
-// Step 2: the background and both passes. False when a step ended the plot.
-bool runPlotPasses(PlotFigures& figures, PlotSteps& steps);
-// Both passes over the datasets. False when stopRequested ended the plot.
-bool runDatasetPasses(PlotFigures& figures, PlotSteps& steps);
+// Step 2: the background and both passes; the outcome is not finished when
+// a step ended the plot.
+PlotOutcome runPlotPasses(PlotFigures& figures, PlotSteps& steps);
+// Both passes over the datasets; not finished when stopRequested ended the
+// plot.
+PlotOutcome runDatasetPasses(PlotFigures& figures, PlotSteps& steps);
 
 // The statistics row of dataset k and, after dataset #1's, its interval
 // rows when they are shown: the second pass's last steps for a dataset.
@@ -220,8 +223,8 @@ std::vector<IntervalSegment> intervalLinesOf(const PlotFigures& figures);
 // The heading at y 152: "FILE: " and the datafile name at x 10, the column
 // heading at x 205.
 std::vector<StatisticsText> statisticsHeadingOf(const PlotFigures& figures);
-// The row of dataset k at its row height, after the dataset got back its
-// loaded maximum and its standard deviation anew (prepareStatisticsRow).
+// The row of dataset k at its row height, with the figures a row shows
+// (statisticsRowFigures), which the outcome keeps.
 std::vector<StatisticsText> statisticsRowOf(PlotFigures& figures, int k);
 // The MIN and the MAX row under dataset #1's row, at their heights.
 std::vector<IntervalRowTexts> intervalRowsOf(const PlotFigures& figures);

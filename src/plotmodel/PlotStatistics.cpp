@@ -49,10 +49,12 @@ private:
         s.frequency = datafile.isFrequency(k);
         s.legend = trim(s.frequency ? datafile.legend(k).substr(1) : datafile.legend(k));
         s.n = datasetSampleSize(datafile, k);
-        s.average = dataset.average;
-        s.sd = dataset.standardDeviation;
+        // As the row shows them (statisticsRow runs just before).
+        const RowFigures& row = *figures_.outcome.dataset(k).row;
+        s.average = row.average;
+        s.sd = row.standardDeviation;
         s.minimum = dataset.minimum;
-        s.maximum = dataset.maximum;
+        s.maximum = row.maximum;
         const PlotLimits& limits = figures_.limits;
         const NormalFit& fit = figures_.fit(k);
         const CapabilityFigures& capability = figures_.records.capability;

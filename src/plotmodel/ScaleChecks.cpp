@@ -41,9 +41,10 @@ int exponentOf(float value)
     return static_cast<int>(std::nearbyint(std::log10(std::fabs(static_cast<double>(whole)))));
 }
 
-void passField(Datafile& datafile, const FormField& field)
+void passField(DescriptionLines& lines, const FormField& field)
 {
-    datafile.text(field.line) = upperCase(fitToWidth(datafile.text(field.line), field.width));
+    std::string& text = lines[static_cast<std::size_t>(field.line)];
+    text = upperCase(fitToWidth(text, field.width));
 }
 
 }  // namespace
@@ -165,16 +166,18 @@ std::vector<std::string> previewLabels(float minimum, float maximum, const std::
     return labels;
 }
 
-PlotSettingsCheck checkPlotSettings(Datafile& datafile)
+PlotSettingsCheck checkPlotSettings(const Datafile& datafile)
 {
     PlotSettingsCheck result;
+    DescriptionLines& lines = result.description = datafile.description;
+    const auto text = [&](int i) -> std::string& { return lines[static_cast<std::size_t>(i)]; };
     ScaleSettings& settings = result.settings;
     for (const FormField& field : descriptionFields)
-        passField(datafile, field);
-    const LimitsCheck limitsCheck = checkSpecLimits(datafile.text(line::lsl), datafile.text(line::usl), false);
+        passField(lines, field);
+    const LimitsCheck limitsCheck = checkSpecLimits(text(line::lsl), text(line::usl), false);
     const SpecLimits& limits = limitsCheck.limits;
-    datafile.text(line::lsl) = limits.lslLine;
-    datafile.text(line::usl) = limits.uslLine;
+    text(line::lsl) = limits.lslLine;
+    text(line::usl) = limits.uslLine;
     settings.lslValue = limits.lsl;
     settings.uslValue = limits.usl;
     if (limitsCheck.refusal) {
@@ -183,15 +186,15 @@ PlotSettingsCheck checkPlotSettings(Datafile& datafile)
     }
 
     for (const FormField& field : scaleFields)
-        passField(datafile, field);
-    settings.scaleMinimum = singleFromText(datafile.text(line::scaleMin));
-    settings.scaleMaximum = singleFromText(datafile.text(line::scaleMax));
+        passField(lines, field);
+    settings.scaleMinimum = singleFromText(text(line::scaleMin));
+    settings.scaleMaximum = singleFromText(text(line::scaleMax));
     if ((result.refusal = maximumRefusal(settings.scaleMinimum, settings.scaleMaximum)))
         return result;
-    const int decimals = decimalPlaces(datafile.text(line::scaleDecimals));
+    const int decimals = decimalPlaces(text(line::scaleDecimals));
     if ((result.refusal = decimalsRefusal(decimals, settings.scaleMinimum, settings.scaleMaximum)))
         return result;
-    const ScaleType type = scaleTypeOf(datafile.text(line::scaleType));
+    const ScaleType type = scaleTypeOf(text(line::scaleType));
     if (type == ScaleType::unknown) {
         // The form only beeps here; without a screen the user needs words.
         result.refusal = Refusal{5, {"Scale type must be", "'LIN', 'SQR' or 'LOG'."}};

@@ -82,12 +82,13 @@ std::vector<std::string> previewLabels(float minimum, float maximum, const std::
 struct PlotSettingsCheck {
     ScaleSettings settings;
     std::optional<Refusal> refusal;
+    DescriptionLines description;  // the datafile's lines as the fields leave them
 };
 // The whole pass through both forms without a screen, as a user who leaves
 // every field with Enter and accepts the scale: the lines take the form the
 // fields give them (cut to width, upper case, limits trimmed or cleared),
 // then the checks run in the forms' order. Gives the settings for the plot,
-// or the first refusal.
-PlotSettingsCheck checkPlotSettings(Datafile& datafile);
+// or the first refusal, and the lines as far as the forms got.
+PlotSettingsCheck checkPlotSettings(const Datafile& datafile);
 
 }  // namespace zyl

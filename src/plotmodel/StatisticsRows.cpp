@@ -52,27 +52,30 @@ std::string percentText(float percent) { return padLeft(formatWithMask(percent, 
 
 std::string capabilityText(float value) { return padLeft(formatWithMask(value, "0.00"), 4); }
 
-void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction)
+RowFigures statisticsRowFigures(const Dataset& dataset, bool frequency, bool c4Correction,
+                                const std::optional<FrequencyEstimates>& estimates)
 {
-    dataset.maximum = dataset.loadedMaximum;
+    RowFigures row{estimates ? estimates->average : dataset.average, dataset.standardDeviation, dataset.loadedMaximum};
     if (dataset.count < 2)
-        return;
+        return row;
     if (frequency) {
         // Rounding can leave the variance of equal values a hair below 0; its
         // root is 0, not a failed number.
-        dataset.standardDeviation = std::sqrt(std::max(dataset.variance, 0.0));
+        const double variance = estimates ? estimates->variance : dataset.variance;
+        row.standardDeviation = std::sqrt(std::max(variance, 0.0));
         // c4 is 0 below two observations: no correction rather than a
         // division by 0, as in the fit.
         const float c4 =
             c4Correction && dataset.totalFrequency < 5000 ? c4Factor(roundedCount(dataset.totalFrequency)) : 1;
         if (c4 > 0)
-            dataset.standardDeviation /= static_cast<double>(c4);
+            row.standardDeviation /= static_cast<double>(c4);
     } else {
-        dataset.standardDeviation = sampleStandardDeviation(dataset, c4Correction);
+        row.standardDeviation = sampleStandardDeviation(dataset, c4Correction);
     }
+    return row;
 }
 
-std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, int k, int y)
+std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, const RowFigures& row, int k, int y)
 {
     namespace col = statisticsColumn;
     const Datafile& datafile = source.datafile;
@@ -82,12 +85,12 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
         return texts;
     texts.push_back({col::legend, y, legendText(datafile, k)});
     texts.push_back({col::size, y, sizeText(datafile, k)});
-    texts.push_back({col::average, y, formatValue(dataset.average)});
+    texts.push_back({col::average, y, formatValue(row.average)});
     if (dataset.count < 2)
         return texts;
 
     if (source.scaleType == ScaleType::linear)
-        texts.push_back({col::deviation, y, formatDeviation(dataset.standardDeviation)});
+        texts.push_back({col::deviation, y, formatDeviation(row.standardDeviation)});
     const PlotLimits& limits = source.limits;
     const CapabilityFigures& figures = source.figures;
     if (capabilityColumnsShown(source.settings, limits)) {
@@ -102,7 +105,7 @@ std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source
         texts.push_back({col::cpk, y, capabilityText(figures.cpkOf(k))});
     } else {
         texts.push_back({col::minimum, y, formatValue(dataset.minimum)});
-        texts.push_back({col::maximum, y, formatValue(dataset.maximum)});
+        texts.push_back({col::maximum, y, formatValue(row.maximum)});
     }
     return texts;
 }

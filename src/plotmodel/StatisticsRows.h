@@ -2,6 +2,7 @@
 // The statistics block under the plot: the heading that names the datafile
 // and the columns, and one row of figures per dataset. The texts of a row
 // are built here once; the screen draws them and the plotter writes them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,14 +62,24 @@ std::string percentText(float percent);
 // Cp or Cpk as a row shows it: "0.00" padded to 4.
 std::string capabilityText(float value);
 
-// Before its row is built, dataset k gets back its maximum as loaded and,
-// with two or more stored numbers, its standard deviation anew: a frequency
-// dataset from the plot's variance estimate, a raw one from its count.
-void prepareStatisticsRow(Dataset& dataset, bool frequency, bool c4Correction);
+// The average, deviation and maximum a dataset's row shows.
+struct RowFigures {
+    double average = 0;
+    double standardDeviation = 0;
+    float maximum = 0;
+};
+
+// The row's figures of a dataset: its maximum as loaded, the average the
+// frequency fit estimated (when it did, else the dataset's own) and, with
+// two or more stored numbers, its standard deviation anew: a frequency
+// dataset's from the fit's variance estimate (else its own variance), a raw
+// one's from its count. With fewer, the deviation it holds.
+RowFigures statisticsRowFigures(const Dataset& dataset, bool frequency, bool c4Correction,
+                                const std::optional<FrequencyEstimates>& estimates);
 
 // The texts of the row of dataset k at height y, in order of x: legend,
 // size and average; with two or more stored numbers the deviation (linear
 // scale only) and either the capability columns or minimum and maximum.
-std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, int k, int y);
+std::vector<StatisticsText> statisticsRowTexts(const StatisticsRowSource& source, const RowFigures& row, int k, int y);
 
 }  // namespace zyl

@@ -97,7 +97,7 @@ void takeAutomaticScale(Datafile& datafile, std::ostream& err)
     const auto scale = automaticScale(datafile);
     if (!scale)
         return;  // the checks below refuse the blank scale
-    applyAutomaticScale(datafile, *scale);
+    datafile.description = withAutomaticScale(datafile.description, *scale);
     const std::string decimals = trim(datafile.text(line::scaleDecimals));
     err << "zyl: scale " << scale->minimum << " to " << scale->maximum << ", " << decimals
         << (decimals == "1" ? " decimal place, " : " decimal places, ") << trim(datafile.text(line::scaleType))
@@ -121,8 +121,10 @@ int prepareBatchPlot(Machine& machine, const PlotSource& source, ProgramState& s
 {
     if (const int status = readSource(machine, source, state, err))
         return status;
-    if (const auto refusal = applyHeaderOptions(source.header, state.datafile))
-        return refuse(err, "zyl: " + *refusal);
+    const HeaderLines header = applyHeaderOptions(source.header, state.datafile.description);
+    if (header.refusal)
+        return refuse(err, "zyl: " + *header.refusal);
+    state.datafile.description = header.lines;
     state.datafileLoaded = true;
     state.currentDatafileName = upperCase(sourceStem(source.name));
     state.configuration = loadConfiguration(machine.files);
@@ -130,6 +132,7 @@ int prepareBatchPlot(Machine& machine, const PlotSource& source, ProgramState& s
 
     takeAutomaticScale(state.datafile, err);
     const PlotSettingsCheck check = checkPlotSettings(state.datafile);
+    state.datafile.description = check.description;
     if (check.refusal)
         return refuse(err, joinLines(check.refusal->lines));
     state.scaleSettings = check.settings;
@@ -145,7 +148,7 @@ int prepareBatchPlot(Machine& machine, const PlotSource& source, ProgramState& s
         return batchFailed;
     }
     // The summary under the main menu computes the deviations before every plot.
-    computeStandardDeviations(state.datafile, state.c4Correction);
+    state.datafile = withStandardDeviations(state.datafile, state.c4Correction);
     return batchDone;
 }
 

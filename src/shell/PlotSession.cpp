@@ -1,5 +1,7 @@
 #include "shell/PlotSession.h"
 
+#include <algorithm>
+
 #include "shell/HardCopy.h"
 
 #include "platform/Keys.h"
@@ -60,11 +62,31 @@ PlotOption plotOptionsMenu(Machine& machine, ProgramState& state, PlotRecords& r
     }
 }
 
+void keepPlotInModel(Datafile& datafile, const PlotOutcome& outcome)
+{
+    for (int k = 1; k <= datasetCount; ++k) {
+        const DatasetOutcome& drawn = outcome.dataset(k);
+        Dataset& dataset = datafile.dataset(k);
+        if (drawn.sortedValues)
+            std::copy(drawn.sortedValues->begin(), drawn.sortedValues->end(), dataset.values.begin() + 1);
+        if (drawn.estimates) {
+            dataset.variance = drawn.estimates->variance;
+            dataset.average = drawn.estimates->average;
+        }
+        if (drawn.row) {
+            dataset.maximum = drawn.row->maximum;
+            dataset.standardDeviation = drawn.row->standardDeviation;
+        }
+    }
+}
+
 void runPlotSession(Machine& machine, ProgramState& state, const GlyphTable& glyphs, PlotRecords& records)
 {
     for (;;) {
         PlotContext context(machine, glyphs, plotInputOf(state), records);
-        if (!renderPlot(context) || plotOptionsMenu(machine, state, records) != PlotOption::Redraw)
+        const PlotOutcome outcome = renderPlot(context);
+        keepPlotInModel(state.datafile, outcome);
+        if (!outcome.finished || plotOptionsMenu(machine, state, records) != PlotOption::Redraw)
             return;
     }
 }

@@ -11,6 +11,13 @@ enum class PlotOption {
     Redraw,  // draw the whole plot again (after the configuration form, or "~")
 };
 
+// What a drawing of the plot leaves in the model, for every dataset it
+// reached: a raw dataset's values in ascending order, a frequency dataset's
+// fitted estimates of its average and variance and, once its statistics row
+// was built, its maximum as loaded and the row's standard deviation. The
+// datafile editor, the summary and the next drawing see them.
+void keepPlotInModel(Datafile& datafile, const PlotOutcome& outcome);
+
 // Draws the options box over the plot and handles its keys until one of
 // them leaves the plot or asks for a redraw. Hard copy comes back to the box.
 PlotOption plotOptionsMenu(Machine& machine, ProgramState& state, PlotRecords& records);

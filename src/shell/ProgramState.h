@@ -24,7 +24,7 @@ struct ProgramState : LoadedDatafile {
 };
 
 // The pieces of the state a plot is drawn from.
-inline PlotInput plotInputOf(ProgramState& state)
+inline PlotInput plotInputOf(const ProgramState& state)
 {
     return readPlotInput(state.datafile, state.currentDatafileName, state.configuration, state.c4Correction,
                          state.scaleSettings, state.graphicsMode, state.colourDisplay);

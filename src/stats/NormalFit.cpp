@@ -22,17 +22,17 @@ const std::vector<double>& BlomQuantiles::of(int n)
     return z_;
 }
 
-std::vector<PlotPoint> rawPoints(Dataset& dataset, BlomQuantiles& quantiles)
+std::vector<PlotPoint> rawPoints(const Dataset& dataset, BlomQuantiles& quantiles)
 {
     const int n = dataset.count;
     std::vector<PlotPoint> points;
     if (n < 1)
         return points;
-    sortValues(dataset.values.data() + 1, static_cast<std::size_t>(n));
+    const std::vector<float> values = sortedValues(dataset);
     const std::vector<double>& z = quantiles.of(n);
-    points.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i)
-        points.push_back({dataset.value(i), z[static_cast<std::size_t>(i - 1)]});
+    points.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        points.push_back({values[i], z[i]});
     return points;
 }
 
@@ -58,13 +58,13 @@ std::vector<PlotPoint> frequencyPoints(const Dataset& dataset)
     return points;
 }
 
-std::vector<PlotPoint> plotPoints(Datafile& datafile, int k, BlomQuantiles& quantiles)
+std::vector<PlotPoint> plotPoints(const Datafile& datafile, int k, BlomQuantiles& quantiles)
 {
-    Dataset& dataset = datafile.dataset(k);
+    const Dataset& dataset = datafile.dataset(k);
     return datafile.isFrequency(k) ? frequencyPoints(dataset) : rawPoints(dataset, quantiles);
 }
 
-std::vector<PlotPoint> plotPoints(Datafile& datafile, int k)
+std::vector<PlotPoint> plotPoints(const Datafile& datafile, int k)
 {
     BlomQuantiles quantiles;
     return plotPoints(datafile, k, quantiles);
@@ -96,13 +96,12 @@ NormalFit fitRawDataset(const std::vector<PlotPoint>& points, ScaleType scaleTyp
 
 // Least squares of z on u over the counted classes: slope b, intercept a;
 // the line's centre is where z = 0 and its sigma is 1 / b.
-NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, ScaleType scaleType,
-                              bool c4Correction)
+DatasetLine fitFrequencyDataset(const Dataset& dataset, const std::vector<PlotPoint>& points, ScaleType scaleType,
+                                bool c4Correction)
 {
-    NormalFit fit;
     const int m = static_cast<int>(points.size());
     if (m < 2)
-        return fit;
+        return {};
     double sumU = 0;
     double sumU2 = 0;
     float sumUZ = 0;
@@ -123,14 +122,16 @@ NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& po
     // Classes that all share one mid-point give no slope (a zero
     // denominator, or a rounding error in its place).
     if (lowestU == highestU)
-        return fit;
+        return {};
     const double denominator = m * sumU2 - sumU * sumU;
     const float b = static_cast<float>((m * static_cast<double>(sumUZ) - sumZ * sumU) / denominator);
     if (b == 0 || !std::isfinite(b))
-        return fit;
+        return {};
 
+    NormalFit fit;
+    FrequencyEstimates estimates;
     const double inverseSlope = 1.0 / b;
-    dataset.variance = inverseSlope * inverseSlope;
+    estimates.variance = inverseSlope * inverseSlope;
     fit.sigma = inverseSlope;
     const float total = dataset.totalFrequency;
     if (c4Correction && total < 5000) {
@@ -142,9 +143,9 @@ NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& po
     }
     const double a = (sumZ - static_cast<double>(b) * sumU) / m;
     fit.mean = -a / b;
-    dataset.average = scaleInverse(fit.mean, scaleType, dataset.average);
+    estimates.average = scaleInverse(fit.mean, scaleType, dataset.average);
     fit.fitted = true;
-    return fit;
+    return {fit, estimates};
 }
 
 void setLineEnds(NormalFit& fit, int sigmaScale)
@@ -153,17 +154,17 @@ void setLineEnds(NormalFit& fit, int sigmaScale)
     fit.highEnd = fit.mean + sigmaScale * fit.sigma;
 }
 
-NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, ScaleType scaleType,
-                     bool c4Correction, int sigmaScale)
+DatasetLine fitDataset(const Datafile& datafile, int k, const std::vector<PlotPoint>& points, ScaleType scaleType,
+                       bool c4Correction, int sigmaScale)
 {
-    Dataset& dataset = datafile.dataset(k);
+    const Dataset& dataset = datafile.dataset(k);
     if (dataset.count < 2)
         return {};
-    NormalFit fit = datafile.isFrequency(k) ? fitFrequencyDataset(dataset, points, scaleType, c4Correction)
-                                            : fitRawDataset(points, scaleType, c4Correction);
-    if (fit.fitted)
-        setLineEnds(fit, sigmaScale);
-    return fit;
+    DatasetLine line = datafile.isFrequency(k) ? fitFrequencyDataset(dataset, points, scaleType, c4Correction)
+                                               : DatasetLine{fitRawDataset(points, scaleType, c4Correction), {}};
+    if (line.fit.fitted)
+        setLineEnds(line.fit, sigmaScale);
+    return line;
 }
 
 bool lineOutsideScale(const NormalFit& fit, double scaleMinT, double scaleMaxT)

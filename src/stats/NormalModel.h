@@ -8,6 +8,7 @@
 // Precision follows the plot's own rules (float = single, double = double),
 // because the figures shown depend on it.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,9 @@ private:
     std::vector<double> z_;
 };
 
-// The points of a raw dataset: sorts values 1..count ascending in place (the
-// datafile keeps that order) and pairs each with its Blom quantile.
-std::vector<PlotPoint> rawPoints(Dataset& dataset, BlomQuantiles& quantiles);
+// The points of a raw dataset: its values in ascending order (sortedValues),
+// each paired with its Blom quantile.
+std::vector<PlotPoint> rawPoints(const Dataset& dataset, BlomQuantiles& quantiles);
 
 // The points of a frequency dataset, one per class in stored order at the
 // middle of the class's cumulative fraction. Classes whose position is 0 or 1
@@ -93,8 +94,8 @@ std::vector<PlotPoint> frequencyPoints(const Dataset& dataset);
 
 // rawPoints or frequencyPoints by the legend of dataset k; the plot of
 // several datasets hands each the same quantiles.
-std::vector<PlotPoint> plotPoints(Datafile& datafile, int k, BlomQuantiles& quantiles);
-std::vector<PlotPoint> plotPoints(Datafile& datafile, int k);
+std::vector<PlotPoint> plotPoints(const Datafile& datafile, int k, BlomQuantiles& quantiles);
+std::vector<PlotPoint> plotPoints(const Datafile& datafile, int k);
 
 // --------------------------------------------------------------------- fit
 
@@ -112,21 +113,35 @@ struct NormalFit {
 // over all points. Needs at least 2 points.
 NormalFit fitRawDataset(const std::vector<PlotPoint>& points, ScaleType scaleType, bool c4Correction);
 
+// What the line of a frequency dataset estimates of it, as its statistics
+// row shows them: `variance` = (1/slope)^2 in plot-scale units, `average` =
+// the line's centre in data units.
+struct FrequencyEstimates {
+    double variance = 0;
+    double average = 0;
+};
+
+// A fitted line and, for a frequency dataset whose line was fitted, its
+// estimates.
+struct DatasetLine {
+    NormalFit fit;
+    std::optional<FrequencyEstimates> estimates;
+};
+
 // Frequency dataset: unweighted least-squares line of z on T(mid-point), one
-// point per counted class. Writes the plot's estimates into the dataset:
-// `variance` = (1/slope)^2 in plot-scale units, `average` = the line's centre
-// in data units. Not fitted (and the dataset untouched) when fewer than two
-// classes are counted, all counted mid-points are equal, or the slope is 0.
-NormalFit fitFrequencyDataset(Dataset& dataset, const std::vector<PlotPoint>& points, ScaleType scaleType,
-                              bool c4Correction);
+// point per counted class, with its estimates. Not fitted (and no estimates)
+// when fewer than two classes are counted, all counted mid-points are equal,
+// or the slope is 0.
+DatasetLine fitFrequencyDataset(const Dataset& dataset, const std::vector<PlotPoint>& points, ScaleType scaleType,
+                                bool c4Correction);
 
 // lowEnd and highEnd for sigma scale S (3 or 4).
 void setLineEnds(NormalFit& fit, int sigmaScale);
 
 // The whole fit of dataset k through its points: none for a count below 2,
 // otherwise the raw or frequency fit followed by the line ends.
-NormalFit fitDataset(Datafile& datafile, int k, const std::vector<PlotPoint>& points, ScaleType scaleType,
-                     bool c4Correction, int sigmaScale);
+DatasetLine fitDataset(const Datafile& datafile, int k, const std::vector<PlotPoint>& points, ScaleType scaleType,
+                       bool c4Correction, int sigmaScale);
 
 // True when the line lies wholly outside the scale T(min)..T(max).
 bool lineOutsideScale(const NormalFit& fit, double scaleMinT, double scaleMaxT);

@@ -73,4 +73,12 @@ void sortValues(float* values, std::size_t n)
     std::transform(keys.get(), keys.get() + n, values, valueOfKey);
 }
 
+std::vector<float> sortedValues(const Dataset& dataset)
+{
+    const auto n = static_cast<std::size_t>(std::max(dataset.count, 0));
+    std::vector<float> values(dataset.values.begin() + 1, dataset.values.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    sortValues(values.data(), n);
+    return values;
+}
+
 }  // namespace zyl

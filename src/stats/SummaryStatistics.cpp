@@ -19,13 +19,12 @@ double sampleStandardDeviation(const Dataset& dataset, bool c4Correction)
     return c4Correction ? sd / static_cast<double>(c4Factor(dataset.count)) : sd;
 }
 
-void computeStandardDeviations(Datafile& datafile, bool c4Correction)
+Datafile withStandardDeviations(Datafile datafile, bool c4Correction)
 {
-    for (int k = 1; k <= datasetCount; ++k) {
-        Dataset& d = datafile.dataset(k);
+    for (auto& d : datafile.datasets)
         if (d.count > 1)
             d.standardDeviation = sampleStandardDeviation(d, c4Correction);
-    }
+    return datafile;
 }
 
 int roundedCount(double n)

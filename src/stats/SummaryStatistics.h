@@ -10,8 +10,9 @@ namespace zyl {
 // c4(n) when the correction is on. A variance that rounding left a hair
 // below 0 counts as 0.
 double sampleStandardDeviation(const Dataset& dataset, bool c4Correction);
-// sampleStandardDeviation for every dataset of more than one number.
-void computeStandardDeviations(Datafile& datafile, bool c4Correction);
+// The datafile with the sampleStandardDeviation of every dataset of more
+// than one number.
+Datafile withStandardDeviations(Datafile datafile, bool c4Correction);
 
 // A count or degrees of freedom as a whole number: n rounded to the nearest
 // integer, halves to even. A figure that is no number or lies beyond the

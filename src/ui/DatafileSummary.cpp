@@ -100,7 +100,7 @@ void showDatafileSummary(Machine& machine, LoadedDatafile& loaded, bool c4Correc
 {
     if (!loaded.datafileLoaded)
         return;
-    computeStandardDeviations(loaded.datafile, c4Correction);
+    loaded.datafile = withStandardDeviations(loaded.datafile, c4Correction);
     TextScreen& text = machine.text();
     showHeading(text, loaded, c4Correction);
     for (int k = 1; k <= datasetCount; ++k)

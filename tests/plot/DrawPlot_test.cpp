@@ -70,10 +70,13 @@ protected:
     bool render()
     {
         PlotContext context(tm.machine, glyphs, plotInputOf(state), records, &texts);
-        const bool done = renderPlot(context);
+        // As the plot session draws it: what the drawing computed of the
+        // datasets is kept in the model.
+        const PlotOutcome outcome = renderPlot(context);
+        keepPlotInModel(state.datafile, outcome);
         geometry = context.geometry;
         fits = context.fits;
-        return done;
+        return outcome.finished;
     }
 
     GraphicsScreen& g() { return tm.screen.graphics; }
@@ -403,6 +406,64 @@ TEST_F(DrawPlotTest, RedrawingGivesTheSamePicture)
     texts.clear();
     ASSERT_TRUE(render());
     EXPECT_EQ(g().pixels(), first);
+}
+
+// The statistics block's steps, ending the plot at a given check for Escape.
+class StoppingSteps : public StatisticsBlockSteps {
+public:
+    StoppingSteps(const PlotFigures& figures, std::vector<StatisticsText>& texts, int checks)
+        : StatisticsBlockSteps(figures, texts), checksLeft_(checks)
+    {}
+    bool stopRequested() override { return checksLeft_-- == 0; }
+
+private:
+    int checksLeft_;
+};
+
+// A drawing only reads the model; the session keeps what it computed of the
+// datasets it reached, and their rows' figures once the rows were built.
+TEST_F(DrawPlotTest, TheModelKeepsWhatTheDrawingReached)
+{
+    setRaw(1, {3, 1, 2});
+    state.datafile.dataset(1).maximum = 9;  // edited since it was loaded
+    state.datafile.text(line::legend1 + 1) = "%CLASSES";
+    test::fillFrequencyDataset(state.datafile.dataset(2), {{2, 5}, {4, 10}, {6, 5}});
+    const Datafile before = state.datafile;
+    const auto drawn = [&](int checks) {
+        state.datafile = before;
+        PlotRecords run;
+        std::vector<StatisticsText> block;
+        PlotFigures figures(plotInputOf(state), run);
+        preparePlot(figures);
+        StoppingSteps steps(figures, block, checks);
+        const PlotOutcome outcome = runPlotPasses(figures, steps);
+        EXPECT_EQ(state.datafile.dataset(1).value(1), 3);
+        keepPlotInModel(state.datafile, outcome);
+        return outcome;
+    };
+
+    // Escape as the second pass begins: the first pass reached every dataset.
+    const PlotOutcome stopped = drawn(datasetCount);
+    EXPECT_FALSE(stopped.finished);
+    const Dataset& raw = state.datafile.dataset(1);
+    const Dataset& classes = state.datafile.dataset(2);
+    EXPECT_EQ((std::vector<float>{raw.value(1), raw.value(2), raw.value(3)}), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(raw.maximum, 9);
+    ASSERT_TRUE(stopped.dataset(2).estimates);
+    EXPECT_NE(classes.variance, before.dataset(2).variance);
+    EXPECT_EQ(classes.variance, stopped.dataset(2).estimates->variance);
+    EXPECT_EQ(classes.average, stopped.dataset(2).estimates->average);
+    EXPECT_EQ(classes.value(1), 2);  // a frequency dataset keeps its classes' order
+
+    // Escape at the first check: nothing reached, nothing kept.
+    drawn(0);
+    EXPECT_EQ(raw.value(1), 3);
+    EXPECT_EQ(classes.variance, before.dataset(2).variance);
+
+    // The whole plot: each row's maximum as loaded and its deviation.
+    EXPECT_TRUE(drawn(2 * datasetCount + 1).finished);
+    EXPECT_EQ(raw.maximum, 3);
+    EXPECT_DOUBLE_EQ(raw.standardDeviation, 1);
 }
 
 class PlotOptionsTest : public DrawPlotTest {

@@ -42,10 +42,11 @@ protected:
 
     std::vector<Column> row(int k)
     {
-        prepareStatisticsRow(f.state.datafile.dataset(k), f.state.datafile.isFrequency(k), f.state.c4Correction);
-        const StatisticsRowSource source{f.state.datafile, f.context.input.header.scaleType, f.context.input.settings,
+        const Datafile& d = f.state.datafile;
+        const RowFigures figures = statisticsRowFigures(d.dataset(k), d.isFrequency(k), f.state.c4Correction, {});
+        const StatisticsRowSource source{d, f.context.input.header.scaleType, f.context.input.settings,
                                          f.context.limits, f.records.capability};
-        return columns(statisticsRowTexts(source, k, 128));
+        return columns(statisticsRowTexts(source, figures, k, 128));
     }
 };
 
@@ -121,38 +122,50 @@ TEST_F(StatisticsRowTest, SizeColumnOfTwentyFiveValues)
     EXPECT_EQ(row(1).at(1), (Column{165, "    25"}));
 }
 
-TEST(PrepareStatisticsRowTest, RestoresLoadedMaximumAndRecomputesDeviation)
+TEST(StatisticsRowFiguresTest, LoadedMaximumAndDeviationAnew)
 {
     test::StatisticsFixture f;
     Dataset& d = f.raw(1, "STEEL", {1, 2, 3, 4, 5});
     d.maximum = 99;
     d.standardDeviation = 0;
-    prepareStatisticsRow(d, false, false);
-    EXPECT_EQ(d.maximum, 5);
-    EXPECT_NEAR(d.standardDeviation, 1.5811388, 1e-7);
-    prepareStatisticsRow(d, false, true);
-    EXPECT_NEAR(d.standardDeviation, 1.682088, 1e-6);
+    const RowFigures plain = statisticsRowFigures(d, false, false, {});
+    EXPECT_EQ(plain.maximum, 5);
+    EXPECT_EQ(plain.average, 3);
+    EXPECT_NEAR(plain.standardDeviation, 1.5811388, 1e-7);
+    EXPECT_NEAR(statisticsRowFigures(d, false, true, {}).standardDeviation, 1.682088, 1e-6);
+    EXPECT_EQ(d.maximum, 99);  // the dataset as it was
+    EXPECT_EQ(d.standardDeviation, 0);
+    // One stored number keeps the deviation it holds.
+    Dataset& one = f.raw(2, "ONE", {7});
+    one.standardDeviation = 4;
+    EXPECT_EQ(statisticsRowFigures(one, false, false, {}).standardDeviation, 4);
 }
 
-TEST(PrepareStatisticsRowTest, FrequencyDeviationComesFromThePlotsVariance)
+TEST(StatisticsRowFiguresTest, FrequencyRowTakesTheFitsEstimates)
 {
     test::StatisticsFixture f;
     Dataset& d = f.frequency(2, "%F", {{10, 2}, {20, 2}});
-    d.variance = 25;  // the plot's estimate, (1 / slope) squared
-    prepareStatisticsRow(d, true, false);
-    EXPECT_DOUBLE_EQ(d.standardDeviation, 5);
-    prepareStatisticsRow(d, true, true);  // corrected with c4 of the total frequency 4
-    EXPECT_NEAR(d.standardDeviation, 5 / 0.9213178, 1e-5);
+    const FrequencyEstimates estimates{25, 16};  // (1 / slope) squared, the line's centre
+    const RowFigures plain = statisticsRowFigures(d, true, false, estimates);
+    EXPECT_DOUBLE_EQ(plain.standardDeviation, 5);
+    EXPECT_EQ(plain.average, 16);
+    // Corrected with c4 of the total frequency 4.
+    EXPECT_NEAR(statisticsRowFigures(d, true, true, estimates).standardDeviation, 5 / 0.9213178, 1e-5);
+    // Without a fitted line, the dataset's own variance and average.
+    d.variance = 9;
+    const RowFigures unfitted = statisticsRowFigures(d, true, false, {});
+    EXPECT_DOUBLE_EQ(unfitted.standardDeviation, 3);
+    EXPECT_EQ(unfitted.average, d.average);
 }
 
-TEST(PrepareStatisticsRowTest, EqualValuesGiveDeviationZeroNotAFailedNumber)
+TEST(StatisticsRowFiguresTest, EqualValuesGiveDeviationZeroNotAFailedNumber)
 {
     test::StatisticsFixture f;
     Dataset& d = f.raw(1, "EQUAL", {0.1f, 0.1f, 0.1f});
     d.variance = -1e-18;  // what rounding can leave of sum of squares / n - average squared
-    prepareStatisticsRow(d, false, false);
-    EXPECT_EQ(d.standardDeviation, 0);
-    EXPECT_EQ(formatDeviation(d.standardDeviation), "      .0");
+    const RowFigures row = statisticsRowFigures(d, false, false, {});
+    EXPECT_EQ(row.standardDeviation, 0);
+    EXPECT_EQ(formatDeviation(row.standardDeviation), "      .0");
 }
 
 TEST(StatisticsHeadingTest, ColumnHeadingByOptions)

@@ -94,7 +94,7 @@ struct StatisticsFixture {
         Dataset& dataset = d.dataset(k);
         dataset = Dataset{};
         fillRawDataset(dataset, values);
-        computeStandardDeviations(d, state.c4Correction);
+        d = withStandardDeviations(d, state.c4Correction);
         return dataset;
     }
 

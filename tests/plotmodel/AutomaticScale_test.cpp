@@ -50,7 +50,7 @@ TEST(AutomaticScale, PassesTheFormsChecksAndLabelsRoundly)
 {
     Datafile datafile = withNumbers({0.0123f, 0.0371f, 0.0266f}, "0.01", "0.04");
     ASSERT_TRUE(scaleLeftBlank(datafile));
-    applyAutomaticScale(datafile, *automaticScale(datafile));
+    datafile.description = withAutomaticScale(datafile.description, *automaticScale(datafile));
     EXPECT_EQ(datafile.text(line::scaleType), "LIN");
     const PlotSettingsCheck check = checkPlotSettings(datafile);
     ASSERT_FALSE(check.refusal);

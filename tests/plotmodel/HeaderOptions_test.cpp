@@ -18,14 +18,16 @@ TEST(HeaderOptions, FillTheLinesUpperCasedAsTheFormDoes)
     options.usl = "1.5e1";
     options.scale = "log";
     options.decimals = "2";
-    ASSERT_FALSE(applyHeaderOptions(options, datafile));
-    EXPECT_EQ(datafile.text(line::title), "BORE 12");
-    EXPECT_EQ(datafile.text(line::description1), "FIRST LINE");
-    EXPECT_EQ(datafile.text(line::description2), "");
-    EXPECT_EQ(datafile.text(line::lsl), "NONE");
-    EXPECT_EQ(datafile.text(line::usl), "1.5E1");
-    EXPECT_EQ(datafile.text(line::scaleType), "LOG");
-    EXPECT_EQ(datafile.text(line::scaleDecimals), "2");
+    const HeaderLines header = applyHeaderOptions(options, datafile.description);
+    ASSERT_FALSE(header.refusal);
+    const DescriptionLines& lines = header.lines;
+    EXPECT_EQ(lines[line::title], "BORE 12");
+    EXPECT_EQ(lines[line::description1], "FIRST LINE");
+    EXPECT_EQ(lines[line::description2], "");
+    EXPECT_EQ(lines[line::lsl], "NONE");
+    EXPECT_EQ(lines[line::usl], "1.5E1");
+    EXPECT_EQ(lines[line::scaleType], "LOG");
+    EXPECT_EQ(lines[line::scaleDecimals], "2");
 }
 
 TEST(HeaderOptions, RefusesWhatTheFieldCannotHold)
@@ -57,10 +59,11 @@ TEST(HeaderOptions, RefusesWhatTheFieldCannotHold)
     for (const Case& c : cases) {
         Datafile datafile;
         datafile.text(line::title) = "KEPT";
-        const auto refusal = applyHeaderOptions(c.options, datafile);
+        const HeaderLines header = applyHeaderOptions(c.options, datafile.description);
+        const auto& refusal = header.refusal;
         ASSERT_TRUE(refusal) << c.refusal;
         EXPECT_EQ(refusal->rfind(c.refusal, 0), 0u) << *refusal;
-        EXPECT_EQ(datafile.text(line::title), "KEPT");  // nothing written
+        EXPECT_EQ(header.lines[line::title], "KEPT");  // nothing written
     }
 }
 

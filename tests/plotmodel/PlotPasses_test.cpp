@@ -73,7 +73,7 @@ protected:
     {
         PlotFigures figures(readPlotInput(datafile, name, configuration, false, scale), records);
         preparePlot(figures);
-        finished = runDatasetPasses(figures, steps);
+        finished = runDatasetPasses(figures, steps).finished;
         return steps.steps;
     }
 
@@ -206,7 +206,7 @@ TEST_F(PlotPassesTest, TheWalkCoversTheWholePlotInOneOrder)
     WalkedSteps steps;
     PlotFigures figures(readPlotInput(datafile, name, configuration, false, scale), records);
     preparePlot(figures);
-    EXPECT_TRUE(runPlotPasses(figures, steps));
+    EXPECT_TRUE(runPlotPasses(figures, steps).finished);
     EXPECT_EQ(steps.steps, (std::vector<std::string>{"frame",
                                                      "grid 49 9",
                                                      "probability axis 19",
@@ -245,7 +245,7 @@ TEST_F(PlotPassesTest, ABackgroundStepThatEndsThePlotIsItsLast)
         steps.refuse = refused;
         PlotFigures figures(readPlotInput(datafile, name, configuration, false, scale), records);
         preparePlot(figures);
-        EXPECT_FALSE(runPlotPasses(figures, steps)) << refused;
+        EXPECT_FALSE(runPlotPasses(figures, steps).finished) << refused;
         ASSERT_FALSE(steps.steps.empty());
         EXPECT_EQ(steps.steps.back().rfind(refused, 0), 0u) << refused;
     }

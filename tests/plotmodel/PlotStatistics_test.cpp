@@ -62,6 +62,7 @@ protected:
     {
         const PlotSettingsCheck check = checkPlotSettings(datafile);
         EXPECT_FALSE(check.refusal);
+        datafile.description = check.description;
         scale = check.settings;
         PlotInput input = readPlotInput(datafile, name, configuration, false, scale);
         input.header.target = target;

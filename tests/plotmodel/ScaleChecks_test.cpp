@@ -243,11 +243,12 @@ TEST_F(PlotSettingsCheckTest, SettingsOfAnAcceptedDescription)
     EXPECT_FLOAT_EQ(check.settings.scaleMaximum, 10);
     EXPECT_FLOAT_EQ(check.settings.scaleRange, 10);
     EXPECT_EQ(check.settings.labelFormat, "##0.0");
-    // The lines take the form the fields give them.
-    EXPECT_EQ(datafile.text(line::title), "DEMO            ");
-    EXPECT_EQ(datafile.text(line::lsl), "2");
-    EXPECT_EQ(datafile.text(line::scaleType), "LIN");
-    EXPECT_EQ(datafile.text(line::scaleMin), "0       ");
+    // The lines take the form the fields give them; the datafile's stay.
+    EXPECT_EQ(check.description[line::title], "DEMO            ");
+    EXPECT_EQ(check.description[line::lsl], "2");
+    EXPECT_EQ(check.description[line::scaleType], "LIN");
+    EXPECT_EQ(check.description[line::scaleMin], "0       ");
+    EXPECT_EQ(datafile.text(line::title), "demo");
 }
 
 TEST_F(PlotSettingsCheckTest, RefusalsInTheFormsOrder)
@@ -279,8 +280,8 @@ TEST_F(PlotSettingsCheckTest, ZeroLimitsAreClearedAndGiveNoLimits)
     datafile.text(line::scaleType) = "LOG";
     const PlotSettingsCheck check = checkPlotSettings(datafile);
     EXPECT_FALSE(check.refusal);
-    EXPECT_EQ(datafile.text(line::lsl), "       ");
-    EXPECT_EQ(datafile.text(line::usl), "       ");
+    EXPECT_EQ(check.description[line::lsl], "       ");
+    EXPECT_EQ(check.description[line::usl], "       ");
 }
 
 }  // namespace

@@ -41,14 +41,14 @@ protected:
     }
 };
 
-TEST_F(FitTest, RawPointsAreSortedInPlaceWithBlomQuantiles)
+TEST_F(FitTest, RawPointsAreTheSortedValuesWithBlomQuantiles)
 {
     setRaw(1, {3, 1, 4, 2});
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
     ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(datafile.dataset(1).value(1), 3);  // the dataset keeps its order
     const double z[] = {-1.0470589873, -0.2970434200, 0.2970434200, 1.0470589873};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(datafile.dataset(1).value(i), static_cast<float>(i));
         EXPECT_EQ(points[static_cast<std::size_t>(i - 1)].value, static_cast<float>(i));
         EXPECT_NEAR(points[static_cast<std::size_t>(i - 1)].z, z[i - 1], 1e-9);
     }
@@ -79,7 +79,7 @@ TEST_F(FitTest, OneRawValueGivesOnePointAndNoLine)
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_NEAR(points[0].z, normalQuantile(0.5), 1e-15);  // p = 0.625 / 1.25
-    const NormalFit fit = fitDataset(datafile, 1, points, scaleType(), false, 3);
+    const NormalFit fit = fitDataset(datafile, 1, points, scaleType(), false, 3).fit;
     EXPECT_FALSE(fit.fitted);
     EXPECT_EQ(fit.mean, 0);
     EXPECT_EQ(fit.sigma, 0);
@@ -90,14 +90,14 @@ TEST_F(FitTest, RawFitIsMeanAndSampleDeviation)
 {
     setRaw(1, {4.1f, 5.3f, 4.8f, 5.0f, 4.6f});
     const std::vector<PlotPoint> points = plotPoints(datafile, 1);
-    const NormalFit fit = fitDataset(datafile, 1, points, scaleType(), false, 3);
+    const NormalFit fit = fitDataset(datafile, 1, points, scaleType(), false, 3).fit;
     ASSERT_TRUE(fit.fitted);
     EXPECT_NEAR(fit.mean, 4.7600000381, 1e-9);
     EXPECT_NEAR(fit.sigma, 0.4505553178, 1e-9);
     EXPECT_NEAR(fit.lowEnd, 4.7600000381 - 3 * 0.4505553178, 1e-8);
     EXPECT_NEAR(fit.highEnd, 4.7600000381 + 3 * 0.4505553178, 1e-8);
 
-    const NormalFit corrected = fitDataset(datafile, 1, points, scaleType(), true, 4);
+    const NormalFit corrected = fitDataset(datafile, 1, points, scaleType(), true, 4).fit;
     EXPECT_NEAR(corrected.sigma, 0.4505553178 / 0.9399856, 1e-7);  // c4(5)
     EXPECT_NEAR(corrected.highEnd, corrected.mean + 4 * corrected.sigma, 1e-12);
 }
@@ -105,7 +105,7 @@ TEST_F(FitTest, RawFitIsMeanAndSampleDeviation)
 TEST_F(FitTest, EqualRawValuesGiveSigmaZeroNotNaN)
 {
     setRaw(1, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
-    const NormalFit fit = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), false, 3);
+    const NormalFit fit = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), false, 3).fit;
     ASSERT_TRUE(fit.fitted);
     EXPECT_EQ(fit.sigma, 0);
     EXPECT_NEAR(fit.mean, 0.1f, 1e-9);
@@ -123,17 +123,21 @@ TEST_F(FitTest, FrequencyPositionsAreMiddlesOfCumulativeSteps)
     }
 }
 
-TEST_F(FitTest, FrequencyFitWritesThePlotEstimatesIntoTheDataset)
+TEST_F(FitTest, FrequencyFitReturnsThePlotEstimates)
 {
     setClasses(2, {{10, 5}, {20, 10}, {30, 5}});
-    const NormalFit fit = fitDataset(datafile, 2, plotPoints(datafile, 2), scaleType(), false, 3);
+    const double average = datafile.dataset(2).average;
+    const DatasetLine line = fitDataset(datafile, 2, plotPoints(datafile, 2), scaleType(), false, 3);
+    const NormalFit& fit = line.fit;
     ASSERT_TRUE(fit.fitted);
     EXPECT_NEAR(fit.sigma, 8.7066403, 1e-5);
     EXPECT_NEAR(fit.mean, 20.0000099, 1e-5);
     EXPECT_NEAR(fit.lowEnd, -6.1199111, 1e-4);
     EXPECT_NEAR(fit.highEnd, 46.1199310, 1e-4);
-    EXPECT_NEAR(datafile.dataset(2).variance, 75.8055862, 1e-3);
-    EXPECT_NEAR(datafile.dataset(2).average, 20.0000099, 1e-5);
+    ASSERT_TRUE(line.estimates);
+    EXPECT_NEAR(line.estimates->variance, 75.8055862, 1e-3);
+    EXPECT_NEAR(line.estimates->average, 20.0000099, 1e-5);
+    EXPECT_EQ(datafile.dataset(2).average, average);  // the dataset as it was
 }
 
 TEST_F(FitTest, LeadingEmptyClassIsLeftOut)
@@ -143,7 +147,7 @@ TEST_F(FitTest, LeadingEmptyClassIsLeftOut)
     ASSERT_EQ(points.size(), 3u);  // p = 0 and p = 1 give no point
     EXPECT_EQ(points.front().value, 10);
     EXPECT_EQ(points.back().value, 30);
-    const NormalFit fit = fitDataset(datafile, 2, points, scaleType(), false, 3);
+    const NormalFit fit = fitDataset(datafile, 2, points, scaleType(), false, 3).fit;
     EXPECT_NEAR(fit.sigma, 8.7066403, 1e-5);  // as without the empty classes
 }
 
@@ -151,21 +155,23 @@ TEST_F(FitTest, FrequencyFitOnLogScale)
 {
     datafile.text(line::scaleType) = "LOG";
     setClasses(3, {{10, 5}, {20, 10}, {30, 5}});
-    const NormalFit fit = fitDataset(datafile, 3, plotPoints(datafile, 3), scaleType(), false, 3);
+    const DatasetLine line = fitDataset(datafile, 3, plotPoints(datafile, 3), scaleType(), false, 3);
+    const NormalFit& fit = line.fit;
     ASSERT_TRUE(fit.fitted);
     EXPECT_NEAR(fit.mean, 2.8998388, 1e-5);  // in logarithms
     EXPECT_NEAR(fit.sigma, 0.4891928, 1e-6);
     EXPECT_NEAR(fit.lowEnd, 1.4322605, 1e-5);
     EXPECT_NEAR(fit.highEnd, 4.3674171, 1e-5);
-    EXPECT_NEAR(datafile.dataset(3).average, std::exp(fit.mean), 1e-9);  // data units
-    EXPECT_NEAR(datafile.dataset(3).variance, 0.2393096, 1e-5);          // plot units
+    ASSERT_TRUE(line.estimates);
+    EXPECT_NEAR(line.estimates->average, std::exp(fit.mean), 1e-9);  // data units
+    EXPECT_NEAR(line.estimates->variance, 0.2393096, 1e-5);          // plot units
 }
 
 TEST_F(FitTest, FrequencyFitWithC4UsesTheRoundedTotal)
 {
     setClasses(1, {{10, 2.5f}, {20, 5}, {30, 2.5f}});  // F = 10
-    const NormalFit plain = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), false, 3);
-    const NormalFit corrected = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), true, 3);
+    const NormalFit plain = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), false, 3).fit;
+    const NormalFit corrected = fitDataset(datafile, 1, plotPoints(datafile, 1), scaleType(), true, 3).fit;
     EXPECT_NEAR(corrected.sigma, plain.sigma / 0.9726593, 1e-5);  // c4(10)
     EXPECT_NEAR(corrected.mean, plain.mean, 1e-12);               // the centre is taken from the slope
 }
@@ -185,13 +191,10 @@ TEST_F(FitTest, FrequencyDatasetsWithoutASlopeAreNotFitted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setClasses(4, c.classes);
-        datafile.dataset(4).average = 42;
-        datafile.dataset(4).variance = 7;
-        const NormalFit fit = fitDataset(datafile, 4, plotPoints(datafile, 4), scaleType(), true, 3);
-        EXPECT_FALSE(fit.fitted);
-        EXPECT_EQ(fit.sigma, 0);
-        EXPECT_EQ(datafile.dataset(4).average, 42);
-        EXPECT_EQ(datafile.dataset(4).variance, 7);
+        const DatasetLine line = fitDataset(datafile, 4, plotPoints(datafile, 4), scaleType(), true, 3);
+        EXPECT_FALSE(line.fit.fitted);
+        EXPECT_EQ(line.fit.sigma, 0);
+        EXPECT_FALSE(line.estimates);
     }
 }
 

@@ -35,9 +35,9 @@ TEST(SummaryStatistics, RawDatasetOneToFive)
     EXPECT_EQ(d.maximum, 5);
     EXPECT_EQ(d.totalFrequency, 0);
 
-    computeStandardDeviations(file, false);
+    file = withStandardDeviations(file, false);
     EXPECT_NEAR(d.standardDeviation, 1.5811388, 1e-7);
-    computeStandardDeviations(file, true);
+    file = withStandardDeviations(file, true);
     EXPECT_NEAR(d.standardDeviation, 1.682088, 1e-6);
 }
 
@@ -47,7 +47,7 @@ TEST(SummaryStatistics, NumbersSharingTheirLeadingDigitsKeepTheirSpread)
     // 2/9 and the standard deviation sqrt(1/3).
     Datafile file;
     file.dataset(1) = rawDataset({16777214, 16777215, 16777215});
-    computeStandardDeviations(file, false);
+    file = withStandardDeviations(file, false);
     EXPECT_NEAR(file.dataset(1).standardDeviation, std::sqrt(1 / 3.0), 1e-12);
 
     Dataset classes;
@@ -93,7 +93,7 @@ TEST(SummaryStatistics, SmallAndEmptyDatasets)
     EXPECT_EQ(single.average, 0);
 
     file.dataset(1).standardDeviation = -1;
-    computeStandardDeviations(file, true);
+    file = withStandardDeviations(file, true);
     EXPECT_EQ(file.dataset(1).standardDeviation, -1);  // untouched: count 0
 }
 
@@ -102,7 +102,7 @@ TEST(SummaryStatistics, EqualValuesNeverGiveANegativeVariance)
     Datafile file;
     file.dataset(1) = rawDataset({0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
     EXPECT_GE(file.dataset(1).variance, 0);
-    computeStandardDeviations(file, true);
+    file = withStandardDeviations(file, true);
     EXPECT_FALSE(std::isnan(file.dataset(1).standardDeviation));
 }
 
