@@ -3,10 +3,14 @@
 // listing, the page pictures of the screen copies, and the files the
 // datafile verbs write. Each is held as the hash of what an earlier build
 // wrote, so any change to a pixel or a byte shows here; a deliberate change
-// takes its new hash from the failure message.
+// takes its new hash from the failure message. A failure keeps what the
+// run wrote under kept-outputs/ of the working folder and names the file,
+// so that a person can open the picture or file it got.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,33 @@ using test::TempDir;
 using test::writeText;
 
 const std::string clock = "03-14-2026 09:26:53";
+
+// The folder of the running test under kept-outputs/.
+std::filesystem::path keptFolder()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '.');
+    const std::filesystem::path folder = std::filesystem::absolute("kept-outputs") / name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// A copy of a file the run wrote, for the failure message: where it is kept.
+std::string kept(const std::filesystem::path& file)
+{
+    const std::filesystem::path copy = keptFolder() / file.filename();
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    return "; got " + copy.string();
+}
+
+// The same for text the run printed.
+std::string kept(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path copy = keptFolder() / name;
+    writeText(copy, text);
+    return "; got " + copy.string();
+}
 
 struct PlotCase {
     const char* name;
@@ -49,8 +80,8 @@ TEST_P(KeptPlot, PictureAndRowsKeepTheirPixelsAndBytes)
     ASSERT_EQ(r.status, 0) << r.err;
     const test::Png png = readPng(dir.path / "p.png");
     ASSERT_GT(png.width, 0);
-    EXPECT_EQ(contentHash(png.rgb), c.picture) << png.width << " x " << png.height;
-    EXPECT_EQ(contentHash(r.out), c.rows) << r.out;
+    EXPECT_EQ(contentHash(png.rgb), c.picture) << png.width << " x " << png.height << kept(dir.path / "p.png");
+    EXPECT_EQ(contentHash(r.out), c.rows) << r.out << kept("rows.txt", r.out);
 }
 
 // Every option of the configuration at least once, each adapter, and the
@@ -103,7 +134,7 @@ TEST(KeptOutputs, ListingAndPagePicturesOfTheScreenCopies)
     copyDatafile(dir.path, "MIXED");
     writeText(dir.path / "ZYL.CFG", test::configurationFile({{3, "95"}, {19, "Y"}}));
     ASSERT_EQ(runZyl(dir.path, {"listing", "MIXED", "--out", "l.prn", "--clock", clock}).status, 0);
-    EXPECT_EQ(contentHash(readText(dir.path / "l.prn")), 1921487818112229966ull);
+    EXPECT_EQ(contentHash(readText(dir.path / "l.prn")), 1921487818112229966ull) << kept(dir.path / "l.prn");
 
     const struct {
         int device;
@@ -121,7 +152,8 @@ TEST(KeptOutputs, ListingAndPagePicturesOfTheScreenCopies)
         const auto r = runZyl(dir.path, {"render", job, "--png", page});
         ASSERT_EQ(r.status, 0) << r.err;
         const test::Png png = readPng(dir.path / page);
-        EXPECT_EQ(contentHash(png.rgb), p.page) << "device " << p.device << ": " << png.width << " x " << png.height;
+        EXPECT_EQ(contentHash(png.rgb), p.page)
+            << "device " << p.device << ": " << png.width << " x " << png.height << kept(dir.path / page);
     }
 }
 
@@ -156,7 +188,7 @@ TEST(KeptOutputs, FilesOfTheDatafileVerbsKeepTheirBytes)
                  {"DECADES.ZYL", 7270407131415806896ull},
                  {"CLASSES", 4064660179749155915ull}};
     for (const auto& f : files)
-        EXPECT_EQ(contentHash(readText(dir.path / f.file)), f.hash) << f.file;
+        EXPECT_EQ(contentHash(readText(dir.path / f.file)), f.hash) << f.file << kept(dir.path / f.file);
 }
 
 }  // namespace
