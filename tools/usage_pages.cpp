@@ -7,7 +7,8 @@
 // copies TEMPLATE to OUTPUT with its line "@USAGE@" replaced by the command
 // line: for man, as scdoc terms and their descriptions; for completion, as
 // bash variables of the verbs and their arguments, the options, those that
-// take a value and the values an option offers.
+// take a value and the values an option offers. A man page's line
+// "@CAPABILITY@" becomes the fields of zyl stats' capability object.
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "plotmodel/CapabilityDocument.h"
 #include "shell/BatchVerbs.h"
 #include "shell/CommandLine.h"
 #include "shell/Usage.h"
@@ -46,6 +48,19 @@ std::string manSection()
                                          ? "*" + m[1].str() + "*" + scdocText(m[3].str())
                                          : scdocText(e.synopsis);
         out += synopsis + "\n\t" + scdocText(e.summary) + "\n\n";
+    }
+    return out;
+}
+
+// Each field of the capability object as a term and its meaning; names in
+// backquotes in bold.
+std::string capabilitySection()
+{
+    std::string out;
+    for (const zyl::CapabilityFieldNote& note : zyl::capabilityFieldNotes()) {
+        const std::string field = scdocText(note.field);
+        out += "*" + std::regex_replace(field, std::regex(", "), "*, *") + "*\n\t" +
+               std::regex_replace(scdocText(note.meaning), std::regex("`([^`]*)`"), "*$1*") + "\n\n";
     }
     return out;
 }
@@ -120,6 +135,8 @@ int main(int argc, char** argv)
         if (line == "@USAGE@") {
             out << (kind == "man" ? manSection() : completionWords());
             replaced = true;
+        } else if (line == "@CAPABILITY@" && kind == "man") {
+            out << capabilitySection();
         } else {
             out << line << '\n';
         }

@@ -161,4 +161,53 @@ std::vector<std::string> capabilityLines(int number, const std::string& legend, 
     return lines;
 }
 
+namespace {
+
+const CapabilityFieldNote fieldNotes[] = {
+    {"n", "the values used: every number of the dataset (all of a CSV source's column, a datafile's dataset; a "
+          "frequency dataset's mid-points as often as their frequencies say)"},
+    {"missing", "cells of the CSV column that held no number (empty, NA, ...); 0 for a datafile"},
+    {"mean", "m = sum(x) / n"},
+    {"sd_overall", "s = sqrt(sum((x - m)^2) / (n - 1)), by the corrected two-pass algorithm (Chan, Golub and "
+                   "LeVeque 1983), so that no digits are lost to a large mean"},
+    {"sigma_within",
+     "{value, method, subgroup_size}: the sigma within subgroups, sw, by `method`: `mr` MR-bar / d2(2), MR-bar the "
+     "mean of |x[i] - x[i-1]|, d2(2) = 2 / sqrt(pi) (the default for subgroups of 1); `mrmedian` the median moving "
+     "range / 0.954; `pooled` sp / c4(d + 1), sp = sqrt(sum over the subgroups of sum((x - m_i)^2) / d), "
+     "d = sum(n_i - 1) (the default for larger subgroups); `rbar` sum(f_i R_i / d2(n_i)) / sum(f_i), "
+     "f_i = d2(n_i)^2 / d3(n_i)^2, which is R-bar / d2(n) for equal sizes (subgroups of up to 50); `sbar` "
+     "sum(h_i s_i / c4(n_i)) / sum(h_i), h_i = c4(n_i)^2 / (1 - c4(n_i)^2), which is S-bar / c4(n) for equal sizes. "
+     "Unequal sizes are weighted so (the minimum-variance weights of Minitab and qcc); subgroups of one value add "
+     "nothing. d2(n) and d3(n) are the mean and sd of the range of n normal values, c4(n) = sqrt(2 / (n - 1)) "
+     "Gamma(n / 2) / Gamma((n - 1) / 2). `subgroup_size` is N of --subgroup (1 without), null for subgroups of "
+     "differing sizes; `value` is null for a frequency dataset, whose order says nothing of the process"},
+    {"cp", "(USL - LSL) / (6 sw); null without both limits"},
+    {"cpl, cpu", "(m - LSL) / (3 sw) and (USL - m) / (3 sw); null without that limit"},
+    {"cpk", "the smaller of CPL and CPU, of the limits there are; never clamped (a Cpk of -0.105 is -0.105)"},
+    {"pp, ppl, ppu, ppk", "the same four with s (`sd_overall`) for sw"},
+    {"cpm", "min(T - LSL, USL - T) / (3 sqrt(sum((x - T)^2) / (n - 1))) with --target T (Chan, Cheng and Spiring "
+            "1988, as Minitab writes it), the one limit there is when the other is NONE; null without a target"},
+    {"stability", "s / sw"},
+    {"z_bench_within, z_bench_overall",
+     "Phi^-1(1 - p), p = Phi((LSL - m) / sigma) + Phi((m - USL) / sigma) of the limits there are, with sigma sw or s"},
+    {"ppm_within, ppm_overall", "{below, above, total}: 1e6 Phi((LSL - m) / sigma), 1e6 Phi((m - USL) / sigma) and "
+                                "their sum, with sigma sw or s; null for a missing limit"},
+    {"ppm_observed", "{below, above, total}: 1e6 times the share of the values strictly below LSL, above USL, and "
+                     "the sum"},
+    {"intervals",
+     "{level, cp, cpk, pp, ppk, cpm}: `level` 90, 95 or 99 of --confidence (95 without), a = 1 - level / 100; each "
+     "interval [low, high] of a figure I, null where I is: Cp and Pp I sqrt(chi2(a/2, n - 1) / (n - 1)) to "
+     "I sqrt(chi2(1 - a/2, n - 1) / (n - 1)) (Montgomery); Cpk and Ppk I -/+ z(1 - a/2) sqrt(1 / (9n) + "
+     "I^2 / (2(n - 1))) (Bissell 1990); Cpm I sqrt(chi2(a/2, v) / v) to I sqrt(chi2(1 - a/2, v) / v), "
+     "v = n (1 + d^2)^2 / (1 + 2 d^2), d = (m - T) / s (Boyles 1991)"},
+    {"cpk_lower, ppk_lower", "I - z(1 - a) sqrt(1 / (9n) + I^2 / (2(n - 1))) of Cpk and Ppk: the one-sided lower "
+                             "confidence bound a customer's requirement reads"},
+    {"verdict", "beside `capability`: `pass`, `fail` or `insufficient` with --require (null without): insufficient "
+                "when n is below --min-n (25) or a required figure is null, fail when a requirement is not met"},
+};
+
+}  // namespace
+
+std::span<const CapabilityFieldNote> capabilityFieldNotes() { return fieldNotes; }
+
 }  // namespace zyl

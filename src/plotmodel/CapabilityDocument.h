@@ -19,6 +19,7 @@
 // rows. Every number is written in full double precision.
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,5 +45,15 @@ std::optional<double> capabilityFigure(const CapabilityAnalysis& analysis, std::
 // legend as its row shows them), each figure by its name in the object and
 // to six significant digits, "-" where there is none.
 std::vector<std::string> capabilityLines(int number, const std::string& legend, const CapabilityAnalysis& analysis);
+
+// What each field of the object holds and how it is computed, in the
+// object's order (and the verdict beside it): the README's table and the
+// manual page's list are made from these, and a test holds every field of
+// the object to a note.
+struct CapabilityFieldNote {
+    std::string_view field;    // "sigma_within", "cpl, cpu", ...
+    std::string_view meaning;  // plain text with its formula
+};
+std::span<const CapabilityFieldNote> capabilityFieldNotes();
 
 }  // namespace zyl
