@@ -78,13 +78,15 @@ TEST(JohnsonTransform, PutsItsFourQuantilesOnTheNormalsAndChoosesTheFamily)
     };
     const Case cases[] = {
         {"heavy tails", JohnsonFamily::SU, [](double z, double) { return std::sinh(z); }},
-        {"bounded", JohnsonFamily::SB, [](double z, double) { return 1 / (1 + std::exp(-1.5 * z)); }},
+        {"bounded", JohnsonFamily::SB, [](double z, double) { return 1 / (1 + std::exp(-0.5 * z)); }},
         {"skewed", JohnsonFamily::SU, [](double z, double) { return std::exp(0.8 * z) + 0.3 * std::sinh(z); }},
     };
     for (const Case& c : cases) {
         std::vector<double> values;
-        for (int i = 0; i < 500; ++i)
-            values.push_back(c.draw(normal(random), uniform(random)));
+        for (int i = 0; i < 500; ++i) {
+            const double z = normal(random), u = uniform(random);
+            values.push_back(c.draw(z, u));
+        }
         const JohnsonFit fit = johnsonFit(values);
         ASSERT_TRUE(fit.transform) << c.name << ": " << fit.refusal;
         EXPECT_EQ(fit.transform->family, c.family) << c.name;
