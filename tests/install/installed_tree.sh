@@ -104,8 +104,9 @@ window)
     window=$!
     properties=
     for _ in $(seq 100); do
+        # The window is named before its icon is set: wait for both.
         properties=$(xprop -display "$display" -name Velmaris WM_CLASS _NET_WM_ICON 2>/dev/null | head -c 200) &&
-            [ -n "$properties" ] && break
+            echo "$properties" | grep -q '^_NET_WM_ICON(CARDINAL)' && break
         sleep 0.1
     done
     [ -n "$properties" ] || fail "no window named Velmaris: $(cat window.txt)"
