@@ -422,7 +422,9 @@ private:
         const Cell cell = cellOf(f.text, summary_.layout.decimalComma);
         if (cell.kind == CellKind::number) {
             ++count.numbers;
-            sink_.value(column, cell.number);
+            CsvNumber number = cell.number;
+            number.record = summary_.records;
+            sink_.value(column, number);
             return true;
         }
         if (cell.kind == CellKind::missing || (rules_.skipOtherText && cell.kind != CellKind::outOfRange)) {

@@ -70,6 +70,9 @@ struct CsvSourceLayout {
 struct CsvNumber {
     double value = 0;
     float single = 0;
+    // The record of data it stands in, from 1 (the header not counted): the
+    // cells of one row belong together, whichever of them are missing.
+    std::uint64_t record = 0;
 };
 
 class CsvValueSink {
