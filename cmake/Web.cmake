@@ -32,7 +32,11 @@ target_compile_definitions(zyl_model PRIVATE FMT_HEADER_ONLY)
 zyl_sources(WEB_BACKEND_SOURCES src/platform/headless/*.cpp src/platform/posix/*.cpp)
 # No pseudo-terminals and no terminal emulation in the browser.
 list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "/(PtyCommandProcessor|TerminalScreen)\\.cpp$")
-add_library(zyl_backends STATIC ${WEB_BACKEND_SOURCES})
+# No module, so no library of one to name the package of (platform/posix/ModulePackages.h).
+set(ZYL_MODULE_PACKAGES ${CMAKE_BINARY_DIR}/ModulePackages.cpp)
+execute_process(COMMAND ${CMAKE_COMMAND} -DOUTPUT=${ZYL_MODULE_PACKAGES} -DMODULES= -P
+  ${CMAKE_SOURCE_DIR}/tools/module_packages.cmake COMMAND_ERROR_IS_FATAL ANY)
+add_library(zyl_backends STATIC ${WEB_BACKEND_SOURCES} ${ZYL_MODULE_PACKAGES})
 target_link_libraries(zyl_backends PUBLIC zyl_platform)
 # No module is ever found there: the browser build has no window and no documents.
 target_compile_definitions(zyl_backends PRIVATE ZYL_INSTALLED_MODULE_DIR=".")

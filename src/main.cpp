@@ -21,6 +21,7 @@
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/PtyCommandProcessor.h"
 #include "platform/posix/StandardOutput.h"
+#include "platform/posix/TerminalStreams.h"
 #include "platform/posix/UnavailableDevices.h"
 #ifdef ZYL_BROWSER_PAGE
 #include "platform/web/WebFrontEnd.h"
@@ -156,7 +157,13 @@ int runTheProgram(const Run& run) { return zyl::runProgram(run.machine, run.cl.p
 
 int runTheVerb(const Run& run)
 {
-    zyl::BatchRun batch{run.machine, run.documents, std::cout, std::cerr, std::cin};
+    zyl::BatchRun batch{run.machine,
+                        run.documents,
+                        std::cout,
+                        std::cerr,
+                        std::cin,
+                        zyl::standardOutputIsTerminal(),
+                        zyl::standardErrorIsTerminal()};
     return run.cl.verb->run(batch, run.cl);
 }
 

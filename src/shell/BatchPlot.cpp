@@ -24,7 +24,8 @@ void deliverPicture(Machine& machine, const std::string& file, const std::string
 
 bool toStandardOutput(const PictureFiles& files) { return files.png == "-" || files.pdf == "-" || files.svg == "-"; }
 
-int plot(Machine& machine, const PlotSource& source, const PlotPictures& pictures, std::ostream& out, std::ostream& err)
+int plot(Machine& machine, const PlotSource& source, const PlotPictures& pictures, std::ostream& out, std::ostream& err,
+         RowLayouts layouts)
 {
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, source, *state, err))
@@ -57,17 +58,18 @@ int plot(Machine& machine, const PlotSource& source, const PlotPictures& picture
                                                        drawing.refusal->reason);
     }
 
-    std::ostream& rows = toStandardOutput(files) ? err : out;
-    for (const std::string& line : statisticsLines(texts))
+    const bool onError = toStandardOutput(files);
+    std::ostream& rows = onError ? err : out;
+    for (const std::string& line : statisticsLines(texts, onError ? layouts.err : layouts.out))
         rows << line << '\n';
     return batchDone;
 }
 }  // namespace
 
 int runBatchPlot(Machine& machine, const PlotSource& source, const PlotPictures& pictures, std::ostream& out,
-                 std::ostream& err)
+                 std::ostream& err, RowLayouts layouts)
 {
-    return runBatchVerb(err, [&] { return plot(machine, source, pictures, out, err); });
+    return runBatchVerb(err, [&] { return plot(machine, source, pictures, out, err, layouts); });
 }
 
 }  // namespace zyl

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "plotmodel/StatisticsText.h"
 #include "printers/DocumentFiles.h"
 #include "shell/BatchSource.h"
 
@@ -24,8 +25,15 @@ struct PlotPictures {
     VectorDocuments& documents;
 };
 
+// How the statistics block is printed on standard output and on standard
+// error: in columns where the stream is a terminal.
+struct RowLayouts {
+    RowLayout out = RowLayout::tabs;
+    RowLayout err = RowLayout::tabs;
+};
+
 // Status: 0 plotted, 2 refused (message on err), 1 an unexpected failure.
 int runBatchPlot(Machine& machine, const PlotSource& source, const PlotPictures& pictures, std::ostream& out,
-                 std::ostream& err);
+                 std::ostream& err, RowLayouts layouts = {});
 
 }  // namespace zyl

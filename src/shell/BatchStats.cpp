@@ -14,11 +14,11 @@ namespace {
 
 // The statistics rows as zyl plot prints them, then after a blank line
 // the capability block of each dataset with a row.
-std::string rowsOf(ProgramState& state, const PlotStatistics& statistics)
+std::string rowsOf(ProgramState& state, const PlotStatistics& statistics, RowLayout layout)
 {
     PlotRecords records;
     std::string text;
-    for (const std::string& line : statisticsLines(statisticsBlockOf(plotInputOf(state), records)))
+    for (const std::string& line : statisticsLines(statisticsBlockOf(plotInputOf(state), records), layout))
         text += line + '\n';
     for (const DatasetStatistics& s : statistics.datasets) {
         if (!s.capability)
@@ -48,8 +48,8 @@ int stats(Machine& machine, const PlotSource& source, const StatsRequest& reques
     addCapability(statistics, samples, capabilityLimits(state->datafile, figures.input.header), request.capability);
 
     std::string text;
-    if (request.form == FiguresForm::rows) {
-        text = rowsOf(*state, statistics);
+    if (request.form == FiguresForm::rows || request.form == FiguresForm::columns) {
+        text = rowsOf(*state, statistics, request.form == FiguresForm::columns ? RowLayout::columns : RowLayout::tabs);
     } else if (request.form == FiguresForm::csv) {
         text = statisticsCsv(statistics);
     } else {

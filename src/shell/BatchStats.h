@@ -16,7 +16,9 @@
 
 namespace zyl {
 
-enum class FiguresForm { rows, json, csv };
+// The statistics rows joined by tabs, or in columns for a terminal
+// (plotmodel/StatisticsText.h); one JSON document; CSV.
+enum class FiguresForm { rows, columns, json, csv };
 
 struct StatsRequest {
     FiguresForm form = FiguresForm::rows;

@@ -18,6 +18,8 @@ Paper paperOf(const CommandLine& cl) { return paperNamed(cl.paper).value_or(a4Pa
 
 PictureFiles picturesOf(const CommandLine& cl) { return {cl.pngFile, cl.pdfFile, cl.svgFile}; }
 
+RowLayout layoutOf(bool terminal) { return terminal ? RowLayout::columns : RowLayout::tabs; }
+
 BatchDatafileOptions datafileOptionsOf(const CommandLine& cl)
 {
     return {cl.legend, cl.overwrite, cl.datasets, cl.formula, cl.m, cl.b};
@@ -55,7 +57,8 @@ void checkPlot(const CommandLine& cl)
 
 int plot(BatchRun& run, const CommandLine& cl)
 {
-    return runBatchPlot(run.machine, sourceOf(run, cl), {picturesOf(cl), paperOf(cl), run.documents}, run.out, run.err);
+    return runBatchPlot(run.machine, sourceOf(run, cl), {picturesOf(cl), paperOf(cl), run.documents}, run.out, run.err,
+                        {layoutOf(run.outIsTerminal), layoutOf(run.errIsTerminal)});
 }
 
 void checkStats(const CommandLine& cl)
@@ -70,7 +73,10 @@ void checkStats(const CommandLine& cl)
 
 int stats(BatchRun& run, const CommandLine& cl)
 {
-    const FiguresForm form = cl.json ? FiguresForm::json : cl.csv ? FiguresForm::csv : FiguresForm::rows;
+    const FiguresForm form = cl.json             ? FiguresForm::json
+                             : cl.csv            ? FiguresForm::csv
+                             : run.outIsTerminal ? FiguresForm::columns
+                                                 : FiguresForm::rows;
     return runBatchStats(run.machine, sourceOf(run, cl), {form, cl.target, cl.capability}, run.out, run.err);
 }
 

@@ -25,6 +25,10 @@ struct BatchRun {
     std::ostream& out;
     std::ostream& err;
     std::istream& in;
+    // Whether out and err are terminals: the statistics rows are then
+    // printed in columns.
+    bool outIsTerminal = false;
+    bool errIsTerminal = false;
 };
 
 struct BatchVerb {
