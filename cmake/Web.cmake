@@ -58,8 +58,12 @@ foreach(sample IN LISTS ZYL_SAMPLES)
   get_filename_component(name ${sample} NAME)
   list(APPEND ZYL_SAMPLE_FILES "SHELL:--preload-file ${sample}@/samples/${name}")
 endforeach()
-target_link_options(zyl_page PRIVATE ${ZYL_WEB_LINK_OPTIONS} -lidbfs.js
+target_link_options(zyl_page PRIVATE ${ZYL_WEB_LINK_OPTIONS}
   --shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/index.html ${ZYL_SAMPLE_FILES} -sENVIRONMENT=web)
+# The page's scripts of its working folder and panel, and its icon, beside it.
+configure_file(src/platform/web/folder.js folder.js COPYONLY)
+configure_file(src/platform/web/panel.js panel.js COPYONLY)
+configure_file(packaging/velmaris.svg favicon.svg COPYONLY)
 
 # Under node there is no window: the module loader finds no module.
 add_executable(zyl_node src/main.cpp)

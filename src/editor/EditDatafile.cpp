@@ -9,6 +9,7 @@
 #include "editor/RawEditing.h"
 #include "editor/RawScreen.h"
 #include "platform/Keys.h"
+#include "platform/UnsavedWork.h"
 #include "ui/Help.h"
 
 namespace zyl {
@@ -102,6 +103,7 @@ EditorEnd extendedKey(Editor& editor, const std::string& k)
 
 EditOutcome editDatafile(Machine& machine, Datafile& datafile, const std::string& name)
 {
+    const UnsavedWork unsaved;
     // The running statistics and the datasets left by a switch go into the
     // model as the user works; an abandoned edit puts it back as it was.
     const auto before = std::make_unique<Datafile>(datafile);

@@ -4,6 +4,7 @@
 
 #include "datafile/ConfigurationChecks.h"
 #include "datafile/ConfigurationFile.h"
+#include "platform/UnsavedWork.h"
 #include "ui/FieldEditor.h"
 #include "ui/FormDesktop.h"
 #include "ui/Help.h"
@@ -96,6 +97,7 @@ void showConflict(Machine& machine, const ConfigurationConflict& conflict)
 
 ExitKey plotConfigurationForm(Machine& machine, Configuration& configuration, bool& c4Correction)
 {
+    const UnsavedWork unsaved;
     TextScreen& text = machine.text();
     Configuration working = configuration;
     drawConfigurationForm(text, working);

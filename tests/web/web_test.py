@@ -49,10 +49,10 @@ def check(name, ok, detail=""):
 
 # --- pictures ---------------------------------------------------------------
 
-def read_png(path):
-    """(width, height, rows of (r, g, b) tuples) of a palette PNG."""
-    data = Path(path).read_bytes()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+def read_png(path_or_bytes):
+    """(width, height, rows of (r, g, b) tuples) of a palette, RGB or RGBA PNG."""
+    data = path_or_bytes if isinstance(path_or_bytes, bytes) else Path(path_or_bytes).read_bytes()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
     at, idat, palette = 8, b"", []
     while at < len(data):
         length = int.from_bytes(data[at:at + 4], "big")
@@ -61,20 +61,21 @@ def read_png(path):
         if kind == b"IHDR":
             width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
             depth, colour = body[8], body[9]
-            assert colour == 3, "palette pictures only"
+            channels = {3: 1, 2: 3, 6: 4}[colour]
         elif kind == b"PLTE":
             palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
         elif kind == b"IDAT":
             idat += body
     raw = zlib.decompress(idat)
-    stride = (width * depth + 7) // 8
+    stride = (width * channels * depth + 7) // 8
+    step = max(1, channels * depth // 8)  # the bytes of the pixel to the left
     rows, previous, pos = [], bytearray(stride), 0
     for _ in range(height):
         kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
         pos += 1 + stride
         for i in range(stride):
-            left = line[i - 1] if i else 0
-            up, corner = previous[i], previous[i - 1] if i else 0
+            left = line[i - step] if i >= step else 0
+            up, corner = previous[i], previous[i - step] if i >= step else 0
             if kind == 1:
                 line[i] = (line[i] + left) & 255
             elif kind == 2:
@@ -86,6 +87,9 @@ def read_png(path):
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
         previous = line
+        if colour != 3:
+            rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+            continue
         if depth == 8:
             indices = list(line[:width])
         else:
@@ -182,6 +186,7 @@ def open_browser():
     # Chromium refuses to start as root with its sandbox; users are not root.
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
     return webdriver.Chrome(service=service, options=options)
 
@@ -244,6 +249,141 @@ def files_listed(driver):
         "return [...document.querySelectorAll('#files a')].map(a => a.textContent);")
 
 
+# Keys as the page hands them to the program (index.html's keyCodeOf).
+PAGE_KEYS = {"ENTER": -13, "ESC": -27, "BKSP": -8, "F1": -(256 + 59), "F10": -(256 + 68),
+             "UP": -(256 + 72), "DOWN": -(256 + 80)}
+
+
+def page_codes(keys):
+    codes, at = [], 0
+    while at < len(keys):
+        if keys[at] == "{":
+            end = keys.index("}", at)
+            codes.append(PAGE_KEYS[keys[at + 1:end]])
+            at = end + 1
+        else:
+            codes.append(ord(keys[at]))
+            at += 1
+    return codes
+
+
+def wait_until(driver, script, seconds, *args):
+    deadline = time.monotonic() + seconds
+    while True:
+        got = driver.execute_script(script, *args)
+        if got or time.monotonic() > deadline:
+            return got
+        time.sleep(0.05)
+
+
+def run_keys(driver, keys, seconds=20):
+    """Keys in the key-script notation as a hidden key script of the page:
+    one key whenever the program waits with none typed (the first at once,
+    as it waits now); returns once it waits again after the last."""
+    codes = page_codes(keys)
+    driver.execute_script("page.script = arguments[0].slice(1); page.keys.push(arguments[0][0]);"
+                          "page.scriptEnd = page.waits + arguments[0].length;", codes)
+    return wait_until(driver, "return page.script.length === 0 && page.waits >= page.scriptEnd", seconds)
+
+
+def run_native(native_build, folder, keys):
+    script = folder.parent / "script.keys"
+    script.write_text(keys)
+    return subprocess.run([str(Path(native_build).resolve() / "zyl"), "--headless", "--keys", str(script),
+                           "--clock", CLOCK], cwd=folder, capture_output=True, timeout=120).returncode
+
+
+def page_file(driver, name):
+    """The bytes of a file of the page's working folder, or None."""
+    got = driver.execute_script(
+        "try { const d = FS.readFile('/velmaris/' + arguments[0]); let s = '';"
+        " for (const b of d) s += String.fromCharCode(b); return btoa(s); } catch (e) { return null; }", name)
+    return None if got is None else base64.b64decode(got)
+
+
+def download(driver, folder, name, click):
+    """The bytes the browser saves into folder when click() offers name."""
+    target = Path(folder) / name
+    if target.exists():
+        target.unlink()
+    click()
+    deadline = time.monotonic() + 5
+    while not target.exists() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    time.sleep(0.1)
+    return target.read_bytes() if target.exists() else None
+
+
+def download_listed(driver, folder, name):
+    from selenium.webdriver.common.by import By
+    link = driver.find_element(By.XPATH, f"//ul[@id='files']//a[text()='{name}']")
+    return download(driver, folder, name, link.click)
+
+
+def notice(driver):
+    return driver.execute_script("const n = document.getElementById('notice'); return n.hidden ? '' : n.textContent;")
+
+
+def upload(driver, path):
+    from selenium.webdriver.common.by import By
+    driver.find_element(By.ID, "upload").send_keys(str(path))
+
+
+def answer(driver, accept):
+    """The text of the question the page asks, answered."""
+    from selenium.webdriver.support import expected_conditions
+    from selenium.webdriver.support.ui import WebDriverWait
+    question = WebDriverWait(driver, 5).until(expected_conditions.alert_is_present())
+    text = question.text
+    question.accept() if accept else question.dismiss()
+    return text
+
+
+def fresh_title(driver, title, url=None):
+    """Reloads (or opens url) and waits for the title screen; whether it came."""
+    if url:
+        driver.get(url)
+    else:
+        driver.refresh()
+    return wait_for_picture(driver, title, 10)[0]
+
+
+# Sessions that write files, each from the title screen and followed by a
+# reload: an export, the editor, the configuration (the sequence that once
+# left the page failing after a reload), a transform, an import, a condense.
+KEPT_WORK = (
+    ("export", "x18RAW{ENTER}RAW.CSV{ENTER}"),
+    ("editor", "x11MADE{ENTER}5{ENTER}7{ENTER}{F10}"),
+    ("configuration", "x2{ENTER}4{ENTER}{F10}"),
+    ("transform", "x19RAW{ENTER}TRAN{ENTER}1{ENTER}2{ENTER}1{ENTER}"),
+    ("import", "x17NUMS.CSV{ENTER}IMP{ENTER}{ENTER}1{ENTER}"),
+    ("condense", "x10NUMS.CSV{ENTER}{ENTER}{ENTER}"),
+)
+
+
+def check_kept_work(driver, native_build, title, downloads):
+    # The native program starts from what the page's folder holds now.
+    native = Path(tempfile.mkdtemp(prefix="zyl-web-kept-")) / "folder"
+    native.mkdir()
+    for name in files_listed(driver):
+        (native / name).write_bytes(page_file(driver, name))
+    numbers = "".join(f"{i * 7 % 101}.5\r\n" for i in range(120))
+    (native / "NUMS.CSV").write_text(numbers, newline="")
+    upload(driver, native / "NUMS.CSV")
+    wait_until(driver, "return FS.analyzePath('/velmaris/NUMS.CSV').exists", 5)
+    for name, keys in KEPT_WORK:
+        ran = run_keys(driver, keys)
+        status = run_native(native_build, native, keys)
+        check(f"the page runs the {name} keys; after a reload it shows the title screen",
+              ran and status == 3 and fresh_title(driver, title), f"ran {ran}, native status {status}")
+    expected = {p.name: p.read_bytes() for p in native.iterdir() if p.is_file()}
+    listed = files_listed(driver)
+    check("the page keeps the files the native program makes", sorted(listed) == sorted(expected),
+          f"page {sorted(listed)}, native {sorted(expected)}")
+    differing = [n for n in expected if n in listed and download_listed(driver, downloads, n) != expected[n]]
+    check("every file downloads as the native program wrote it", not differing, str(differing))
+
+
 def run_page(native_build, web_build):
     from selenium.webdriver.common.by import By
     expected = native_snapshots(native_build, "{SNAP title}x{SNAP menu}3RAW{ENTER}{SNAP summary}{F1}{SNAP help}")
@@ -251,6 +391,8 @@ def run_page(native_build, web_build):
     server = serve(Path(web_build).resolve())
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     driver = open_browser()
+    downloads = tempfile.mkdtemp(prefix="zyl-downloads-")
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
     try:
         start = time.monotonic()
         driver.get(url)
@@ -303,6 +445,9 @@ def run_page(native_build, web_build):
         send_keys(driver, "3ADDED{ENTER}")
         shown, _, diff = wait_for_picture(driver, read_png(added / "snaps/loaded.png"), 5)
         check("the added datafile loads in the program", shown, f"{diff} pixels differ")
+
+        title = read_png(expected / "title.png")
+        check_kept_work(driver, native_build, title, downloads)
     finally:
         driver.quit()
         server.shutdown()

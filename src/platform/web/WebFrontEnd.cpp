@@ -7,6 +7,7 @@
 
 #include "platform/Keys.h"
 #include "platform/ScreenImage.h"
+#include "platform/UnsavedWork.h"
 
 // The page's side (index.html keeps Module.page): each call is short and
 // never waits, the waiting is emscripten_sleep's.
@@ -19,6 +20,7 @@ EM_JS(void, zyl_page_show, (const unsigned char* pixels, int width, int height, 
                      HEAPU8.subarray(palette, palette + 48));
 });
 EM_JS(void, zyl_page_tone, (int hz, double seconds), { Module.page.tone(hz, seconds); });
+EM_JS(void, zyl_page_holds_unsaved_work, (bool holds), { Module.page.holdsUnsavedWork(holds); });
 
 namespace zyl {
 
@@ -46,6 +48,8 @@ std::string keyForPageCode(int code)
 
 WebFrontEnd::WebFrontEnd()
 {
+    // Closing the tab asks first while the program holds unsaved work.
+    listenForUnsavedWork(zyl_page_holds_unsaved_work);
     for (const key::NamedKey& named : key::namedKeys)
         zyl_page_name_key(std::string(named.page).c_str(),
                           named.control != 0 ? -named.control : -(256 + named.scanCode));
