@@ -384,6 +384,64 @@ def check_kept_work(driver, native_build, title, downloads):
     check("every file downloads as the native program wrote it", not differing, str(differing))
 
 
+def click(driver, element_id):
+    from selenium.webdriver.common.by import By
+    driver.find_element(By.ID, element_id).click()
+
+
+def check_two_tabs(driver, url, title):
+    """Each tab saves a datafile while it keeps the folder; the other takes
+    the folder over, in both orders: neither loses the other's file."""
+    from selenium.webdriver.common.by import By
+    first = driver.current_window_handle
+    run_keys(driver, "x11FIRST{ENTER}5{ENTER}{F10}")
+    driver.switch_to.new_window("tab")
+    second = driver.current_window_handle
+    driver.get(url)
+    offered = wait_until(driver, "const n = document.getElementById('notice');"
+                         "return !n.hidden && n.querySelector('button') ? n.textContent : '';", 10)
+    check("a second tab says another tab keeps the folder and offers to take it over",
+          "another tab" in offered and "Use it here" in offered, repr(offered))
+    driver.find_element(By.CSS_SELECTOR, "#notice button").click()
+    shown = wait_for_picture(driver, title, 10)[0]
+    check("the tab that took the folder over has the other's save", shown and "FIRST.ZYL" in files_listed(driver),
+          str(files_listed(driver)))
+    run_keys(driver, "x11SECOND{ENTER}6{ENTER}{F10}")
+    driver.switch_to.window(first)
+    check("the first tab says the folder is kept in the other tab now", "another tab" in notice(driver),
+          repr(notice(driver)))
+    driver.find_element(By.CSS_SELECTOR, "#notice button").click()
+    shown = wait_for_picture(driver, title, 10)[0]
+    listed = files_listed(driver)
+    check("the first tab takes it back with both saves", shown and {"FIRST.ZYL", "SECOND.ZYL"} <= set(listed),
+          str(listed))
+    driver.switch_to.window(second)
+    released = wait_until(driver, "const n = document.getElementById('notice'); return n.hidden ? '' : n.textContent;",
+                          5)
+    check("the second tab then says so in its turn", "another tab" in released, repr(released))
+    return first, second
+
+
+def check_save_then_close(driver, first, second, title):
+    """The editor asks before the tab closes; a save and the tab closed at
+    once: the datafile is there in the next tab, which asks nothing then."""
+    from selenium.webdriver.common.by import By
+    leaving = "const e = new Event('beforeunload', {cancelable: true}); dispatchEvent(e); return e.defaultPrevented;"
+    driver.switch_to.window(first)
+    run_keys(driver, "x11QUICK{ENTER}5{ENTER}")
+    check("leaving asks first while the editor is open", driver.execute_script(leaving))
+    driver.execute_script("page.keys.push(arguments[0])", PAGE_KEYS["F10"])
+    wait_until(driver, "return FS.analyzePath('/velmaris/QUICK.ZYL').exists", 5)
+    driver.close()
+    driver.switch_to.window(second)
+    driver.find_element(By.CSS_SELECTOR, "#notice button").click()
+    shown = wait_for_picture(driver, title, 10)[0]
+    check("a save with the tab closed at once is kept", shown and "QUICK.ZYL" in files_listed(driver),
+          str(files_listed(driver)))
+    time.sleep(0.3)
+    check("leaving asks nothing when all is saved", not driver.execute_script(leaving))
+
+
 def run_page(native_build, web_build):
     from selenium.webdriver.common.by import By
     expected = native_snapshots(native_build, "{SNAP title}x{SNAP menu}3RAW{ENTER}{SNAP summary}{F1}{SNAP help}")
@@ -448,6 +506,8 @@ def run_page(native_build, web_build):
 
         title = read_png(expected / "title.png")
         check_kept_work(driver, native_build, title, downloads)
+        first, second = check_two_tabs(driver, url, title)
+        check_save_then_close(driver, first, second, title)
     finally:
         driver.quit()
         server.shutdown()
