@@ -17,6 +17,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/posix/LargePageHeap.h"
 #include "platform/posix/ModuleVectorDocuments.h"
+#include "platform/posix/NewFileMask.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/PtyCommandProcessor.h"
@@ -29,8 +30,6 @@
 #include "platform/posix/WindowModuleLoader.h"
 #endif
 #ifdef __EMSCRIPTEN__
-#include <sys/stat.h>
-
 #include "platform/web/BrowserShell.h"
 #endif
 #include "printers/StreamDocument.h"
@@ -297,11 +296,7 @@ int writtenOut(int status)
 int main(int argc, char** argv)
 {
     zyl::holdStandardOutput();
-#ifdef __EMSCRIPTEN__
-    // The browser's file system starts with a mask of 0777, under which every
-    // new file would get no permission at all and could not be read back.
-    ::umask(022);
-#endif
+    zyl::useTheUsualFileMaskInTheBrowser();
     try {
         const zyl::CommandLine cl = zyl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         if (cl.mode == zyl::CommandLine::Mode::Help || cl.mode == zyl::CommandLine::Mode::Version ||

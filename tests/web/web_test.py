@@ -139,11 +139,13 @@ def run_scripts(native_build, web_build):
                 check(f"{name}: {snap.name}", not diff, f"{len(diff)} pixels differ, first {diff[:3]}")
             else:
                 check(f"{name}: {snap.name}", snap.read_bytes() == other.read_bytes(), "texts differ")
-        # What the program wrote into its folder is the same too.
-        native_files = {p.name: p.read_bytes() for p in (native_dir / "folder").iterdir() if p.is_file()}
-        node_files = {p.name: p.read_bytes() for p in (node_dir / "folder").iterdir() if p.is_file()}
+        # What the program wrote into its folder is the same too, down to the modes.
+        def files(folder):
+            return {p.name: (p.read_bytes(), oct(p.stat().st_mode & 0o777)) for p in folder.iterdir() if p.is_file()}
+        native_files, node_files = files(native_dir / "folder"), files(node_dir / "folder")
         check(f"{name}: the same files", native_files == node_files,
-              f"{sorted(set(native_files) ^ set(node_files))} or contents")
+              str({n: (native_files.get(n, (0, None))[1], node_files.get(n, (0, None))[1])
+                   for n in set(native_files) | set(node_files) if native_files.get(n) != node_files.get(n)}))
 
 
 def native_snapshots(native_build, keys):
@@ -306,6 +308,8 @@ def download(driver, folder, name, click):
     target = Path(folder) / name
     if target.exists():
         target.unlink()
+    # Where downloads go is set for the tab the driver is in.
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(folder)})
     click()
     deadline = time.monotonic() + 5
     while not target.exists() and time.monotonic() < deadline:
@@ -442,6 +446,105 @@ def check_save_then_close(driver, first, second, title):
     check("leaving asks nothing when all is saved", not driver.execute_script(leaving))
 
 
+# Key events as layouts give them, and the key code the page hands over:
+# AltGr as Windows reports it (Ctrl+Alt) and as Linux does (AltGraph), the
+# right Option of a Mac, and Alt with a letter, the left Alt held or not.
+KEY_EVENTS = (
+    ({"key": "@", "code": "KeyQ", "ctrlKey": True, "altKey": True}, ord("@")),
+    ({"key": "{", "code": "Digit7", "modifierAltGraph": True}, ord("{")),
+    ({"key": "~", "code": "KeyN", "altKey": True}, ord("~")),
+    ({"key": "}", "code": "Digit0", "ctrlKey": True, "altKey": True}, ord("}")),
+    ({"key": "l", "code": "KeyL", "altKey": True}, -(1024 + ord("L"))),
+    ({"key": "@", "code": "KeyL", "altKey": True, "leftAlt": True}, -(1024 + ord("L"))),
+    ({"key": "2", "code": "Digit2", "altKey": True}, -(1024 + ord("2"))),
+    ({"key": "s", "code": "KeyS", "ctrlKey": True}, -19),
+)
+
+TYPE_EVENT = """
+const init = arguments[0];
+if (init.leftAlt) document.dispatchEvent(new KeyboardEvent('keydown', {key: 'Alt', code: 'AltLeft', altKey: true}));
+const held = page.keys.length;
+document.dispatchEvent(new KeyboardEvent('keydown', {...init, bubbles: true, cancelable: true}));
+if (init.leftAlt) document.dispatchEvent(new KeyboardEvent('keyup', {key: 'Alt', code: 'AltLeft'}));
+return page.keys.length > held ? page.keys[page.keys.length - 1] : 0;
+"""
+
+
+def check_composed_characters(driver):
+    """The characters of AltGr and Option typed into the name of a new
+    datafile make it; Alt with a letter stays the program's Alt key."""
+    run_keys(driver, "x11")
+    codes = [driver.execute_script(TYPE_EVENT, event) for event, _ in KEY_EVENTS]
+    wrong = [(event, got) for (event, want), got in zip(KEY_EVENTS, codes) if got != want]
+    check("the page hands over composed characters and Alt keys as typed", not wrong, str(wrong))
+    # The name field took @ { and } (a ~ it drops, as the native program
+    # does), and no Alt or Ctrl key; then the datafile is made.
+    run_keys(driver, "{ENTER}5{ENTER}{F10}")
+    check("a datafile named with AltGr characters is made", page_file(driver, "@{}.ZYL") is not None,
+          str(files_listed(driver)))
+
+
+def check_panel(driver, downloads, title):
+    """Replacing asks, a name the program cannot use is refused saying why
+    or offered as its 8.3 name, delete asks and deletes; the keys go back to
+    the screen after each; the screen saves as the native picture."""
+    work = Path(tempfile.mkdtemp(prefix="zyl-panel-"))
+    replacement = work / "RAW.ZYL"
+    replacement.write_bytes(b"replaced\r\n")
+    before = page_file(driver, "RAW.ZYL")
+    upload(driver, replacement)
+    asked = answer(driver, False)
+    time.sleep(0.2)
+    check("adding a file of a name in use asks first, and no keeps the old one",
+          "already in the working folder" in asked and page_file(driver, "RAW.ZYL") == before, asked)
+    upload(driver, replacement)
+    answer(driver, True)
+    replaced = wait_until(driver, "return document.getElementById('status').textContent", 5)
+    check("and yes replaces it", page_file(driver, "RAW.ZYL") == b"replaced\r\n", replaced)
+    cases = (  # the name given, the answer, what the panel says, the name kept
+        ("my data file.zyl", True, "more than 8 characters", "MYDATAFI.ZYL"),
+        ("lower.csv", False, "capitals", None),
+        (".hidden", False, "begins with a dot", None),
+        ("\u6570\u5024.csv", None, "cannot type", None),
+    )
+    for given, accept, why, kept in cases:
+        path = work / given
+        path.write_bytes(b"1\r\n")
+        listed = set(files_listed(driver))
+        upload(driver, path)
+        said = answer(driver, accept) if accept is not None else ""
+        said += wait_until(driver, "return document.getElementById('status').textContent", 5)
+        added = set(files_listed(driver)) - listed
+        check(f"the panel on a file named {given!r}", why in said and added == ({kept} if kept else set()),
+              f"said {said!r}, added {added}")
+    from selenium.webdriver.common.by import By
+    driver.find_element(By.CSS_SELECTOR, "button[aria-label='Delete MYDATAFI.ZYL']").click()
+    asked = answer(driver, True)
+    focused = driver.execute_script("return document.activeElement.id")
+    kept_after = fresh_title(driver, title) and "MYDATAFI.ZYL" in files_listed(driver)
+    check("delete asks, deletes for good and gives the keys back to the screen",
+          "Delete MYDATAFI.ZYL" in asked and not kept_after and focused == "screen", f"{asked!r}, focus {focused}")
+    picture = download(driver, downloads, "SCREEN.PNG", lambda: click(driver, "save-screen"))
+    diff = differing_pixels(read_png(picture), title) if picture else ["no download"]
+    check("the screen saved as a PNG is the native title screen", not diff, f"{len(diff)} pixels differ: {diff[:3]}")
+
+
+def check_page_details(driver, web_build):
+    """An icon (no request fails), a viewport, the canvas named for screen
+    readers, the key hint; opened as a file, the page says how to serve it."""
+    details = driver.execute_script(
+        "return [document.querySelector('meta[name=viewport]') !== null,"
+        " document.getElementById('screen').getAttribute('aria-label') || '',"
+        " document.getElementById('hint').textContent];")
+    failed = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+    check("the page has its icon, viewport, screen name and key hint, and nothing failed",
+          details[0] and "screen" in details[1] and "F1 help" in details[2] and not failed, f"{details} {failed}")
+    driver.get((Path(web_build).resolve() / "index.html").as_uri())
+    said = wait_until(driver, "const n = document.getElementById('notice'); return n.hidden ? '' : n.textContent;", 5)
+    check("opened as a file the page says how to serve it", "make serve-web" in said and "http.server" in said,
+          repr(said))
+
+
 def run_page(native_build, web_build):
     from selenium.webdriver.common.by import By
     expected = native_snapshots(native_build, "{SNAP title}x{SNAP menu}3RAW{ENTER}{SNAP summary}{F1}{SNAP help}")
@@ -450,7 +553,6 @@ def run_page(native_build, web_build):
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     driver = open_browser()
     downloads = tempfile.mkdtemp(prefix="zyl-downloads-")
-    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
     try:
         start = time.monotonic()
         driver.get(url)
@@ -508,6 +610,10 @@ def run_page(native_build, web_build):
         check_kept_work(driver, native_build, title, downloads)
         first, second = check_two_tabs(driver, url, title)
         check_save_then_close(driver, first, second, title)
+        check_composed_characters(driver)
+        fresh_title(driver, title)
+        check_panel(driver, downloads, title)
+        check_page_details(driver, web_build)
     finally:
         driver.quit()
         server.shutdown()

@@ -17,15 +17,19 @@ const filesPanel = (() => {
     canvas.focus();
   }
 
-  // The bytes offered to the browser as a download of that name.
-  function download(name, bytes, type) {
-    const url = URL.createObjectURL(new Blob([bytes], { type: type || "application/octet-stream" }));
+  // Offers the browser a download of that name from the URL.
+  function offer(name, url) {
     const a = document.createElement("a");
     a.href = url;
     a.download = name;
     document.body.appendChild(a);
     a.click();
     a.remove();
+  }
+
+  function download(name, bytes) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    offer(name, url);
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
@@ -140,11 +144,10 @@ const filesPanel = (() => {
     refresh();
   }
 
+  // The canvas at the screen's own size; made at once, within the click,
+  // which the browser counts as the user's asking for the download.
   function saveScreen() {
-    canvas.toBlob((blob) => {
-      if (blob)
-        download("SCREEN.PNG", blob, "image/png");
-    }, "image/png");
+    offer("SCREEN.PNG", canvas.toDataURL("image/png"));
   }
 
   const upload = document.getElementById("upload");
