@@ -226,12 +226,18 @@ zyl::PosixFileSystem::DriveMap driveMap(const zyl::CommandLine& cl)
 }
 
 // The printer ports: ZYL_PORT_<NAME> of the environment, then --port. A
-// target ending in .pdf or .svg gets each job drawn by the renderer.
+// target ending in .pdf, .svg or .png gets each job drawn by the renderer.
+// In the page, where a printer stream is of no use to its user, a port with
+// no target draws each job as a picture, LPT1-0001.PNG, ...
 zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer& renderer)
 {
     zyl::PortTargets targets = zyl::portTargetsFromEnvironment();
     for (const auto& [name, target] : cl.portTargets)
         targets[name] = target;
+#ifdef ZYL_BROWSER_PAGE
+    for (std::string_view port : zyl::portNames)
+        targets.try_emplace(std::string(port), std::string(port) + ".PNG");
+#endif
     return zyl::PosixOutputPorts(targets, workingFolder(cl), zyl::portTimeoutSeconds, &renderer);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Failure.h"
+#include "platform/ScreenImage.h"
 #include "printers/CountingTarget.h"
 #include "printers/PlotterVectors.h"
 
@@ -81,6 +82,14 @@ StreamDrawing drawPageImage(std::string_view bytes, StreamKind kind, Paper paper
     return drawing;
 }
 
+// A job that cannot be drawn fails its port as a device fault would.
+[[noreturn]] void refuseJob(const StreamRefusal& refusal)
+{
+    throw Failure(FailureCode::DeviceFault, "byte " + std::to_string(refusal.offset) + ": " + refusal.reason);
+}
+
+StreamKind jobKind(std::string_view job) { return guessStreamKind(job).value_or(StreamKind::escp); }
+
 }  // namespace
 
 StreamDrawing drawStream(std::string_view bytes, StreamKind kind, Paper paper, VectorDocument& document)
@@ -91,11 +100,18 @@ StreamDrawing drawStream(std::string_view bytes, StreamKind kind, Paper paper, V
 std::string StreamJobRenderer::render(std::string_view job, VectorFormat format)
 {
     const auto document = documents_.create(format);
-    const StreamDrawing drawing = drawStream(job, guessStreamKind(job).value_or(StreamKind::escp), paper_, *document);
+    const StreamDrawing drawing = drawStream(job, jobKind(job), paper_, *document);
     if (drawing.refusal)
-        throw Failure(FailureCode::DeviceFault,
-                      "byte " + std::to_string(drawing.refusal->offset) + ": " + drawing.refusal->reason);
+        refuseJob(*drawing.refusal);
     return document->finish();
+}
+
+std::string StreamJobRenderer::renderPicture(std::string_view job)
+{
+    const StreamPicture picture = renderStream(job, jobKind(job));
+    if (picture.refusal)
+        refuseJob(*picture.refusal);
+    return encodePng(picture.image->palette());
 }
 
 }  // namespace zyl

@@ -29,6 +29,7 @@ class StreamJobRenderer : public JobRenderer {
 public:
     StreamJobRenderer(VectorDocuments& documents, Paper paper) : documents_(documents), paper_(paper) {}
     std::string render(std::string_view job, VectorFormat format) override;
+    std::string renderPicture(std::string_view job) override;
 
 private:
     VectorDocuments& documents_;

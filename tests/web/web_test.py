@@ -225,6 +225,19 @@ def wait_for_picture(driver, expected, seconds, ignore=None):
     return False, time.monotonic() - start, None if diff is None else len(diff)
 
 
+def key_tokens(keys):
+    """The keys of the key-script notation: (character, False) or (NAME, True) for {NAME}."""
+    at = 0
+    while at < len(keys):
+        if keys[at] == "{":
+            end = keys.index("}", at)
+            yield keys[at + 1:end], True
+            at = end + 1
+        else:
+            yield keys[at], False
+            at += 1
+
+
 def send_keys(driver, keys):
     """Keys in the key-script notation, typed on the page as a person types:
     the program drops keys typed ahead where it clears its keyboard buffer,
@@ -233,15 +246,8 @@ def send_keys(driver, keys):
     from selenium.webdriver.common.keys import Keys
     named = {"ENTER": Keys.ENTER, "ESC": Keys.ESCAPE, "F1": Keys.F1, "UP": Keys.UP, "DOWN": Keys.DOWN}
     chain = ActionChains(driver)
-    at = 0
-    while at < len(keys):
-        if keys[at] == "{":
-            end = keys.index("}", at)
-            chain.send_keys(named[keys[at + 1:end]])
-            at = end + 1
-        else:
-            chain.send_keys(keys[at])
-            at += 1
+    for key, is_named in key_tokens(keys):
+        chain.send_keys(named[key] if is_named else key)
         chain.pause(0.1)
     chain.perform()
 
@@ -257,16 +263,7 @@ PAGE_KEYS = {"ENTER": -13, "ESC": -27, "BKSP": -8, "F1": -(256 + 59), "F10": -(2
 
 
 def page_codes(keys):
-    codes, at = [], 0
-    while at < len(keys):
-        if keys[at] == "{":
-            end = keys.index("}", at)
-            codes.append(PAGE_KEYS[keys[at + 1:end]])
-            at = end + 1
-        else:
-            codes.append(ord(keys[at]))
-            at += 1
-    return codes
+    return [PAGE_KEYS[key] if is_named else ord(key) for key, is_named in key_tokens(keys)]
 
 
 def wait_until(driver, script, seconds, *args):
@@ -288,11 +285,20 @@ def run_keys(driver, keys, seconds=20):
     return wait_until(driver, "return page.script.length === 0 && page.waits >= page.scriptEnd", seconds)
 
 
-def run_native(native_build, folder, keys):
+def run_native(native_build, folder, keys, *options):
     script = folder.parent / "script.keys"
     script.write_text(keys)
     return subprocess.run([str(Path(native_build).resolve() / "zyl"), "--headless", "--keys", str(script),
-                           "--clock", CLOCK], cwd=folder, capture_output=True, timeout=120).returncode
+                           "--clock", CLOCK, *options], cwd=folder, capture_output=True, timeout=120).returncode
+
+
+def native_copy(driver):
+    """A folder for the native program holding what the page's folder holds now."""
+    native = Path(tempfile.mkdtemp(prefix="zyl-web-native-")) / "folder"
+    native.mkdir()
+    for name in files_listed(driver):
+        (native / name).write_bytes(page_file(driver, name))
+    return native
 
 
 def page_file(driver, name):
@@ -366,11 +372,7 @@ KEPT_WORK = (
 
 
 def check_kept_work(driver, native_build, title, downloads):
-    # The native program starts from what the page's folder holds now.
-    native = Path(tempfile.mkdtemp(prefix="zyl-web-kept-")) / "folder"
-    native.mkdir()
-    for name in files_listed(driver):
-        (native / name).write_bytes(page_file(driver, name))
+    native = native_copy(driver)
     numbers = "".join(f"{i * 7 % 101}.5\r\n" for i in range(120))
     (native / "NUMS.CSV").write_text(numbers, newline="")
     upload(driver, native / "NUMS.CSV")
@@ -482,6 +484,23 @@ def check_composed_characters(driver):
     run_keys(driver, "{ENTER}5{ENTER}{F10}")
     check("a datafile named with AltGr characters is made", page_file(driver, "@{}.ZYL") is not None,
           str(files_listed(driver)))
+
+
+def check_hard_copy(driver, native_build, downloads):
+    """The hard copy of a plot comes out as a picture of the printed page,
+    the native program's picture for the port set to a PNG file."""
+    native = native_copy(driver)
+    keys = LOAD_KEYS + FORM_KEYS + "1"
+    run_keys(driver, keys)
+    run_native(native_build, native, keys, "--port", "LPT1=LPT1.PNG")
+    expected = native / "LPT1-0001.PNG"
+    got = download_listed(driver, downloads, "LPT1-0001.PNG") if "LPT1-0001.PNG" in files_listed(driver) else None
+    # But for the clock of the screen copied, at the top left of the plot:
+    # each screen pixel three dots across and down from (360, 240) on the page.
+    clock = (360, 240, 360 + 3 * 130, 240 + 3 * 70)
+    diff = differing_pixels(read_png(got), read_png(expected), clock) if got and expected.exists() else ["missing"]
+    check("the hard copy in the page is the native picture of the printed page but for the clock", not diff,
+          f"{len(diff)} pixels differ; page {sorted(files_listed(driver))}")
 
 
 def check_panel(driver, downloads, title):
@@ -611,6 +630,8 @@ def run_page(native_build, web_build):
         first, second = check_two_tabs(driver, url, title)
         check_save_then_close(driver, first, second, title)
         check_composed_characters(driver)
+        fresh_title(driver, title)
+        check_hard_copy(driver, native_build, downloads)
         fresh_title(driver, title)
         check_panel(driver, downloads, title)
         check_page_details(driver, web_build)

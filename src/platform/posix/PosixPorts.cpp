@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/Failure.h"
 #include "platform/Keys.h"
@@ -418,13 +420,22 @@ std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::file
     return result;
 }
 
-// A job drawn as a PDF or SVG document: kept until the job ends, then drawn
-// and written whole to the next numbered file beside the target's name
-// (plot.pdf: plot-0001.pdf, plot-0002.pdf, ...).
+// A target NAME.png (in any case) gets each job as a picture of its page.
+bool isPictureFile(const std::string& target)
+{
+    std::string extension = std::filesystem::path(target).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".png";
+}
+
+// A job drawn as a PDF or SVG document, or as a PNG picture (no vector
+// format): kept until the job ends, then drawn and written whole to the next
+// numbered file beside the target's name (plot.pdf: plot-0001.pdf, ...).
 class DocumentPort : public OutputPort {
 public:
-    DocumentPort(std::string port, std::filesystem::path target, VectorFormat format, JobRenderer& renderer,
-                 std::filesystem::path workingFolder, const PortWaits& waits)
+    DocumentPort(std::string port, std::filesystem::path target, std::optional<VectorFormat> format,
+                 JobRenderer& renderer, std::filesystem::path workingFolder, const PortWaits& waits)
         : port_(std::move(port)), target_(std::move(target)), format_(format), renderer_(renderer),
           workingFolder_(std::move(workingFolder)), waits_(waits)
     {}
@@ -439,7 +450,7 @@ public:
         const std::string what = port_ + " (" + target_.string() + ")";
         std::string document;
         try {
-            document = renderer_.render(job_, format_);
+            document = format_ ? renderer_.render(job_, *format_) : renderer_.renderPicture(job_);
         } catch (const Failure& f) {
             throw Failure(f.code(), what + ": " + f.what());
         }
@@ -460,7 +471,7 @@ public:
 private:
     std::string port_;
     std::filesystem::path target_;
-    VectorFormat format_;
+    std::optional<VectorFormat> format_;
     JobRenderer& renderer_;
     std::filesystem::path workingFolder_;
     PortWaits waits_;
@@ -511,6 +522,8 @@ std::unique_ptr<OutputPort> PosixOutputPorts::open(const std::string& name, bool
         return openCommand(name, target->second.substr(1), waits_);
     if (const auto format = vectorFormatOfFile(target->second); format && renderer_)
         return std::make_unique<DocumentPort>(name, target->second, *format, *renderer_, workingFolder_, waits_);
+    if (isPictureFile(target->second) && renderer_)
+        return std::make_unique<DocumentPort>(name, target->second, std::nullopt, *renderer_, workingFolder_, waits_);
     return openPath(name, target->second, waits_);
 }
 

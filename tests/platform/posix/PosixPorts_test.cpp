@@ -199,6 +199,7 @@ TEST(PosixPorts, AJobThatFailsLeavesNoFileMadeForIt)
     };
     struct LargeDocuments : JobRenderer {
         std::string render(std::string_view, VectorFormat) override { return std::string(40000, '%'); }
+        std::string renderPicture(std::string_view) override { return std::string(40000, '%'); }
     } renderer;
     TempDir dir;
     PosixOutputPorts ports({{"LPT2", "job.pdf"}}, dir.path, portTimeoutSeconds, &renderer);
