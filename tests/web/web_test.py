@@ -548,6 +548,21 @@ def check_panel(driver, downloads, title):
     check("the screen saved as a PNG is the native title screen", not diff, f"{len(diff)} pixels differ: {diff[:3]}")
 
 
+def check_tabs_without_locks(driver, url):
+    """A browser without Web Locks (a page served from an insecure origin):
+    the tabs ask each other, and a second tab still says another keeps the folder."""
+    keeper = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete Navigator.prototype.locks;"})
+    driver.get(url)
+    offered = wait_until(driver, "const n = document.getElementById('notice');"
+                         "return !n.hidden && n.querySelector('button') ? n.textContent : '';", 10)
+    check("without Web Locks a second tab still says another tab keeps the folder", "another tab" in offered,
+          repr(offered))
+    driver.close()
+    driver.switch_to.window(keeper)
+
+
 def check_page_details(driver, web_build):
     """An icon (no request fails), a viewport, the canvas named for screen
     readers, the key hint; opened as a file, the page says how to serve it."""
@@ -634,6 +649,7 @@ def run_page(native_build, web_build):
         check_hard_copy(driver, native_build, downloads)
         fresh_title(driver, title)
         check_panel(driver, downloads, title)
+        check_tabs_without_locks(driver, url)
         check_page_details(driver, web_build)
     finally:
         driver.quit()

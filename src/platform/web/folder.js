@@ -237,10 +237,36 @@ const workingFolder = (() => {
     await write();
   }
 
+  // Where the browser has no Web Locks (a page not served from a secure
+  // origin), the tabs ask each other over the channel instead: a tab that
+  // keeps the folder answers "keeps" to "who-keeps", and says "given-up"
+  // when it has given it up.
+  function answerOnChannel(question, answer, seconds) {
+    return new Promise((resolve) => {
+      const heard = (event) => {
+        if (event.data === answer)
+          done(true);
+      };
+      const done = (answered) => {
+        channel.removeEventListener("message", heard);
+        resolve(answered);
+      };
+      channel.addEventListener("message", heard);
+      if (question)
+        channel.postMessage(question);
+      setTimeout(() => done(false), seconds * 1000);
+    });
+  }
+
   // Holds the lock from now on; ifAvailable: resolves false when another tab has it.
   function takeLock(ifAvailable) {
-    if (!navigator.locks)
-      return Promise.resolve(true);
+    if (!navigator.locks) {
+      if (!channel)
+        return Promise.resolve(true);
+      if (!ifAvailable)
+        return answerOnChannel(null, "given-up", 3).then(() => true);
+      return answerOnChannel("who-keeps", "keeps", 0.3).then((kept) => !kept);
+    }
     return new Promise((resolve) => {
       navigator.locks.request(lockName, { ifAvailable }, (lock) => {
         if (!lock) {
@@ -264,6 +290,8 @@ const workingFolder = (() => {
       if (releaseLock)
         releaseLock();
       releaseLock = null;
+      if (channel)
+        channel.postMessage("given-up");
       tell("released");
     }
   }
@@ -272,6 +300,8 @@ const workingFolder = (() => {
     channel.onmessage = (event) => {
       if (event.data === "take-over")
         giveUp();
+      else if (event.data === "who-keeps" && keeping)
+        channel.postMessage("keeps");
     };
 
   return {
