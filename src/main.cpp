@@ -38,6 +38,11 @@
 #include "shell/Program.h"
 #include "shell/Usage.h"
 
+// Where the README is installed; the browser's build has no such folder.
+#ifndef ZYL_DOC_DIR
+#define ZYL_DOC_DIR "/usr/share/doc/velmaris"
+#endif
+
 namespace {
 
 constexpr int exitRefused = 2;
@@ -116,7 +121,7 @@ std::unique_ptr<Console> openLive(std::unique_ptr<zyl::LiveFrontEnd> frontEnd, c
 std::unique_ptr<Console> openTerminal(zyl::LiveFrontEnds& live, zyl::Screen& screen, const zyl::CommandLine& cl)
 {
     std::string whyNot;
-    auto terminal = live.openTerminal(screen, cl.graphics.value_or(""), whyNot);
+    auto terminal = live.openTerminal(screen, cl.frontEnd.graphics.value_or(""), whyNot);
     return openLive(std::move(terminal), "run in the terminal", whyNot);
 }
 
@@ -133,17 +138,17 @@ std::unique_ptr<Console> openWindow(zyl::LiveFrontEnds& live, zyl::Screen& scree
 
 std::unique_ptr<Console> openKeyScript(zyl::LiveFrontEnds&, zyl::Screen& screen, const zyl::CommandLine& cl)
 {
-    auto steps = zyl::parseKeyScript(readKeyScript(*cl.keysFile));
-    const std::string snapDir = cl.snapDir.value_or("");
+    auto steps = zyl::parseKeyScript(readKeyScript(*cl.frontEnd.keysFile));
+    const std::string snapDir = cl.frontEnd.snapDir.value_or("");
     if (!snapDir.empty())
         zyl::prepareSnapshotFolder(snapDir);
-    return std::make_unique<ScriptConsole>(screen, std::move(steps), snapDir, cl.clock);
+    return std::make_unique<ScriptConsole>(screen, std::move(steps), snapDir, cl.frontEnd.clock);
 }
 
 // A batch verb runs with no keys at all.
 std::unique_ptr<Console> openNoKeys(zyl::LiveFrontEnds&, zyl::Screen& screen, const zyl::CommandLine& cl)
 {
-    return std::make_unique<ScriptConsole>(screen, std::vector<zyl::ScriptStep>{}, "", cl.clock);
+    return std::make_unique<ScriptConsole>(screen, std::vector<zyl::ScriptStep>{}, "", cl.frontEnd.clock);
 }
 
 // What runs on the machine, with what it is given besides.
@@ -165,7 +170,7 @@ int runTheVerb(const Run& run)
                         std::cin,
                         zyl::standardOutputIsTerminal(),
                         zyl::standardErrorIsTerminal()};
-    return run.cl.verb->run(batch, run.cl);
+    return zyl::runBatchCommand(batch, run.cl);
 }
 
 // A front-end: its console (null when it cannot open, the reason told); for
@@ -216,7 +221,7 @@ std::string startDatafile(const zyl::CommandLine& cl)
 zyl::PosixFileSystem::DriveMap driveMap(const zyl::CommandLine& cl)
 {
     zyl::PosixFileSystem::DriveMap drives{{'C', "/"}};
-    for (const auto& [letter, folder] : cl.drives) {
+    for (const auto& [letter, folder] : cl.frontEnd.drives) {
         std::error_code ec;
         if (!std::filesystem::is_directory(folder, ec))
             throw std::invalid_argument("--drive " + std::string(1, letter) + "=" + folder + ": no such folder");
@@ -232,7 +237,7 @@ zyl::PosixFileSystem::DriveMap driveMap(const zyl::CommandLine& cl)
 zyl::PosixOutputPorts printerPorts(const zyl::CommandLine& cl, zyl::JobRenderer& renderer)
 {
     zyl::PortTargets targets = zyl::portTargetsFromEnvironment();
-    for (const auto& [name, target] : cl.portTargets)
+    for (const auto& [name, target] : cl.frontEnd.portTargets)
         targets[name] = target;
 #ifdef ZYL_BROWSER_PAGE
     for (std::string_view port : zyl::portNames)
@@ -260,7 +265,7 @@ std::unique_ptr<zyl::CommandProcessor> hostShell(const zyl::PosixFileSystem& fil
 int runOn(const FrontEnd& frontEnd, const zyl::CommandLine& cl)
 {
     const std::string datafile = startDatafile(cl);
-    zyl::Screen screen(cl.adapter);
+    zyl::Screen screen(cl.frontEnd.adapter);
 #ifdef ZYL_BROWSER_PAGE
     zyl::PageFrontEnds live;
 #else
@@ -271,7 +276,7 @@ int runOn(const FrontEnd& frontEnd, const zyl::CommandLine& cl)
         return zyl::exitAborted;
     zyl::PosixFileSystem files(workingFolder(cl), driveMap(cl));
     zyl::ModuleVectorDocuments documents;
-    zyl::StreamJobRenderer renderer(documents, zyl::paperNamed(cl.paper).value_or(zyl::a4Paper));
+    zyl::StreamJobRenderer renderer(documents, cl.frontEnd.paper);
     zyl::PosixOutputPorts ports = printerPorts(cl, renderer);
     std::unique_ptr<zyl::CommandProcessor> dosShell;
     if (frontEnd.user) {
@@ -309,11 +314,11 @@ int main(int argc, char** argv)
             cl.mode == zyl::CommandLine::Mode::Batch)
             zyl::checkStandardOutput();
         if (cl.mode == zyl::CommandLine::Mode::Help) {
-            std::cout << zyl::usageText();
+            std::cout << (cl.verb ? zyl::verbUsageText(*cl.verb) : zyl::usageText(ZYL_DOC_DIR "/README.md"));
             return writtenOut(0);
         }
         if (cl.mode == zyl::CommandLine::Mode::Version) {
-            std::cout << "zyl (Velmaris) " ZYL_VERSION "\n";
+            std::cout << zyl::versionText(ZYL_VERSION);
             return writtenOut(0);
         }
         if (cl.mode == zyl::CommandLine::Mode::Batch)

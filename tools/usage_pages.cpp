@@ -5,17 +5,20 @@
 //   usage_pages man|completion TEMPLATE OUTPUT
 //
 // copies TEMPLATE to OUTPUT with its line "@USAGE@" replaced by the command
-// line: for man, as scdoc terms and their descriptions; for completion, as
-// bash variables of the verbs and their arguments, the options, those that
-// take a value and the values an option offers. A man page's line
-// "@CAPABILITY@" becomes the fields of zyl stats' capability object.
+// line: for man, as scdoc terms and their descriptions and each option of
+// the groups; for completion, as bash variables of the verbs, their
+// arguments and options, the options of the program, those that take a
+// value, the values an option offers and those that take a file or folder.
+// A man page's line "@CAPABILITY@" becomes the fields of zyl stats'
+// capability object.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "plotmodel/CapabilityDocument.h"
 #include "shell/BatchVerbs.h"
@@ -36,6 +39,23 @@ std::string scdocText(std::string_view text)
     return out;
 }
 
+// The options of the groups, each once, with the verbs that take it.
+std::string optionTerms()
+{
+    std::string out;
+    for (const zyl::OptionGroup* group : zyl::optionGroups()) {
+        std::string takers;
+        for (const zyl::BatchVerb& verb : zyl::batchVerbs())
+            if (std::find(verb.groups.begin(), verb.groups.end(), group) != verb.groups.end())
+                takers += std::string(takers.empty() ? "" : ", ") + "zyl " + std::string(verb.name);
+        for (const zyl::CommandOption& option : group->options) {
+            out += "*" + scdocText(option.name) + "*" + (option.takesValue() ? " " + scdocText(option.value) : "");
+            out += "\n\t" + scdocText(option.help) + (takers.empty() ? "" : " (" + scdocText(takers) + ")") + "\n\n";
+        }
+    }
+    return out;
+}
+
 std::string manSection()
 {
     std::string out;
@@ -49,7 +69,7 @@ std::string manSection()
                                          : scdocText(e.synopsis);
         out += synopsis + "\n\t" + scdocText(e.summary) + "\n\n";
     }
-    return out;
+    return out + "## Each option\n\n" + optionTerms();
 }
 
 // Each field of the capability object as a term and its meaning; names in
@@ -65,14 +85,16 @@ std::string capabilitySection()
     return out;
 }
 
-// A bash list of words, quoted.
-std::string bashWords(const std::set<std::string>& words)
+std::string joined(const std::vector<std::string>& words)
 {
     std::string out;
     for (const std::string& w : words)
         out += (out.empty() ? "" : " ") + w;
-    return "'" + out + "'";
+    return out;
 }
+
+// A bash list of words, quoted.
+std::string bashWords(const std::vector<std::string>& words) { return "'" + joined(words) + "'"; }
 
 // Global even where the file is sourced from inside a function, as
 // bash-completion's loader does the first time zyl is completed: a plain
@@ -85,33 +107,50 @@ std::string bashTable(const char* name, const std::map<std::string, std::string>
     return out + " )\n";
 }
 
+std::vector<std::string> namesOf(const std::vector<const zyl::CommandOption*>& options)
+{
+    std::vector<std::string> names;
+    for (const zyl::CommandOption* option : options)
+        names.emplace_back(option->name);
+    names.emplace_back("--help");
+    return names;
+}
+
 std::string completionWords()
 {
-    std::set<std::string> verbs, options, valueOptions;
-    std::map<std::string, std::string> values, arguments;
+    std::vector<std::string> verbs, valueOptions;
+    std::map<std::string, std::string> values, files, arguments, verbOptions;
     for (const zyl::BatchVerb& verb : zyl::batchVerbs()) {
-        verbs.emplace(verb.name);
+        verbs.emplace_back(verb.name);
         // The words the verb takes, as its synopsis names them: NAME,
         // SOURCE, TARGET, FILE, OUTPUT.
-        std::string placeholders;
-        std::istringstream synopsis{std::string(verb.synopsis)};
+        std::vector<std::string> placeholders;
+        std::istringstream synopsis{std::string(verb.arguments)};
         for (std::string word; synopsis >> word && word.find("--") == std::string::npos;)
-            placeholders += (placeholders.empty() ? "" : " ") + std::regex_replace(word, std::regex(R"([\[\]])"), "");
-        arguments[std::string(verb.name)] = placeholders;
+            placeholders.push_back(std::regex_replace(word, std::regex(R"([\[\]])"), ""));
+        arguments[std::string(verb.name)] = joined(placeholders);
+        verbOptions[std::string(verb.name)] = joined(namesOf(zyl::verbOptions(verb)));
     }
-    for (const zyl::OptionSpelling& option : zyl::commandLineOptions())
-        if (option.takesValue)
-            valueOptions.emplace(option.name);
-    static const std::regex option(R"(--[a-z][a-z-]*)");
-    static const std::regex choice(R"((--[a-z][a-z-]*) ([a-z0-9]+(\|[a-z0-9]+)+))");
-    for (const zyl::UsageEntry& e : zyl::usageEntries()) {
-        for (std::sregex_iterator i(e.synopsis.begin(), e.synopsis.end(), option), end; i != end; ++i)
-            options.insert(i->str());
-        for (std::sregex_iterator i(e.synopsis.begin(), e.synopsis.end(), choice), end; i != end; ++i)
-            values[(*i)[1]] = std::regex_replace((*i)[2].str(), std::regex(R"(\|)"), " ");
-    }
-    return "_zyl_verbs=" + bashWords(verbs) + "\n_zyl_options=" + bashWords(options) +
+    std::vector<const zyl::CommandOption*> program;
+    for (const zyl::OptionGroup* group : {&zyl::frontEndOptions(), &zyl::machineOptions()})
+        for (const zyl::CommandOption& option : group->options)
+            program.push_back(&option);
+    std::vector<std::string> programOptions = namesOf(program);
+    programOptions.emplace_back("--version");
+    for (const zyl::OptionGroup* group : zyl::optionGroups())
+        for (const zyl::CommandOption& option : group->options) {
+            if (!option.takesValue())
+                continue;
+            valueOptions.emplace_back(option.name);
+            if (!option.offers.empty())
+                values[std::string(option.name)] = joined(option.offers);
+            // A file or a folder of the host is completed as one.
+            if (option.value == "FILE" || option.value == "DIR")
+                files[std::string(option.name)] = option.value;
+        }
+    return "_zyl_verbs=" + bashWords(verbs) + "\n_zyl_program_options=" + bashWords(programOptions) +
            "\n_zyl_value_options=" + bashWords(valueOptions) + "\n" + bashTable("_zyl_values", values) +
+           bashTable("_zyl_files", files) + bashTable("_zyl_verb_options", verbOptions) +
            bashTable("_zyl_arguments", arguments);
 }
 

@@ -2,6 +2,7 @@
 // The display adapter: the text screen, the graphics screen and which of the
 // two is visible.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/GraphicsScreen.h"
 #include "platform/TextScreen.h"
@@ -9,6 +10,8 @@
 namespace zyl {
 
 enum class Adapter { Vga, Ega, Mono, None };
+// The adapters by name, in the order of Adapter.
+inline constexpr std::string_view adapterNames[] = {"vga", "ega", "mono", "none"};
 
 class Screen {
 public:

@@ -16,6 +16,7 @@
 // built with: it is loaded from beside that binary, and the version below
 // refuses one whose entry point or table differs.
 #include <cstddef>
+#include <string_view>
 
 #include "platform/Screen.h"
 
@@ -32,6 +33,9 @@ inline constexpr char openTerminalSymbol[] = "zyl_open_terminal";
 // stays; otherwise the user closed it, and they return the exit status the
 // program ends with.
 inline constexpr int windowStays = -1;
+// How the terminal front-end can show the graphics screen, by name: in the
+// order of the terminal's GraphicsProtocol.
+inline constexpr std::string_view terminalGraphicsNames[] = {"sixel", "kitty", "iterm", "symbols"};
 
 }  // namespace zyl
 
@@ -68,8 +72,8 @@ struct ZylWindowCalls {
 using ZylOpenWindow = ZylWindow*(int version, zyl::Screen* screen, const ZylWindowCalls** calls, char* whyNot,
                                  std::size_t whyNotSize);
 // The same for the terminal of standard input and output; graphics names how
-// the graphics screen is shown ("sixel", "kitty", "iterm" or "symbols"), or
-// is empty for what the terminal is found to understand.
+// the graphics screen is shown (one of terminalGraphicsNames), or is empty
+// for what the terminal is found to understand.
 using ZylOpenTerminal = ZylWindow*(int version, zyl::Screen* screen, const char* graphics, const ZylWindowCalls** calls,
                                    char* whyNot, std::size_t whyNotSize);
 }

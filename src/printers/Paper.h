@@ -1,5 +1,6 @@
 #pragma once
 // The paper of the pages, upright: A4 or Letter.
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -16,13 +17,16 @@ inline constexpr double pointsPerMillimetre = 72 / 25.4;
 inline constexpr double plotterUnitsPerMillimetre = 40;
 inline constexpr double pointsPerPlotterUnit = pointsPerMillimetre / plotterUnitsPerMillimetre;
 
+// The papers by name, as the command line takes them.
+inline constexpr std::string_view paperNames[] = {"a4", "letter"};
+inline constexpr Paper papers[] = {a4Paper, letterPaper};
+
 // "a4" or "letter"; nothing for another name.
 inline std::optional<Paper> paperNamed(std::string_view name)
 {
-    if (name == "a4")
-        return a4Paper;
-    if (name == "letter")
-        return letterPaper;
+    for (std::size_t i = 0; i < std::size(paperNames); ++i)
+        if (paperNames[i] == name)
+            return papers[i];
     return std::nullopt;
 }
 

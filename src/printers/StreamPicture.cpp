@@ -1,5 +1,7 @@
 #include "printers/StreamPicture.h"
 
+#include <iterator>
+
 #include "printers/CountingTarget.h"
 #include "printers/HpglInterpreter.h"
 #include "printers/PlotterPicture.h"
@@ -29,22 +31,13 @@ bool startsWith(std::string_view bytes, std::string_view prefix) { return bytes.
 
 std::optional<StreamKind> streamKindNamed(std::string_view name)
 {
-    for (StreamKind kind : {StreamKind::hpgl, StreamKind::pcl, StreamKind::escp, StreamKind::oki})
-        if (streamKindName(kind) == name)
-            return kind;
+    for (std::size_t i = 0; i < std::size(streamKindNames); ++i)
+        if (streamKindNames[i] == name)
+            return static_cast<StreamKind>(i);
     return std::nullopt;
 }
 
-std::string_view streamKindName(StreamKind kind)
-{
-    switch (kind) {
-    case StreamKind::hpgl: return "hpgl";
-    case StreamKind::pcl: return "pcl";
-    case StreamKind::escp: return "escp";
-    case StreamKind::oki: return "oki";
-    }
-    return "";
-}
+std::string_view streamKindName(StreamKind kind) { return streamKindNames[static_cast<std::size_t>(kind)]; }
 
 std::optional<StreamKind> guessStreamKind(std::string_view bytes)
 {

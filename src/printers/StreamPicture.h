@@ -12,6 +12,9 @@ namespace zyl {
 
 enum class StreamKind { hpgl, pcl, escp, oki };
 
+// The kinds by name, in the order of StreamKind.
+inline constexpr std::string_view streamKindNames[] = {"hpgl", "pcl", "escp", "oki"};
+
 // "hpgl", "pcl", "escp", "oki".
 std::optional<StreamKind> streamKindNamed(std::string_view name);
 std::string_view streamKindName(StreamKind kind);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "datafile/Condense.h"
 #include "datafile/ConfigurationFile.h"
@@ -13,6 +14,8 @@
 #include "datafile/NumberForm.h"
 #include "datafile/Transform.h"
 #include "shell/BatchJob.h"
+#include "shell/CommandLine.h"
+#include "stats/SummaryStatistics.h"
 #include "ui/DatafileSummary.h"
 
 namespace zyl {
@@ -33,23 +36,25 @@ int refuseBatch(std::ostream& err, const std::string& message)
 
 // The summary rows the main menu shows under itself for the datafile, one
 // line each, as drawn.
-void printSummary(Machine& machine, const Datafile& datafile, const std::string& name, bool c4Correction,
-                  std::ostream& out)
+void printSummary(Datafile& datafile, const std::string& name, bool c4Correction, std::ostream& out)
 {
-    auto loaded = std::make_unique<LoadedDatafile>();
-    loaded->datafile = datafile;
-    loaded->datafileLoaded = true;
-    loaded->currentDatafileName = name;
-    showDatafileSummary(machine, *loaded, c4Correction);
-    for (int row = 18; row < 18 + 1 + datasetCount; ++row) {
-        std::string line = machine.text().rowText(row);
-        line.erase(line.find_last_not_of(' ') + 1);
+    computeStandardDeviations(datafile, c4Correction);
+    for (const std::string& line : summaryLines(datafileSummary(datafile, name, c4Correction)))
         out << line << '\n';
-    }
 }
 
-int importCsvFile(Machine& machine, const std::string& source, const std::string& target,
-                  const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+// 1 to 5.
+int parseFormula(const std::string& value)
+{
+    if (value.size() != 1 || value[0] < '1' || value[0] > '5')
+        throw std::invalid_argument("--formula must be 1 to 5, not \"" + value + "\"");
+    return value[0] - '0';
+}
+
+}  // namespace
+
+int runBatchImport(Machine& machine, const std::string& source, const std::string& target, const SourceOptions& options,
+                   bool overwrite, std::ostream& out, std::ostream& err)
 {
     const std::string name = upperCase(target);
     const std::optional<std::string> targetFile = datafileFileNamed(name);
@@ -57,7 +62,7 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
         return refuseBatch(err, notADatafileName);
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
-    if (!targetAllowed(machine.files.fileExists(*targetFile), *targetFile, options.overwrite, err))
+    if (!targetAllowed(machine.files.fileExists(*targetFile), *targetFile, overwrite, err))
         return batchRefused;
     // ZYL.CFG is read before anything is written: a damaged one fails
     // with no target left behind.
@@ -79,19 +84,19 @@ int importCsvFile(Machine& machine, const std::string& source, const std::string
     ItemStream items(*file, ByteOrderMark::skipped);
     const CsvImport imported = importCsv(items, datasets, options.legend, *datafile);
     machine.files.replaceFile(*targetFile, formatDatafile(*datafile));
-    printSummary(machine, *datafile, name, c4Correction, out);
+    printSummary(*datafile, name, c4Correction, out);
     if (imported.recordsLeftOut > 0)
         err << "zyl: " << importCutMessage(imported) << '\n';
     return batchDone;
 }
 
-int exportCsvFile(Machine& machine, const std::string& name, const std::string& output,
-                  const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+int runBatchExport(Machine& machine, const std::string& name, const std::string& output, bool overwrite,
+                   std::ostream& out, std::ostream& err)
 {
     const std::string source = datafileFileName(name);
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no datafile " + source + " in the working folder");
-    if (!targetAllowed(machine.files.fileExists(output), output, options.overwrite, err))
+    if (!targetAllowed(machine.files.fileExists(output), output, overwrite, err))
         return batchRefused;
     auto datafile = std::make_unique<Datafile>();
     if (!parseDatafile(machine.files.readFile(source), *datafile))
@@ -105,12 +110,13 @@ int exportCsvFile(Machine& machine, const std::string& name, const std::string& 
     return batchDone;
 }
 
-int condenseFile(Machine& machine, const std::string& source, const std::string& target,
-                 const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+int runBatchCondense(Machine& machine, const std::string& source, const std::optional<std::string>& targetName,
+                     const SourceOptions& options, bool overwrite, std::ostream& out, std::ostream& err)
 {
+    const std::string target = targetName.value_or(defaultCondenseTarget);
     if (!isReadableFile(machine.files, source))
         return refuseBatch(err, "no import file " + source + " in the working folder");
-    if (!targetAllowed(machine.files.fileExists(target), target, options.overwrite, err))
+    if (!targetAllowed(machine.files.fileExists(target), target, overwrite, err))
         return batchRefused;
     const auto first = machine.files.openForReading(source);
     ItemStream scaling(*first, ByteOrderMark::skipped);
@@ -125,6 +131,8 @@ int condenseFile(Machine& machine, const std::string& source, const std::string&
     out << range.items << " items, " << classes.starts.size() << " classes written to " << target << '\n';
     return batchDone;
 }
+
+namespace {
 
 // A parameter of the formula: required where the formula uses it, and a
 // number (the dialog would take text as 0, which on a command line is
@@ -146,8 +154,10 @@ std::optional<double> parameter(const std::optional<std::string>& text, const ch
     return value;
 }
 
-int transformFile(Machine& machine, const std::string& sourceName, const std::string& targetName,
-                  const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+}  // namespace
+
+int runBatchTransform(Machine& machine, const std::string& sourceName, const std::string& targetName,
+                      const FormulaOptions& options, bool overwrite, std::ostream& out, std::ostream& err)
 {
     const std::string source = datafileFileName(sourceName);
     const std::optional<std::string> targetFile = datafileTargetFile(upperCase(targetName));
@@ -160,7 +170,7 @@ int transformFile(Machine& machine, const std::string& sourceName, const std::st
     auto datafile = std::make_unique<Datafile>();
     if (!parseDatafile(machine.files.readFile(source), *datafile))
         return refuseBatch(err, "Datafile not in correct format");
-    if (!targetAllowed(machine.files.fileExists(target), target, options.overwrite, err))
+    if (!targetAllowed(machine.files.fileExists(target), target, overwrite, err))
         return batchRefused;
     double m = 0, b = 0;
     if (options.formula == 1 || options.formula == 2) {
@@ -182,35 +192,25 @@ int transformFile(Machine& machine, const std::string& sourceName, const std::st
     const std::string text = formatDatafile(*datafile);
     machine.files.replaceFile(target, text);
     parseDatafile(text, *datafile);
-    printSummary(machine, *datafile, target.substr(0, stem), c4Correction, out);
+    printSummary(*datafile, target.substr(0, stem), c4Correction, out);
     return batchDone;
 }
 
-}  // namespace
-
-int runBatchImport(Machine& machine, const std::string& source, const std::string& target,
-                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
+const OptionGroup& formulaOptions()
 {
-    return runBatchVerb(err, [&] { return importCsvFile(machine, source, target, options, out, err); });
-}
-
-int runBatchExport(Machine& machine, const std::string& name, const std::string& output,
-                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
-{
-    return runBatchVerb(err, [&] { return exportCsvFile(machine, name, output, options, out, err); });
-}
-
-int runBatchCondense(Machine& machine, const std::string& source, const std::optional<std::string>& target,
-                     const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
-{
-    return runBatchVerb(
-        err, [&] { return condenseFile(machine, source, target.value_or(defaultCondenseTarget), options, out, err); });
-}
-
-int runBatchTransform(Machine& machine, const std::string& source, const std::string& target,
-                      const BatchDatafileOptions& options, std::ostream& out, std::ostream& err)
-{
-    return runBatchVerb(err, [&] { return transformFile(machine, source, target, options, out, err); });
+    static const OptionGroup group{
+        "formula",
+        "",
+        "the formula of the transformation and its parameters",
+        {
+            valueOption("--formula", "N", "the formula: y = m*X+b (1), X^m (2), ln(X) (3), log10(X) (4) or e^X (5)",
+                        [](CommandLine& cl, const std::string& v) { cl.formula.formula = parseFormula(v); },
+                        {"1", "2", "3", "4", "5"}),
+            valueOption("--m", "M", "m of formulas 1 and 2",
+                        [](CommandLine& cl, const std::string& v) { cl.formula.m = v; }),
+            valueOption("--b", "B", "b of formula 1", [](CommandLine& cl, const std::string& v) { cl.formula.b = v; }),
+        }};
+    return group;
 }
 
 }  // namespace zyl

@@ -9,30 +9,33 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "shell/BatchSource.h"
+#include "shell/CommandOption.h"
 
 namespace zyl {
 
-struct BatchDatafileOptions {
-    bool legend = false;
-    bool overwrite = false;
-    std::optional<int> datasets;  // import: by default the first record's width
+// The formula of zyl transform and its parameters.
+struct FormulaOptions {
     int formula = 0;
     std::optional<std::string> m, b;
 };
 
+// --formula, --m, --b.
+const OptionGroup& formulaOptions();
+
 // SOURCE into TARGET.ZYL; prints the summary rows of the new datafile.
-int runBatchImport(Machine& machine, const std::string& source, const std::string& target,
-                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err);
+int runBatchImport(Machine& machine, const std::string& source, const std::string& target, const SourceOptions& options,
+                   bool overwrite, std::ostream& out, std::ostream& err);
 // The numbers of datafile NAME as the comma-separated file OUTPUT.
-int runBatchExport(Machine& machine, const std::string& name, const std::string& output,
-                   const BatchDatafileOptions& options, std::ostream& out, std::ostream& err);
+int runBatchExport(Machine& machine, const std::string& name, const std::string& output, bool overwrite,
+                   std::ostream& out, std::ostream& err);
 // SOURCE condensed into TARGET (CONDENSE when not given); prints the item
 // count and the number of classes written.
 int runBatchCondense(Machine& machine, const std::string& source, const std::optional<std::string>& target,
-                     const BatchDatafileOptions& options, std::ostream& out, std::ostream& err);
+                     const SourceOptions& options, bool overwrite, std::ostream& out, std::ostream& err);
 // Datafile SOURCE transformed into TARGET; prints the summary rows of the
 // transformed datafile.
 int runBatchTransform(Machine& machine, const std::string& source, const std::string& target,
-                      const BatchDatafileOptions& options, std::ostream& out, std::ostream& err);
+                      const FormulaOptions& formula, bool overwrite, std::ostream& out, std::ostream& err);
 
 }  // namespace zyl

@@ -1,7 +1,10 @@
 #include "shell/BatchHardcopy.h"
 
+#include <stdexcept>
+
 #include "datafile/FieldText.h"
 #include "shell/BatchPlot.h"
+#include "shell/CommandLine.h"
 #include "shell/HardCopy.h"
 #include "shell/ProgramState.h"
 
@@ -16,8 +19,32 @@ std::string shownName(const std::string& source)
     return isCsvSource(source) ? source : fileNameOf(source);
 }
 
-int hardcopy(Machine& machine, const PlotSource& source, std::optional<int> device, JobDestination destination,
-             std::ostream& out, std::ostream& err)
+// The command line takes only the devices 1 to 9.
+int parseDevice(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] > '9')
+        throw std::invalid_argument("--device must be 1 to 9, not \"" + text + "\"");
+    return text[0] - '0';
+}
+
+}  // namespace
+
+const OptionGroup& deviceOptions()
+{
+    static const OptionGroup group{
+        "device",
+        "",
+        "the output device the hard copy is made for",
+        {
+            valueOption("--device", "N", "device N of the configuration's list instead of the configured one",
+                        [](CommandLine& cl, const std::string& v) { cl.device = parseDevice(v); },
+                        {"1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+        }};
+    return group;
+}
+
+int runBatchHardcopy(Machine& machine, const PlotSource& source, std::optional<int> device, JobDestination destination,
+                     std::ostream& out, std::ostream& err)
 {
     ProgramState state;
     if (const int status = prepareBatchPlot(machine, source, state, err))
@@ -25,7 +52,6 @@ int hardcopy(Machine& machine, const PlotSource& source, std::optional<int> devi
     if (!outFileAllowed(machine.files, destination, err))
         return batchRefused;
     const Settings settings = readSettings(state.configuration);
-    // The command line takes only the devices 1 to 9.
     const OutputDevice chosen = device ? static_cast<OutputDevice>(*device) : settings.device;
     PlotRecords records;
     const std::string job = keptHardCopy(machine, state, chosen, records);
@@ -35,14 +61,6 @@ int hardcopy(Machine& machine, const PlotSource& source, std::optional<int> devi
     deliverJob(machine, destination, job,
                "hard copy of " + shownName(source.name) + " for device " + std::to_string(deviceNumber(chosen)), out);
     return batchDone;
-}
-
-}  // namespace
-
-int runBatchHardcopy(Machine& machine, const PlotSource& source, std::optional<int> device, JobDestination destination,
-                     std::ostream& out, std::ostream& err)
-{
-    return runBatchVerb(err, [&] { return hardcopy(machine, source, device, destination, out, err); });
 }
 
 }  // namespace zyl

@@ -13,7 +13,11 @@
 
 namespace zyl {
 
-// Status: 0 written, 2 refused (message on err), 1 an unexpected failure.
+// --device.
+const OptionGroup& deviceOptions();
+
+// Status: 0 written, 2 refused (message on err); an unexpected failure is
+// thrown.
 int runBatchHardcopy(Machine& machine, const PlotSource& source, std::optional<int> device, JobDestination destination,
                      std::ostream& out, std::ostream& err);
 

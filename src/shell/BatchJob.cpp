@@ -1,8 +1,35 @@
 #include "shell/BatchJob.h"
 
+#include "shell/CommandLine.h"
 #include "shell/ErrorBox.h"
 
 namespace zyl {
+
+const OptionGroup& destinationOptions()
+{
+    static const OptionGroup group{
+        "destination",
+        "",
+        "where the job goes instead of the printer port",
+        {
+            valueOption("--out", "FILE", "the job's bytes into FILE",
+                        [](CommandLine& cl, const std::string& v) { cl.destination.outFile = v; }),
+        }};
+    return group;
+}
+
+const OptionGroup& overwriteOptions()
+{
+    static const OptionGroup group{
+        "overwrite",
+        "",
+        "whether a file that is there may be replaced",
+        {
+            switchOption("--overwrite", "replaces a target that exists",
+                         [](CommandLine& cl, const std::string&) { cl.destination.overwrite = true; }),
+        }};
+    return group;
+}
 
 void reportBatchFailure(const Failure& failure, std::ostream& err)
 {
@@ -39,16 +66,16 @@ bool targetAllowed(bool exists, const std::string& target, bool overwrite, std::
 
 bool outFileAllowed(FileSystem& files, const JobDestination& destination, std::ostream& err)
 {
-    return !destination.outFile ||
-           targetAllowed(files.hostFileExists(*destination.outFile), *destination.outFile, destination.overwrite, err);
+    const Destination& file = destination.file;
+    return !file.outFile || targetAllowed(files.hostFileExists(*file.outFile), *file.outFile, file.overwrite, err);
 }
 
 void deliverJob(Machine& machine, const JobDestination& destination, const std::string& bytes, const std::string& what,
                 std::ostream& out)
 {
-    if (destination.outFile) {
-        machine.files.replaceHostFile(*destination.outFile, bytes);
-        out << what << " written to " << *destination.outFile << '\n';
+    if (const auto& outFile = destination.file.outFile) {
+        machine.files.replaceHostFile(*outFile, bytes);
+        out << what << " written to " << *outFile << '\n';
         return;
     }
     auto port = machine.ports.open(destination.port, destination.raw);

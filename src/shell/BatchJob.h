@@ -10,6 +10,7 @@
 #include "datafile/DatafileIo.h"
 #include "platform/Failure.h"
 #include "platform/Machine.h"
+#include "shell/CommandOption.h"
 
 namespace zyl {
 
@@ -21,11 +22,21 @@ void reportBatchFailure(const Failure& failure, std::ostream& err);
 // Runs a verb: its status, or 1 after reporting an unexpected failure.
 int runBatchVerb(std::ostream& err, const std::function<int()>& verb);
 
-// Where a batch job goes.
-struct JobDestination {
+// The file a verb writes its job to instead of a port, and whether the
+// verb may replace a file that is there.
+struct Destination {
     std::optional<std::string> outFile;  // replaces nothing unless overwrite
     bool overwrite = false;
-    std::string port;  // used without outFile
+};
+
+// --out; --overwrite.
+const OptionGroup& destinationOptions();
+const OptionGroup& overwriteOptions();
+
+// Where a batch job goes.
+struct JobDestination {
+    Destination file;
+    std::string port;  // used without file.outFile
     bool raw = false;
 };
 

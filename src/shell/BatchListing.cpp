@@ -7,8 +7,8 @@
 
 namespace zyl {
 
-namespace {
-int listing(Machine& machine, const std::string& name, JobDestination destination, std::ostream& out, std::ostream& err)
+int runBatchListing(Machine& machine, const std::string& name, JobDestination destination, std::ostream& out,
+                    std::ostream& err)
 {
     const std::string fileName = fileNameOf(name);
     if (!machine.files.fileExists(fileName)) {
@@ -38,12 +38,4 @@ int listing(Machine& machine, const std::string& name, JobDestination destinatio
     deliverJob(machine, destination, job.bytes, "listing of " + fileName, out);
     return batchDone;
 }
-}  // namespace
-
-int runBatchListing(Machine& machine, const std::string& name, JobDestination destination, std::ostream& out,
-                    std::ostream& err)
-{
-    return runBatchVerb(err, [&] { return listing(machine, name, destination, out, err); });
-}
-
 }  // namespace zyl

@@ -10,7 +10,8 @@
 
 namespace zyl {
 
-// Status: 0 written, 2 refused (message on err), 1 an unexpected failure.
+// Status: 0 written, 2 refused (message on err); an unexpected failure is
+// thrown.
 int runBatchListing(Machine& machine, const std::string& name, JobDestination destination, std::ostream& out,
                     std::ostream& err);
 

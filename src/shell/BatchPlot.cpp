@@ -13,32 +13,28 @@ namespace zyl {
 
 namespace {
 
-// A picture to its file, or to standard output for the name "-".
-void deliverPicture(Machine& machine, const std::string& file, const std::string& bytes, std::ostream& out)
-{
-    if (file == "-")
-        out << bytes << std::flush;
-    else
-        machine.files.replaceHostFile(file, bytes);
-}
-
 bool toStandardOutput(const PictureFiles& files) { return files.png == "-" || files.pdf == "-" || files.svg == "-"; }
 
-int plot(Machine& machine, const PlotSource& source, const PlotPictures& pictures, std::ostream& out, std::ostream& err,
-         RowLayouts layouts)
+}  // namespace
+
+int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTargets& pictures, std::ostream& out,
+                 std::ostream& err, RowLayouts layouts)
 {
+    PictureFiles files = pictures.files;
+    if (!files.png && !files.pdf && !files.svg)
+        files.png = sourceStem(source.name) + ".png";
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, source, *state, err))
         return status;
+    if (!picturesAllowed(machine.files, files, pictures.overwrite, err))
+        return batchRefused;
     PlotRecords records;
     std::vector<StatisticsText> texts;
-    const PictureFiles& files = pictures.files;
-    if (files.png || (!files.pdf && !files.svg)) {
+    if (files.png) {
         const GlyphTable glyphs = loadGlyphTable();
         PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
         renderPlot(context);
-        deliverPicture(machine, files.png.value_or(sourceStem(source.name) + ".png"), encodePng(machine.graphics()),
-                       out);
+        deliverPicture(machine.files, *files.png, encodePng(machine.graphics()), out);
     } else {
         // Only documents: the figures and the statistics block without a
         // picture of the screen.
@@ -49,9 +45,11 @@ int plot(Machine& machine, const PlotSource& source, const PlotPictures& picture
         // statistics block was read from, as key 1 of the options box would.
         const std::string stream = hpglPlot(plotInputOf(*state), records,
                                             {OutputDevice::hpglPlotter, machine.clock.date(), machine.clock.time()});
-        const StreamDrawing drawing = drawStreamDocuments(
-            stream, StreamKind::hpgl, pictures.paper, files, pictures.documents,
-            [&](const std::string& file, const std::string& bytes) { deliverPicture(machine, file, bytes, out); });
+        const StreamDrawing drawing =
+            drawStreamDocuments(stream, StreamKind::hpgl, pictures.paper, files, pictures.documents,
+                                [&](const std::string& file, const std::string& bytes) {
+                                    deliverPicture(machine.files, file, bytes, out);
+                                });
         if (drawing.refusal)
             throw Failure(FailureCode::Unexpected, "the plot's HP-GL at byte " +
                                                        std::to_string(drawing.refusal->offset) + ": " +
@@ -63,13 +61,6 @@ int plot(Machine& machine, const PlotSource& source, const PlotPictures& picture
     for (const std::string& line : statisticsLines(texts, onError ? layouts.err : layouts.out))
         rows << line << '\n';
     return batchDone;
-}
-}  // namespace
-
-int runBatchPlot(Machine& machine, const PlotSource& source, const PlotPictures& pictures, std::ostream& out,
-                 std::ostream& err, RowLayouts layouts)
-{
-    return runBatchVerb(err, [&] { return plot(machine, source, pictures, out, err, layouts); });
 }
 
 }  // namespace zyl

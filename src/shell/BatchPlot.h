@@ -11,19 +11,10 @@
 
 #include "platform/Machine.h"
 #include "plotmodel/StatisticsText.h"
-#include "printers/DocumentFiles.h"
+#include "shell/BatchPictures.h"
 #include "shell/BatchSource.h"
 
 namespace zyl {
-
-// The pictures of the plot: the screen as PNG (NAME.png when no file is
-// named at all), the HP-GL plotter's drawing as PDF and SVG on the paper;
-// at most one of them "-".
-struct PlotPictures {
-    PictureFiles files;
-    Paper paper;
-    VectorDocuments& documents;
-};
 
 // How the statistics block is printed on standard output and on standard
 // error: in columns where the stream is a terminal.
@@ -32,8 +23,11 @@ struct RowLayouts {
     RowLayout err = RowLayout::tabs;
 };
 
-// Status: 0 plotted, 2 refused (message on err), 1 an unexpected failure.
-int runBatchPlot(Machine& machine, const PlotSource& source, const PlotPictures& pictures, std::ostream& out,
+// The pictures of the plot (shell/BatchPictures.h): the screen as PNG
+// (NAME.png when no file is named at all), the HP-GL plotter's drawing as
+// PDF and SVG on the paper; at most one of them "-". Status: 0 plotted, 2
+// refused (message on err); an unexpected failure is thrown.
+int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTargets& pictures, std::ostream& out,
                  std::ostream& err, RowLayouts layouts = {});
 
 }  // namespace zyl

@@ -4,15 +4,28 @@
 #include "platform/ScreenImage.h"
 #include "printers/StreamPicture.h"
 #include "shell/BatchJob.h"
+#include "shell/CommandLine.h"
 #include "shell/ErrorBox.h"
 
 namespace zyl {
 
-namespace {
-int render(FileSystem& files, const std::string& file, const PictureFiles& pictures,
-           const std::optional<std::string>& kindName, Paper paper, VectorDocuments& documents, std::ostream& out,
-           std::ostream& err)
+const OptionGroup& streamOptions()
 {
+    static const OptionGroup group{
+        "stream",
+        "",
+        "the kind of the stream",
+        {
+            choiceOption("--as", streamKindNames, "the kind of the stream when its first commands do not tell it",
+                         [](CommandLine& cl, const std::string& v) { cl.streamKind = streamKindNamed(v); }),
+        }};
+    return group;
+}
+
+int runBatchRender(FileSystem& files, const std::string& file, const PictureTargets& targets,
+                   std::optional<StreamKind> kindGiven, std::ostream& out, std::ostream& err)
+{
+    const PictureFiles& pictures = targets.files;
     std::optional<std::string> read;
     try {
         read = readAtMost(*files.openHostFile(file), maximumStreamBytes);
@@ -27,11 +40,14 @@ int render(FileSystem& files, const std::string& file, const PictureFiles& pictu
         return batchRefused;
     }
     const std::string& bytes = *read;
-    const std::optional<StreamKind> kind = kindName ? streamKindNamed(*kindName) : guessStreamKind(bytes);
+    const std::optional<StreamKind> kind = kindGiven ? kindGiven : guessStreamKind(bytes);
     if (!kind) {
-        err << "zyl: " << file << ": cannot tell what kind of stream this is (give --as hpgl|pcl|escp|oki)\n";
+        err << "zyl: " << file << ": cannot tell what kind of stream this is (give --as "
+            << streamOptions().options.front().value << ")\n";
         return batchRefused;
     }
+    if (!picturesAllowed(files, pictures, targets.overwrite, err))
+        return batchRefused;
     const auto refused = [&](const StreamRefusal& refusal) {
         err << "zyl: " << file << ": byte " << refusal.offset << ": " << refusal.reason << '\n';
         return batchRefused;
@@ -45,21 +61,14 @@ int render(FileSystem& files, const std::string& file, const PictureFiles& pictu
         summary = picture.summary;
     }
     if (pictures.pdf || pictures.svg) {
-        const StreamDrawing drawing = writeStreamDocuments(files, bytes, *kind, paper, pictures, documents);
+        const StreamDrawing drawing =
+            writeStreamDocuments(files, bytes, *kind, targets.paper, pictures, targets.documents);
         if (drawing.refusal)
             return refused(*drawing.refusal);
         summary = drawing.summary;
     }
     out << summary << '\n';
     return batchDone;
-}
-}  // namespace
-
-int runBatchRender(FileSystem& files, const std::string& file, const PictureFiles& pictures,
-                   const std::optional<std::string>& kind, Paper paper, VectorDocuments& documents, std::ostream& out,
-                   std::ostream& err)
-{
-    return runBatchVerb(err, [&] { return render(files, file, pictures, kind, paper, documents, out, err); });
 }
 
 }  // namespace zyl

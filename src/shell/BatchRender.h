@@ -9,7 +9,9 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "printers/DocumentFiles.h"
+#include "printers/StreamPicture.h"
+#include "shell/BatchPictures.h"
+#include "shell/CommandOption.h"
 
 namespace zyl {
 
@@ -17,12 +19,15 @@ namespace zyl {
 // kilobytes; a longer file is refused once this much of it is read.
 inline constexpr std::size_t maximumStreamBytes = std::size_t{64} << 20;
 
+// --as.
+const OptionGroup& streamOptions();
+
 // Status: 0 drawn (a one-line summary on out), 2 refused (the byte offset
 // on err; or a file that is missing, no regular file, or longer than the
-// bound), 1 a picture that cannot be written. The stream is read and the
-// picture replaced through files.
-int runBatchRender(FileSystem& files, const std::string& file, const PictureFiles& pictures,
-                   const std::optional<std::string>& kind, Paper paper, VectorDocuments& documents, std::ostream& out,
-                   std::ostream& err);
+// bound, or a picture that may not be replaced); a picture that cannot be
+// written is thrown as a failure. The stream is read and the pictures
+// written through files.
+int runBatchRender(FileSystem& files, const std::string& file, const PictureTargets& pictures,
+                   std::optional<StreamKind> kind, std::ostream& out, std::ostream& err);
 
 }  // namespace zyl

@@ -1,6 +1,7 @@
 #include "shell/BatchSource.h"
 
 #include <iterator>
+#include <stdexcept>
 
 #include "datafile/ConfigurationFile.h"
 #include "datafile/CsvFiles.h"
@@ -11,6 +12,7 @@
 #include "plotmodel/AutomaticScale.h"
 #include "plotmodel/ScaleChecks.h"
 #include "shell/BatchJob.h"
+#include "shell/CommandLine.h"
 #include "shell/ProgramState.h"
 #include "stats/SummaryStatistics.h"
 
@@ -60,19 +62,19 @@ int importCsvSource(Machine& machine, const PlotSource& source, ProgramState& st
             return refuse(err, "zyl: no file " + source.name + " in the working folder");
         text = machine.files.readFile(source.name);
     }
-    int datasets = source.datasets.value_or(0);
-    if (!source.datasets) {
+    int datasets = source.options.datasets.value_or(0);
+    if (!source.options.datasets) {
         ItemStream first(text, ByteOrderMark::skipped);
-        datasets = recordWidth(first, source.legend);
+        datasets = recordWidth(first, source.options.legend);
     }
     const std::string shownName = source.name == "-" ? "standard input" : source.name;
     if (datasets > datasetCount)
         return refuse(err, "zyl: " + csvTooWideMessage(shownName, datasets));
     ItemStream numbers(text, ByteOrderMark::skipped);
-    if (datasets == 0 || !holdsNumber(numbers, source.legend ? datasets : 0))
+    if (datasets == 0 || !holdsNumber(numbers, source.options.legend ? datasets : 0))
         return refuse(err, "zyl: " + shownName + " holds no number");
     ItemStream items(text, ByteOrderMark::skipped);
-    const CsvImport imported = importCsv(items, datasets, source.legend, state.datafile);
+    const CsvImport imported = importCsv(items, datasets, source.options.legend, state.datafile);
     if (imported.recordsLeftOut > 0)
         err << "zyl: " << importCutMessage(imported) << '\n';
     return batchDone;
@@ -104,7 +106,46 @@ void takeAutomaticScale(Datafile& datafile, std::ostream& err)
         << ", worked out from the numbers\n";
 }
 
+// "1" to "5".
+int parseDatasets(const std::string& value)
+{
+    if (value.size() != 1 || value[0] < '1' || value[0] > '0' + datasetCount)
+        throw std::invalid_argument("--datasets must be 1 to " + std::to_string(datasetCount) + ", not \"" + value +
+                                    "\"");
+    return value[0] - '0';
+}
+
 }  // namespace
+
+const OptionGroup& sourceOptions()
+{
+    static const OptionGroup group{
+        "source",
+        "",
+        "how a comma-separated file is read",
+        {
+            switchOption("--legend", "the first record of a comma-separated SOURCE holds the legends",
+                         [](CommandLine& cl, const std::string&) { cl.source.legend = true; }),
+        }};
+    return group;
+}
+
+const OptionGroup& datasetOptions()
+{
+    static const OptionGroup group{
+        "datasets",
+        "",
+        "how many datasets a comma-separated file fills",
+        {
+            valueOption(
+                "--datasets", "N",
+                "the datasets a comma-separated SOURCE fills, 1 to N (by default as many as its first record has "
+                "items)",
+                [](CommandLine& cl, const std::string& v) { cl.source.datasets = parseDatasets(v); },
+                {"1", "2", "3", "4", "5"}),
+        }};
+    return group;
+}
 
 bool isCsvSource(const std::string& name) { return name == "-" || endsWithCsv(name); }
 

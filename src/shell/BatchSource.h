@@ -12,16 +12,26 @@
 
 #include "platform/Machine.h"
 #include "plotmodel/HeaderOptions.h"
+#include "shell/CommandOption.h"
 
 namespace zyl {
 
 struct ProgramState;
 
+// How a comma-separated source is read.
+struct SourceOptions {
+    bool legend = false;          // its first line holds the legends
+    std::optional<int> datasets;  // its columns; by default its first record's width
+};
+
+// --legend; --datasets, which a verb that makes one dataset does not take.
+const OptionGroup& sourceOptions();
+const OptionGroup& datasetOptions();
+
 struct PlotSource {
     std::string name;  // as given: NAME, NAME.ZYL, FILE.csv or "-"
     HeaderOptions header;
-    bool legend = false;                    // a CSV's first line holds the legends
-    std::optional<int> datasets;            // a CSV's columns; by default its first record's width
+    SourceOptions options;
     std::istream* standardInput = nullptr;  // read for the name "-"
 };
 

@@ -1,11 +1,13 @@
 #include "shell/BatchStats.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "plotmodel/CapabilityDocument.h"
 #include "plotmodel/StatisticsBlock.h"
 #include "plotmodel/StatisticsDocument.h"
 #include "shell/BatchJob.h"
+#include "shell/CommandLine.h"
 #include "shell/ProgramState.h"
 
 namespace zyl {
@@ -33,7 +35,33 @@ std::string rowsOf(ProgramState& state, const PlotStatistics& statistics, RowLay
     return text;
 }
 
-int stats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out, std::ostream& err)
+// The one form of the figures: a second of --json and --csv is refused.
+void chooseForm(CommandLine& cl, FiguresForm form)
+{
+    if (cl.figures != FiguresForm::rows && cl.figures != form)
+        throw std::invalid_argument("zyl stats takes one of --json and --csv");
+    cl.figures = form;
+}
+
+}  // namespace
+
+const OptionGroup& figuresOptions()
+{
+    static const OptionGroup group{
+        "figures",
+        "",
+        "the form of the figures",
+        {
+            switchOption("--json", "one JSON document",
+                         [](CommandLine& cl, const std::string&) { chooseForm(cl, FiguresForm::json); }),
+            switchOption("--csv", "a header line and a row per dataset",
+                         [](CommandLine& cl, const std::string&) { chooseForm(cl, FiguresForm::csv); }),
+        }};
+    return group;
+}
+
+int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
+                  std::ostream& err)
 {
     auto state = std::make_unique<ProgramState>();
     if (const int status = prepareBatchPlot(machine, source, *state, err))
@@ -59,14 +87,6 @@ int stats(Machine& machine, const PlotSource& source, const StatsRequest& reques
     }
     out << text;
     return reportVerdicts(statistics, err);
-}
-
-}  // namespace
-
-int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
-                  std::ostream& err)
-{
-    return runBatchVerb(err, [&] { return stats(machine, source, request, out, err); });
 }
 
 }  // namespace zyl

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "platform/Machine.h"
+#include "shell/AnalysisJob.h"
 #include "shell/BatchCapability.h"
 #include "shell/BatchSource.h"
 
@@ -20,15 +21,17 @@ namespace zyl {
 // (plotmodel/StatisticsText.h); one JSON document; CSV.
 enum class FiguresForm { rows, columns, json, csv };
 
+// --json, --csv.
+const OptionGroup& figuresOptions();
+
 struct StatsRequest {
     FiguresForm form = FiguresForm::rows;
     std::optional<double> target;  // the aim of Cpm, in data units
     CapabilityOptions capability;
 };
 
-// Status: 0 written, 2 refused (one line on err), 1 an unexpected failure,
-// 3 written but a dataset does not pass the requirements (one line on err
-// for each).
+// Status: 0 written, 2 refused (one line on err), 3 written but a dataset does not pass the requirements (one line on
+// err for each).
 int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
                   std::ostream& err);
 

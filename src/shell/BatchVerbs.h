@@ -1,8 +1,9 @@
 #pragma once
-// The batch verbs as one table: each verb's words, its options, its checks,
-// its run function and its line of the usage. The command line is parsed by
-// it, `zyl --help` and the README's list of verbs are printed from it, and
-// main runs the verb it names. A new verb is a new entry.
+// The batch verbs as one table: each verb's words, the option groups it
+// takes, its checks, its run function and its line of the usage. The
+// command line is parsed by it, `zyl --help`, zyl(1), the completion and the
+// README's list of verbs are made from it, and main runs the verb it names.
+// A new verb is a new entry; a new option is an entry of its group.
 #include <cstddef>
 #include <istream>
 #include <ostream>
@@ -33,9 +34,9 @@ struct BatchRun {
 
 struct BatchVerb {
     std::string_view name;
-    std::string_view synopsis;  // its words and options, after "zyl NAME"
-    std::string_view summary;   // what it does, for the usage
-    std::vector<std::string_view> options;
+    std::string_view arguments;  // its words as the synopsis shows them, after "zyl NAME"
+    std::string_view summary;    // what it does, for the usage
+    std::vector<const OptionGroup*> groups;
     std::size_t fewestWords, mostWords;
     std::string_view needs;  // what its words must be, for the refusal
     // Refusals beyond the words and the options (std::invalid_argument); may be null.
@@ -47,5 +48,9 @@ struct BatchVerb {
 std::span<const BatchVerb> batchVerbs();
 // The verb of that name, or null.
 const BatchVerb* batchVerbNamed(std::string_view name);
+
+// Runs the verb of the command line: its status, or 1 after the error
+// box's line on err for an unexpected failure.
+int runBatchCommand(BatchRun& run, const CommandLine& cl);
 
 }  // namespace zyl

@@ -1,6 +1,7 @@
 #include "stats/ScaleTransform.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/Failure.h"
 
@@ -8,12 +9,9 @@ namespace zyl {
 
 ScaleType scaleTypeOf(std::string_view text)
 {
-    if (text == "LIN")
-        return ScaleType::linear;
-    if (text == "SQR")
-        return ScaleType::squareRoot;
-    if (text == "LOG")
-        return ScaleType::logarithm;
+    for (std::size_t i = 0; i < std::size(scaleTypeNames); ++i)
+        if (scaleTypeNames[i] == text)
+            return static_cast<ScaleType>(i);
     return ScaleType::unknown;
 }
 

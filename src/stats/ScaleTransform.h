@@ -14,6 +14,9 @@ enum class ScaleType {
     unknown,
 };
 
+// The scale types by name, in the order of ScaleType.
+inline constexpr std::string_view scaleTypeNames[] = {"LIN", "SQR", "LOG"};
+
 // The scale named by a scale type text, compared exactly ("log" names none).
 ScaleType scaleTypeOf(std::string_view text);
 

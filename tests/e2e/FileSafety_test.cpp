@@ -81,6 +81,47 @@ TEST(FileSafety, APictureTargetThatIsNoRegularFileIsRefusedAndStays)
     EXPECT_EQ(entries(dir.path).size(), 1 + targets.size());  // no temporary file left
 }
 
+// A picture replaces a picture of its own kind that an earlier run left;
+// any other file of its name stays unless --overwrite.
+TEST(FileSafety, APictureReplacesOnlyAPictureOfItsKindUnlessOverwrite)
+{
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    ASSERT_EQ(runZyl(dir.path, {"plot", "MIXED"}).status, 0);
+    ASSERT_EQ(runZyl(dir.path, {"plot", "MIXED", "--png", "old.png"}).status, 0);
+    ASSERT_EQ(runZyl(dir.path, {"plot", "MIXED", "--svg", "old.svg"}).status, 0);
+    // A stream of the plotter to render, from the hard copy of HP-GL device 1.
+    ASSERT_EQ(runZyl(dir.path, {"hardcopy", "MIXED", "--device", "1", "--out", "plot.hpgl"}).status, 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string target;  // a text file first, unless it is a picture of the earlier runs
+        int status;
+    } cases[] = {
+        {{"plot", "MIXED"}, "MIXED.png", 0},
+        {{"plot", "MIXED", "--png", "old.png"}, "old.png", 0},
+        {{"plot", "MIXED", "--svg", "old.svg"}, "old.svg", 0},
+        {{"plot", "MIXED", "--png", "notes.png"}, "notes.png", 2},
+        {{"plot", "MIXED", "--png", "notes.png", "--overwrite"}, "notes.png", 0},
+        {{"plot", "MIXED", "--svg", "old.png"}, "old.png", 2},
+        {{"render", "plot.hpgl", "--png", "old.png"}, "old.png", 0},
+        {{"render", "plot.hpgl", "--png", "notes.png"}, "notes.png", 2},
+    };
+    for (const auto& c : cases) {
+        const bool text = c.target == "notes.png";
+        if (text)
+            writeText(dir.path / c.target, "precious");
+        const std::string before = readText(dir.path / c.target);
+        const auto r = runZyl(dir.path, c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
+        if (c.status == 2) {
+            EXPECT_EQ(r.err, "zyl: " + c.target + " exists and is no picture of this kind (--overwrite replaces it)\n");
+            EXPECT_EQ(readText(dir.path / c.target), before) << c.target;
+        } else if (text) {
+            EXPECT_EQ(readText(dir.path / c.target).substr(1, 3), "PNG");
+        }
+    }
+}
+
 TEST(FileSafety, ReadOnlyDatafileAndConfigurationStayAsTheyWere)
 {
     TempDir dir;

@@ -114,13 +114,29 @@ TEST(Spine, UnknownOptionIsOneLineAndStatusTwo)
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
 }
 
-TEST(Spine, VersionIsOneLine)
+TEST(Spine, VersionIsTheNameAndTheCopyright)
 {
     TempDir dir;
     const auto r = test::runZyl(dir.path, {"--version"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "zyl (Velmaris) 3.30\n");
+    EXPECT_EQ(r.out, "zyl (Velmaris) 3.30\nCopyright 2026 Velmaris maintainers. All rights reserved: no licence is "
+                     "granted.\n");
     EXPECT_EQ(r.err, "");
+}
+
+// zyl --help ends with where the manual and the README are; zyl VERB --help
+// lists each option of the verb.
+TEST(Spine, HelpSaysWhereTheManualIs)
+{
+    TempDir dir;
+    const auto all = test::runZyl(dir.path, {"--help"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_NE(all.out.find("\nThe manual: man zyl"), std::string::npos);
+    EXPECT_NE(all.out.find("README.md\n"), std::string::npos);
+    const auto plot = test::runZyl(dir.path, {"plot", "--help"});
+    EXPECT_EQ(plot.status, 0);
+    for (const char* option : {"--png FILE", "--title TEXT", "--scale lin|sqr|log", "--legend", "--overwrite"})
+        EXPECT_NE(plot.out.find("\n    " + std::string(option) + " "), std::string::npos) << option;
 }
 
 }  // namespace

@@ -213,7 +213,21 @@ completion)
         expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render stats transform " zyl ""
         expect "RAW.ZYL freq.zyl " zyl EGA ""
         expect "RAW.ZYL freq.zyl " zyl "" ""
-    ' completion "$tree/share/bash-completion/completions/zyl" || fail "bash completion"
+        expect "--title " zyl plot RAW --ti
+        expect "lin log sqr " zyl plot RAW --scale ""
+        expect "NONE " zyl stats RAW --lsl N
+        expect "B= " zyl plot RAW --drive B
+        expect "--overwrite " zyl plot RAW --ov
+        expect " " zyl stats RAW --ov
+        expect "--headless --help " zyl --he
+        # Every option of a verb'"'"'s --help, offered after its words.
+        for verb in plot stats hardcopy render import; do
+            offers=" $(offered zyl $verb RAW --)"
+            for option in $("$2" $verb --help | sed -n "s/^    \(--[a-z-]*\).*/\1/p"); do
+                [ "${offers#* $option }" != "$offers" ] || { echo "zyl $verb offers no $option"; exit 1; }
+            done
+        done
+    ' completion "$tree/share/bash-completion/completions/zyl" "$tree/bin/zyl" || fail "bash completion"
     ;;
 *)
     fail "no check $check"

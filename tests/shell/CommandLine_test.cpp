@@ -8,15 +8,25 @@
 namespace zyl {
 namespace {
 
+void expectRefusal(const std::vector<std::string>& args, const std::string& message)
+{
+    try {
+        parseCommandLine(args);
+        ADD_FAILURE() << message << ": accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
 TEST(CommandLine, HeadlessWithEverything)
 {
     const auto cl = parseCommandLine({" ega ", "--headless", "--keys", "-", "--snap-dir", "out", "--clock",
                                       "12-22-2026 10:00:00", "--adapter", "mono"});
     EXPECT_EQ(cl.mode, CommandLine::Mode::Headless);
     EXPECT_EQ(cl.programArgument, " ega ");
-    EXPECT_EQ(*cl.keysFile, "-");
-    EXPECT_EQ(*cl.snapDir, "out");
-    EXPECT_EQ(cl.adapter, Adapter::Mono);
+    EXPECT_EQ(*cl.frontEnd.keysFile, "-");
+    EXPECT_EQ(*cl.frontEnd.snapDir, "out");
+    EXPECT_EQ(cl.frontEnd.adapter, Adapter::Mono);
 }
 
 TEST(CommandLine, PlotVerb)
@@ -24,29 +34,29 @@ TEST(CommandLine, PlotVerb)
     const auto cl = parseCommandLine({"plot", "RAW", "--png", "r.png", "--adapter", "ega"});
     EXPECT_EQ(verbName(cl), "plot");
     EXPECT_EQ(cl.batchFiles, std::vector<std::string>{"RAW"});
-    EXPECT_EQ(*cl.pngFile, "r.png");
-    EXPECT_EQ(cl.adapter, Adapter::Ega);
+    EXPECT_EQ(*cl.pictures.png, "r.png");
+    EXPECT_EQ(cl.frontEnd.adapter, Adapter::Ega);
 }
 
 TEST(CommandLine, PdfAndSvgOfPlotAndRenderOnTheirPaper)
 {
     const auto plot = parseCommandLine({"plot", "RAW", "--pdf", "r.pdf", "--svg", "r.svg", "--paper", "letter"});
-    EXPECT_EQ(*plot.pdfFile, "r.pdf");
-    EXPECT_EQ(*plot.svgFile, "r.svg");
-    EXPECT_FALSE(plot.pngFile);
-    EXPECT_EQ(plot.paper, "letter");
+    EXPECT_EQ(*plot.pictures.pdf, "r.pdf");
+    EXPECT_EQ(*plot.pictures.svg, "r.svg");
+    EXPECT_FALSE(plot.pictures.png);
+    EXPECT_EQ(plot.frontEnd.paper.width, letterPaper.width);
     const auto render = parseCommandLine({"render", "job.prn", "--svg", "j.svg"});
     EXPECT_EQ(verbName(render), "render");
-    EXPECT_EQ(*render.svgFile, "j.svg");
-    EXPECT_EQ(render.paper, "a4");
+    EXPECT_EQ(*render.pictures.svg, "j.svg");
+    EXPECT_EQ(render.frontEnd.paper.width, a4Paper.width);
 }
 
 TEST(CommandLine, PortTargetsByNameTheLastOneWinning)
 {
     const auto cl =
         parseCommandLine({"--port", "lpt1=/dev/usb/lp0", "--port", "COM1=|cat >x=y", "--port", "LPT1=out.prn"});
-    EXPECT_EQ(cl.portTargets.at("LPT1"), "out.prn");
-    EXPECT_EQ(cl.portTargets.at("COM1"), "|cat >x=y");
+    EXPECT_EQ(cl.frontEnd.portTargets.at("LPT1"), "out.prn");
+    EXPECT_EQ(cl.frontEnd.portTargets.at("COM1"), "|cat >x=y");
 }
 
 TEST(CommandLine, DatafileVerbs)
@@ -54,26 +64,26 @@ TEST(CommandLine, DatafileVerbs)
     const auto import = parseCommandLine({"import", "a.csv", "NEW", "--legend", "--datasets", "3"});
     EXPECT_EQ(verbName(import), "import");
     EXPECT_EQ(import.batchFiles, (std::vector<std::string>{"a.csv", "NEW"}));
-    EXPECT_TRUE(import.legend);
-    EXPECT_EQ(import.datasets, 3);
+    EXPECT_TRUE(import.source.legend);
+    EXPECT_EQ(import.source.datasets, 3);
     const auto condense = parseCommandLine({"condense", "big.csv"});
     EXPECT_EQ(verbName(condense), "condense");
     EXPECT_EQ(condense.batchFiles, std::vector<std::string>{"big.csv"});
-    EXPECT_FALSE(condense.datasets);  // by default the first record's width
+    EXPECT_FALSE(condense.source.datasets);  // by default the first record's width
     const auto transform =
         parseCommandLine({"transform", "A", "B", "--formula", "1", "--m", "-2", "--b", "1e3", "--overwrite"});
     EXPECT_EQ(verbName(transform), "transform");
-    EXPECT_EQ(transform.formula, 1);
-    EXPECT_EQ(*transform.m, "-2");
-    EXPECT_EQ(*transform.b, "1e3");
-    EXPECT_TRUE(transform.overwrite);
+    EXPECT_EQ(transform.formula.formula, 1);
+    EXPECT_EQ(*transform.formula.m, "-2");
+    EXPECT_EQ(*transform.formula.b, "1e3");
+    EXPECT_TRUE(transform.destination.overwrite);
     EXPECT_EQ(verbName(parseCommandLine({"export", "A", "A.CSV"})), "export");
 }
 
 TEST(CommandLine, DrivesAreMappedInOrder)
 {
     const auto cl = parseCommandLine({"--drive", "a=/media/usb", "--headless", "--keys", "k", "--drive", "Z=rel/dir"});
-    EXPECT_EQ(cl.drives, (std::vector<std::pair<char, std::string>>{{'A', "/media/usb"}, {'Z', "rel/dir"}}));
+    EXPECT_EQ(cl.frontEnd.drives, (std::vector<std::pair<char, std::string>>{{'A', "/media/usb"}, {'Z', "rel/dir"}}));
 }
 
 TEST(CommandLine, ADatafileToStartWithIsAWordEndingInZyl)
@@ -88,8 +98,6 @@ TEST(CommandLine, ADatafileToStartWithIsAWordEndingInZyl)
         {{"EGA", "/home/anna/data/raw.zyl"}, "/home/anna/data/raw.zyl", "EGA"},
         {{"--headless", "--keys", "k", "Lab Data/Five.Zyl", "ega"}, "Lab Data/Five.Zyl", "ega"},
         {{"EGA"}, std::nullopt, "EGA"},
-        {{".zyl"}, std::nullopt, ".zyl"},
-        {{"dir/.zyl"}, std::nullopt, "dir/.zyl"},
     };
     for (const Case& c : cases) {
         const auto cl = parseCommandLine(c.args);
@@ -104,7 +112,7 @@ TEST(CommandLine, TheTerminalWithItsGraphics)
 {
     const auto cl = parseCommandLine({"ega", "--terminal", "--graphics", "sixel", "RAW.ZYL"});
     EXPECT_EQ(cl.mode, CommandLine::Mode::Terminal);
-    EXPECT_EQ(cl.graphics, "sixel");
+    EXPECT_EQ(cl.frontEnd.graphics, "sixel");
     EXPECT_EQ(cl.programArgument, "ega");
     EXPECT_EQ(cl.datafile, "RAW.ZYL");
     // --graphics alone leaves the choice of window or terminal to the display.
@@ -164,8 +172,12 @@ TEST(CommandLine, AVerbsOptionElsewhereNamesTheVerbsItBelongsTo)
          "--legend belongs to zyl plot, zyl stats, zyl hardcopy, zyl import and zyl condense"},
         {{"--png", "x.png"}, "--png belongs to zyl plot and zyl render"},
         {{"plot", "RAW", "--device", "5"}, "--device belongs to zyl hardcopy"},
-        {{"render", "j.prn", "--png", "j.png", "--overwrite"},
-         "--overwrite belongs to zyl hardcopy, zyl listing, zyl import, zyl export, zyl condense and zyl transform"},
+        {{"stats", "RAW", "--overwrite"},
+         "--overwrite belongs to zyl plot, zyl hardcopy, zyl listing, zyl render, zyl import, zyl export, zyl "
+         "condense and zyl transform"},
+        {{"condense", "big.csv", "--datasets", "2"},
+         "--datasets belongs to zyl plot, zyl stats, zyl hardcopy and zyl import"},
+        {{"stats", "RAW", "--json", "--csv"}, "zyl stats takes one of --json and --csv"},
         {{"plot", "RAW", "--keys", "k"}, "--keys and --snap-dir belong to --headless"},
         {{"plot", "A", "B"}, "zyl plot needs exactly one SOURCE: a datafile name, a .csv file or -"},
         {{"--terminal", "--headless", "--keys", "k"}, "--headless and --terminal exclude each other"},
@@ -175,14 +187,37 @@ TEST(CommandLine, AVerbsOptionElsewhereNamesTheVerbsItBelongsTo)
         {{"plot", "RAW", "--terminal"}, "--terminal and --graphics belong to the program in a terminal"},
         {{"--graphics", "png"}, "--graphics must be sixel, kitty, iterm or symbols, not \"png\""},
     };
-    for (const auto& c : cases) {
-        try {
-            parseCommandLine(c.args);
-            ADD_FAILURE() << c.message << ": accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        expectRefusal(c.args, c.message);
+}
+
+// A word that is no verb, no datafile and not EGA would open the window: it
+// is refused, with the nearest verb when one is near.
+TEST(CommandLine, AWordThatIsNoVerbIsRefused)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"plto", "RAW"}, "'plto' is not a verb; did you mean 'plot'? (zyl --help)"},
+        {{"help"}, "'help' is not a verb (zyl --help)"},
+        {{"--terminal", "stat"}, "'stat' is not a verb; did you mean 'stats'? (zyl --help)"},
+        {{"EGA", "lisitng", "RAW"}, "'lisitng' is not a verb; did you mean 'listing'? (zyl --help)"},
+        {{".zyl"}, "'.zyl' is not a verb (zyl --help)"},
+        {{"dir/.zyl"}, "'dir/.zyl' is not a verb (zyl --help)"},
+    };
+    for (const auto& c : cases)
+        expectRefusal(c.args, c.message);
+}
+
+// zyl VERB --help is the verb's own help; --help anywhere else the program's.
+TEST(CommandLine, HelpOfAVerb)
+{
+    const auto plot = parseCommandLine({"plot", "RAW", "--help"});
+    EXPECT_EQ(plot.mode, CommandLine::Mode::Help);
+    EXPECT_EQ(verbName(plot), "plot");
+    EXPECT_EQ(verbName(parseCommandLine({"--help", "plot"})), "");
+    EXPECT_EQ(verbName(parseCommandLine({"plto", "--help"})), "");
 }
 
 }  // namespace

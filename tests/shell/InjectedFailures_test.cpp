@@ -13,6 +13,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPorts.h"
 #include "platform/posix/UnavailableDevices.h"
+#include "shell/BatchJob.h"
 #include "shell/BatchPlot.h"
 #include "shell/ErrorBox.h"
 #include "shell/Program.h"
@@ -128,11 +129,12 @@ struct Injection {
         std::ostringstream out, err;
         // The picture is a host path: give it inside the folder.
         NoDocuments documents;
-        const PlotPictures pictures{{(folder.dir.path / (name + ".png")).string(), {}, {}}, Paper{}, documents};
+        const PictureTargets pictures{
+            {(folder.dir.path / (name + ".png")).string(), {}, {}}, Paper{}, false, documents};
         Outcome o;
         PlotSource source;
         source.name = name;
-        o.status = runBatchPlot(machine, source, pictures, out, err);
+        o.status = runBatchVerb(err, [&] { return runBatchPlot(machine, source, pictures, out, err); });
         o.err = err.str();
         return o;
     }

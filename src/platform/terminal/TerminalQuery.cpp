@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
+
+#include "platform/WindowModule.h"
 
 namespace zyl {
 
@@ -73,14 +76,9 @@ TerminalAnswers parseAnswers(std::string_view replies)
 
 std::optional<GraphicsProtocol> protocolNamed(std::string_view name)
 {
-    if (name == "sixel")
-        return GraphicsProtocol::Sixel;
-    if (name == "kitty")
-        return GraphicsProtocol::Kitty;
-    if (name == "iterm")
-        return GraphicsProtocol::Iterm;
-    if (name == "symbols")
-        return GraphicsProtocol::Symbols;
+    for (std::size_t i = 0; i < std::size(terminalGraphicsNames); ++i)
+        if (terminalGraphicsNames[i] == name)
+            return static_cast<GraphicsProtocol>(i);
     return std::nullopt;
 }
 

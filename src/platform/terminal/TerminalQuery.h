@@ -23,7 +23,7 @@ struct TerminalAnswers {
 // so answered last) are in.
 TerminalAnswers parseAnswers(std::string_view replies);
 
-// "sixel", "kitty", "iterm" or "symbols".
+// One of terminalGraphicsNames (platform/WindowModule.h).
 std::optional<GraphicsProtocol> protocolNamed(std::string_view name);
 
 struct TerminalEnvironment {

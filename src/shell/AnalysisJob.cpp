@@ -1,0 +1,125 @@
+#include "shell/AnalysisJob.h"
+
+#include <stdexcept>
+
+#include "datafile/FieldText.h"
+#include "datafile/NumberForm.h"
+#include "shell/CommandLine.h"
+#include "stats/ScaleTransform.h"
+
+namespace zyl {
+
+namespace {
+
+double parseTarget(const std::string& value)
+{
+    const LeadingNumber number = leadingNumber(value);
+    const auto target = storableNumber(value);
+    if (!number.found || number.text.size() != trim(value).size() || !target)
+        throw std::invalid_argument("--target must be a number, not \"" + value + "\"");
+    return *target;
+}
+
+// The scale types as the command line offers them, in lower case.
+std::vector<std::string> scaleOffers()
+{
+    std::vector<std::string> offers;
+    for (const std::string_view name : scaleTypeNames) {
+        std::string lower(name);
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        offers.push_back(lower);
+    }
+    return offers;
+}
+
+std::string scalePlaceholder()
+{
+    std::string placeholder;
+    for (const std::string& name : scaleOffers())
+        placeholder += (placeholder.empty() ? "" : "|") + name;
+    return placeholder;
+}
+
+// The estimates of sigma within, by name.
+std::vector<std::string> withinMethodOffers()
+{
+    std::vector<std::string> offers;
+    for (const WithinMethod method : {WithinMethod::movingRange, WithinMethod::medianMovingRange, WithinMethod::pooled,
+                                      WithinMethod::rBar, WithinMethod::sBar})
+        offers.emplace_back(withinMethodName(method));
+    return offers;
+}
+
+}  // namespace
+
+const OptionGroup& headerOptions()
+{
+    static const OptionGroup group{
+        "header",
+        "HEADER",
+        "the header of the plot for this run only, checked as its forms check it; the datafile is not written",
+        {
+            valueOption("--title", "TEXT", "the title of the plot",
+                        [](CommandLine& cl, const std::string& v) { cl.header.title = v; }),
+            valueOption("--description", "TEXT", "a line of description (up to twice)",
+                        [](CommandLine& cl, const std::string& v) { cl.header.description.push_back(v); }),
+            valueOption("--heading", "TEXT", "the heading of the measurement axis",
+                        [](CommandLine& cl, const std::string& v) { cl.header.heading = v; }),
+            valueOption("--user", "TEXT", "the user's line",
+                        [](CommandLine& cl, const std::string& v) { cl.header.user = v; }),
+            valueOption("--lsl", "X|NONE", "the lower specification limit",
+                        [](CommandLine& cl, const std::string& v) { cl.header.lsl = v; }, {"NONE"}),
+            valueOption("--usl", "X|NONE", "the upper specification limit",
+                        [](CommandLine& cl, const std::string& v) { cl.header.usl = v; }, {"NONE"}),
+            valueOption("--min", "X", "the lowest value of the scale",
+                        [](CommandLine& cl, const std::string& v) { cl.header.minimum = v; }),
+            valueOption("--max", "X", "the highest value of the scale",
+                        [](CommandLine& cl, const std::string& v) { cl.header.maximum = v; }),
+            valueOption("--decimals", "D", "the decimal places of the scale's labels (0 to 9)",
+                        [](CommandLine& cl, const std::string& v) { cl.header.decimals = v; },
+                        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+            valueOption(
+                "--scale", scalePlaceholder(), "the type of the scale, in any case; left blank, worked out",
+                [](CommandLine& cl, const std::string& v) { cl.header.scale = v; }, scaleOffers()),
+        }};
+    return group;
+}
+
+const OptionGroup& analysisOptions()
+{
+    static const OptionGroup group{
+        "analysis",
+        "",
+        "the figures beyond the plot's",
+        {
+            valueOption("--target", "T", "the target of Cpm",
+                        [](CommandLine& cl, const std::string& v) { cl.analysis.target = parseTarget(v); }),
+            valueOption(
+                "--subgroup", "N", "the values in consecutive subgroups of N",
+                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.subgroup = parseSubgroupSize(v); }),
+            valueOption("--subgroup-column", "NAME",
+                        "the subgroup of each value from column NAME of a comma-separated SOURCE",
+                        [](CommandLine& cl, const std::string& v) { cl.analysis.capability.subgroupColumn = v; }),
+            valueOption(
+                "--within", "METHOD", "how sigma within is estimated",
+                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.within = parseWithinMethod(v); },
+                withinMethodOffers()),
+            valueOption(
+                "--confidence", "90|95|99", "the level of the intervals",
+                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.confidence = parseConfidence(v); },
+                {"90", "95", "99"}),
+            valueOption("--require", "FIGURE>=VALUE",
+                        "a requirement each dataset must meet (status 3 otherwise); repeatable",
+                        [](CommandLine& cl, const std::string& v) {
+                            cl.analysis.capability.requirements.push_back(parseRequirementOption(v));
+                        }),
+            valueOption("--min-n", "N", "the fewest values a dataset must have (status 3 otherwise; default 25)",
+                        [](CommandLine& cl, const std::string& v) {
+                            cl.analysis.capability.minimumCount = parseMinimumCount(v);
+                        }),
+        }};
+    return group;
+}
+
+}  // namespace zyl
