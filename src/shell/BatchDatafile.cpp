@@ -36,10 +36,10 @@ int refuseBatch(std::ostream& err, const std::string& message)
 
 // The summary rows the main menu shows under itself for the datafile, one
 // line each, as drawn.
-void printSummary(Datafile& datafile, const std::string& name, bool c4Correction, std::ostream& out)
+void printSummary(const Datafile& datafile, const std::string& name, bool c4Correction, std::ostream& out)
 {
-    computeStandardDeviations(datafile, c4Correction);
-    for (const std::string& line : summaryLines(datafileSummary(datafile, name, c4Correction)))
+    const auto summarised = std::make_unique<Datafile>(withStandardDeviations(datafile, c4Correction));
+    for (const std::string& line : summaryLines(datafileSummary(*summarised, name, c4Correction)))
         out << line << '\n';
 }
 
