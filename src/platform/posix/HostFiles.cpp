@@ -55,14 +55,13 @@ mode_t defaultFileMode()
 }
 
 // What the new file takes over from the file it replaces: permissions,
-// owner and group, and whether other names share it. A new file gets the
-// usual permissions. Refuses what may not be replaced.
+// owner and group. A new file gets the usual permissions. Refuses what may
+// not be replaced.
 struct ReplacedFile {
     bool exists = false;
     mode_t mode = 0;
     uid_t owner = 0;
     gid_t group = 0;
-    bool linked = false;
 };
 
 ReplacedFile replacedFile(const fs::path& target, const fs::path& asNamed)
@@ -77,11 +76,7 @@ ReplacedFile replacedFile(const fs::path& target, const fs::path& asNamed)
         fail(FailureCode::PathFileAccessError, asNamed, "not a regular file");
     if (isReadOnlyFile(old.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         fail(FailureCode::PermissionDenied, asNamed, "the file is read-only");
-    return {.exists = true,
-            .mode = static_cast<mode_t>(old.st_mode & 07777),
-            .owner = old.st_uid,
-            .group = old.st_gid,
-            .linked = old.st_nlink > 1};
+    return {.exists = true, .mode = static_cast<mode_t>(old.st_mode & 07777), .owner = old.st_uid, .group = old.st_gid};
 }
 
 // A hidden temporary file beside the target, made with O_EXCL under a
@@ -113,29 +108,6 @@ public:
         if (closed != 0 || ::rename(path_.c_str(), target.c_str()) != 0)
             failWithErrno(asNamed, errno);
         committed_ = true;
-    }
-    // Copies the contents into the target where it stands, for a file that
-    // other hard links share: every name sees the new bytes. The contents
-    // are on disk here first, so a failure falls back to the rename.
-    void copyInto(const fs::path& target, std::string_view contents, const fs::path& asNamed)
-    {
-        const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-        bool done = fd >= 0;
-        if (done) {
-            try {
-                writeAll(fd, contents, asNamed);
-            } catch (const Failure&) {
-                done = false;
-            }
-            done = ::fsync(fd) == 0 && done;
-            done = ::close(fd) == 0 && done;
-        }
-        if (!done) {
-            commit(target, asNamed);
-            return;
-        }
-        ::close(fd_);
-        fd_ = -1;
     }
 
 private:
@@ -178,10 +150,7 @@ void replaceFileAt(const fs::path& path, std::string_view contents)
     }
     if (::fchmod(temp.fd(), old.mode) != 0 || ::fsync(temp.fd()) != 0)
         failWithErrno(path, errno);
-    if (old.linked)
-        temp.copyInto(target, contents, path);
-    else
-        temp.commit(target, path);
+    temp.commit(target, path);
 }
 
 }  // namespace zyl

@@ -20,9 +20,10 @@ bool isReadOnlyFile(mode_t mode);
 // Writes contents to a new temporary file in the folder of the file that
 // path names (following symbolic links, so a link keeps pointing at the
 // replaced file) and renames it over that file, keeping its permissions,
-// and its owner and group where the process may set them. A file that
-// other hard links share is written in place once the temporary file is
-// on disk, so that every name shows the new contents.
+// and its owner and group where the process may set them. A reader sees
+// the old file or the new one whole, never a part. A file that other hard
+// links share is replaced like any other: the name written to gets the new
+// file, and the other names keep the old contents.
 // The temporary file is created exclusively under a unique name, never
 // through a link, and is removed on any failure. An existing target that is
 // not a regular file is refused (75), one without write permission is

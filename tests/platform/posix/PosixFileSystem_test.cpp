@@ -123,7 +123,7 @@ TEST_F(PosixFileSystemTest, ReplaceLeavesNoTemporaryAndKeepsThePermissions)
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
 }
 
-TEST_F(PosixFileSystemTest, ReplaceKeepsEveryHardLinkAndTheOwner)
+TEST_F(PosixFileSystemTest, ReplaceBreaksAHardLinkAndKeepsTheOwner)
 {
     put("KEEP.ZYL", "old");
     fs::create_hard_link(root / "KEEP.ZYL", root / "OTHER.ZYL");
@@ -132,23 +132,23 @@ TEST_F(PosixFileSystemTest, ReplaceKeepsEveryHardLinkAndTheOwner)
     const uid_t owner = superuser ? 65534 : ::geteuid();
     const gid_t group = superuser ? 65534 : ::getegid();
     ASSERT_EQ(::chown((root / "KEEP.ZYL").c_str(), owner, group), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat((root / "KEEP.ZYL").c_str(), &before), 0);
     PosixFileSystem drive = onDrive(root);
     drive.replaceFile("KEEP.ZYL", "new contents");
-    EXPECT_EQ(get("KEEP.ZYL"), "new contents");
-    EXPECT_EQ(get("OTHER.ZYL"), "new contents");
-    EXPECT_EQ(fs::hard_link_count(root / "KEEP.ZYL"), 2u);
+
+    // The name written to is a new file (renamed into place, so no reader
+    // ever saw it cut short); the other name keeps the old one whole.
     struct stat st {};
     ASSERT_EQ(::stat((root / "KEEP.ZYL").c_str(), &st), 0);
+    EXPECT_NE(st.st_ino, before.st_ino);
+    EXPECT_EQ(st.st_nlink, 1u);
     EXPECT_EQ(st.st_uid, owner);
     EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(get("KEEP.ZYL"), "new contents");
+    EXPECT_EQ(get("OTHER.ZYL"), "old");
+    EXPECT_EQ(fs::hard_link_count(root / "OTHER.ZYL"), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
-
-    // A file of one name is replaced whole, and keeps its owner the same way.
-    fs::remove(root / "OTHER.ZYL");
-    drive.replaceFile("KEEP.ZYL", "newer");
-    ASSERT_EQ(::stat((root / "KEEP.ZYL").c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, owner);
-    EXPECT_EQ(get("KEEP.ZYL"), "newer");
 }
 
 TEST_F(PosixFileSystemTest, NamesAsLongAsTheFileSystemAllowsAreReplaced)
