@@ -33,9 +33,14 @@ bool PortCopySink::stopRequested()
     return stopped_;
 }
 
-bool jobStopped(Machine& machine, const OutputPort& port)
+bool jobStopped(Machine& machine, OutputPort& port)
 {
-    return port.stopped() || machine.keyboard.poll() == key::Escape;
+    if (port.stopped())
+        return true;
+    if (machine.keyboard.poll() != key::Escape)
+        return false;
+    port.endOnEscape();
+    return true;
 }
 
 std::unique_ptr<OutputPort> openConfiguredPort(Machine& machine, const std::string& port, bool raw)

@@ -57,9 +57,10 @@ private:
     bool stopped_ = false;
 };
 
-// Escape stops a job: read without waiting between pieces, or already seen
-// by the port while its device was slow to take them.
-bool jobStopped(Machine& machine, const OutputPort& port);
+// Escape stops a job: read without waiting between pieces (and told to the
+// port, which ends a command at once), or already seen by the port while
+// its device was slow to take them.
+bool jobStopped(Machine& machine, OutputPort& port);
 
 // The port of configuration value 15 ("LPT1", "COM2" ...), trimmed.
 std::unique_ptr<OutputPort> openConfiguredPort(Machine& machine, const std::string& port, bool raw);

@@ -24,6 +24,11 @@ public:
     // it: the rest of the job is dropped, and the writer ends it as it
     // would on Escape.
     virtual bool stopped() const { return false; }
+    // Escape stopped the job in the writer, between pieces. A device that
+    // prints what it was given takes what the writer still sends (its
+    // reset) and is closed as usual; a command given the job is ended at
+    // once, with whatever it started.
+    virtual void endOnEscape() {}
 };
 
 class OutputPorts {

@@ -3,6 +3,14 @@
 // picture of the stream is the plot on the screen, Escape stops the output
 // with the printer's end sequence, and a failing port ends in the error box.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/PagePicture.h"
 #include "e2e/PlotFixture.h"
@@ -134,6 +142,49 @@ TEST(HardCopySession, EscapeDuringTheOutputStopsItWithTheEndSequence)
     EXPECT_EQ(plot.substr(plot.size() - 7), "\x1B%0A\f\x1B"
                                             "E");
     EXPECT_EQ(plot.find("SP;PA0,0;"), std::string::npos);
+}
+
+// The processes whose command line is exactly these words.
+std::vector<pid_t> processesRunning(const std::vector<std::string>& words)
+{
+    std::string wanted;
+    for (const std::string& w : words)
+        wanted += w + '\0';
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+        const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (line == wanted)
+            found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// Escape typed with key 1 stops a job piped to a command that takes none
+// of it: the command is ended at once, not after the port's time-out, and
+// the options box is back.
+TEST(HardCopySession, EscapeEndsACommandThatTakesNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "1{AHEAD}{ESC}"}, {"5", "1{ENTER}{AHEAD}{ESC}"}, {"8", "1{AHEAD}{ESC}"}};
+    for (const auto& [device, keys] : cases) {
+        TempDir dir;
+        copyDatafile(dir.path, "MIXED");
+        writeText(dir.path / "ZYL.CFG", test::configurationFile({{14, device}}));
+        // A time no other test sleeps, so that the command is known by it.
+        const std::string seconds = "6" + std::to_string(::getpid()) + device;
+        const auto r =
+            runHeadless(dir.path, toThePlot + keys + "{SNAP after}{ESC}", {"--port", "LPT1=|exec sleep " + seconds});
+        EXPECT_EQ(r.status, 3) << "device " << device << ": " << r.err;
+        EXPECT_EQ(snapshotRows(dir.path / "snaps/after.txt")[5].substr(62, 11), "[ OPTIONS ]") << "device " << device;
+        const std::vector<pid_t> left = processesRunning({"sleep", seconds});
+        EXPECT_TRUE(left.empty()) << "device " << device << ": the command still runs";
+        for (const pid_t pid : left)
+            ::kill(pid, SIGKILL);
+    }
 }
 
 TEST(HardCopySession, AFailingPipeEndsInTheErrorBoxAndLeavesTheDatafileAlone)

@@ -228,7 +228,7 @@ private:
 
 // A job piped to a command: its exit status is the job's result. A command
 // that has taken the whole job but does not end is waited for no longer
-// than the time-out, and Escape stops it.
+// than the time-out, and Escape, seen here or by the writer, ends it.
 class CommandPort : public DescriptorPort {
 public:
     CommandPort(int fd, pid_t child, std::string what, const PortWaits& waits)
@@ -284,6 +284,8 @@ public:
                                                   : "ended by signal " + std::to_string(WTERMSIG(status));
         throw Failure(FailureCode::DeviceFault, what() + ": the command " + how);
     }
+
+    void endOnEscape() override { stop(); }
 
 protected:
     void stop() override
