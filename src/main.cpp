@@ -2,11 +2,13 @@
 // batch verb),
 // builds the one machine on it and hands the machine to the program.
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +37,7 @@
 #include "printers/StreamDocument.h"
 #include "shell/BatchVerbs.h"
 #include "shell/CommandLine.h"
+#include "shell/ErrorBox.h"
 #include "shell/Program.h"
 #include "shell/Usage.h"
 
@@ -333,6 +336,12 @@ int main(int argc, char** argv)
         // A batch verb has no keys: should one wait for a key, its run ends
         // as a script that ran out.
         return end.status;
+    } catch (const std::bad_alloc&) {
+        // Memory ran out outside every handler (making the screen, or
+        // telling a failure): the error box's line, made without memory.
+        std::fprintf(stderr, "zyl: ERROR # %d : %s\n", zyl::failureNumber(zyl::FailureCode::OutOfMemory),
+                     zyl::failureText(zyl::FailureCode::OutOfMemory));
+        return zyl::exitAborted;
     }
     return 0;
 }

@@ -11,10 +11,12 @@ namespace zyl {
 
 // Changes whenever the entry point or the table changes, so that a module
 // left over from another build is refused instead of misread.
-inline constexpr int vectorModuleVersion = 2;
+inline constexpr int vectorModuleVersion = 3;
 inline constexpr char vectorModuleFile[] = "zyl-cairo.so";
 inline constexpr char openVectorDocumentSymbol[] = "zyl_open_vector_document";
 inline constexpr int vectorModulePdf = 0, vectorModuleSvg = 1;
+// What finish returns when the drawing ran out of memory.
+inline constexpr int vectorModuleOutOfMemory = -2;
 
 }  // namespace zyl
 
@@ -27,8 +29,9 @@ struct ZylVectorDocument;
 // A character's lines are `runs` runs of points, the i-th of runLengths[i]
 // points, one after another in `points`; characters are placed at the x, y
 // pairs of `origins`, their codes in `codes`.
-// finish returns 0 and points bytes at the file (valid until close), or
-// returns -1 with a short reason, no full stop, in whyNot.
+// Drawing stops at the first call that fails; finish returns 0 and points
+// bytes at the file (valid until close), or returns -1 (vectorModuleOutOfMemory
+// when memory ran out) with a short reason, no full stop, in whyNot.
 struct ZylVectorCalls {
     void (*page)(ZylVectorDocument* document, double width, double height);
     void (*polyline)(ZylVectorDocument* document, const double* points, std::size_t count, std::uint32_t colour,

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,14 +49,36 @@ struct ZylVectorDocument {
     std::vector<std::pair<double, cairo_font_face_t*>> faces;
     std::vector<cairo_glyph_t> glyphs;
     std::string bytes;
+    // The first failure, of cairo or of the memory the bytes are kept in:
+    // drawing stops there, and finish reports it.
+    cairo_status_t error = CAIRO_STATUS_SUCCESS;
 };
 
 namespace {
 
+// Called by cairo, through which no exception may pass.
 cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length)
 {
-    static_cast<ZylVectorDocument*>(closure)->bytes.append(reinterpret_cast<const char*>(data), length);
+    auto* d = static_cast<ZylVectorDocument*>(closure);
+    try {
+        d->bytes.append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        d->error = CAIRO_STATUS_NO_MEMORY;
+        return CAIRO_STATUS_NO_MEMORY;
+    }
     return CAIRO_STATUS_SUCCESS;
+}
+
+// Whether the document still draws: it has a page, and neither cairo nor
+// the document has failed yet. Every call that can fail is checked here
+// before the next one.
+bool drawing(ZylVectorDocument* d)
+{
+    if (d->error == CAIRO_STATUS_SUCCESS && d->surface)
+        d->error = cairo_surface_status(d->surface);
+    if (d->error == CAIRO_STATUS_SUCCESS && d->cr)
+        d->error = cairo_status(d->cr);
+    return d->error == CAIRO_STATUS_SUCCESS && d->cr;
 }
 
 // cairo's own default, for hairlines.
@@ -169,6 +192,8 @@ cairo_font_face_t* faceOf(ZylVectorDocument* d, double penWidth)
 
 void page(ZylVectorDocument* d, double width, double height)
 {
+    if (d->surface && !drawing(d))
+        return;
     if (d->cr)
         strokeGathered(d);
     if (!d->surface) {
@@ -184,14 +209,14 @@ void page(ZylVectorDocument* d, double width, double height)
         return;
     }
     cairo_show_page(d->cr);
-    if (d->format == zyl::vectorModulePdf)
+    if (d->format == zyl::vectorModulePdf && drawing(d))
         cairo_pdf_surface_set_size(d->surface, width, height);
 }
 
 void polyline(ZylVectorDocument* d, const double* points, std::size_t count, std::uint32_t colour, double width,
               double dash, double gap)
 {
-    if (!d->cr || count == 0)
+    if (!drawing(d) || count == 0)
         return;
     const Pen pen{colour, width, dash, gap};
     if (d->gathering && !(pen == d->pen))
@@ -225,7 +250,7 @@ double nonZero(double size) { return std::abs(size) < 0.01 ? std::copysign(0.01,
 void characters(ZylVectorDocument* d, const double* origins, const unsigned char* codes, std::size_t count,
                 double width, double height, std::uint32_t colour, double penWidth)
 {
-    if (!d->cr || count == 0)
+    if (!drawing(d) || count == 0)
         return;
     strokeGathered(d);
     d->glyphs.resize(count);
@@ -241,11 +266,12 @@ void characters(ZylVectorDocument* d, const double* origins, const unsigned char
 void picture(ZylVectorDocument* d, const std::uint32_t* pixels, int columns, int rows, double x, double y, double width,
              double height)
 {
-    if (!d->cr || columns <= 0 || rows <= 0)
+    if (!drawing(d) || columns <= 0 || rows <= 0)
         return;
     strokeGathered(d);
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows);
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    if (const cairo_status_t status = cairo_surface_status(image); status != CAIRO_STATUS_SUCCESS) {
+        d->error = status;
         cairo_surface_destroy(image);
         return;
     }
@@ -276,28 +302,29 @@ void reason(char* whyNot, std::size_t size, const char* text)
     whyNot[size - 1] = '\0';
 }
 
+int failed(ZylVectorDocument* d, char* whyNot, std::size_t whyNotSize)
+{
+    reason(whyNot, whyNotSize, cairo_status_to_string(d->error));
+    return d->error == CAIRO_STATUS_NO_MEMORY ? zyl::vectorModuleOutOfMemory : -1;
+}
+
 int finish(ZylVectorDocument* d, const char** bytes, std::size_t* size, char* whyNot, std::size_t whyNotSize)
 {
     if (!d->surface) {
         reason(whyNot, whyNotSize, "the document has no page");
         return -1;
     }
-    if (d->cr) {
+    if (drawing(d))
         strokeGathered(d);
-        const cairo_status_t drawing = cairo_status(d->cr);
-        cairo_destroy(d->cr);
-        d->cr = nullptr;
-        if (drawing != CAIRO_STATUS_SUCCESS) {
-            reason(whyNot, whyNotSize, cairo_status_to_string(drawing));
-            return -1;
-        }
-    }
+    if (!drawing(d))
+        return failed(d, whyNot, whyNotSize);
+    cairo_destroy(d->cr);
+    d->cr = nullptr;
     cairo_surface_finish(d->surface);
-    const cairo_status_t status = cairo_surface_status(d->surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        reason(whyNot, whyNotSize, cairo_status_to_string(status));
-        return -1;
-    }
+    if (d->error == CAIRO_STATUS_SUCCESS)
+        d->error = cairo_surface_status(d->surface);
+    if (d->error != CAIRO_STATUS_SUCCESS)
+        return failed(d, whyNot, whyNotSize);
     *bytes = d->bytes.data();
     *size = d->bytes.size();
     return 0;

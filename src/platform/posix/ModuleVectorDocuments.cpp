@@ -4,6 +4,7 @@
 #include "platform/GraphicsScreen.h"
 #include "platform/VectorModule.h"
 #include "platform/posix/BinaryModule.h"
+#include "platform/posix/DocumentProcess.h"
 #include "platform/posix/ModulePackages.h"
 
 namespace zyl {
@@ -74,8 +75,10 @@ public:
         const char* bytes = nullptr;
         std::size_t size = 0;
         char whyNot[256] = "";
-        if (calls_.finish(document_, &bytes, &size, whyNot, sizeof whyNot) != 0)
-            throw Failure(FailureCode::DeviceIoError, std::string("cannot write the document: ") + whyNot);
+        const int result = calls_.finish(document_, &bytes, &size, whyNot, sizeof whyNot);
+        if (result != 0)
+            throw Failure(result == vectorModuleOutOfMemory ? FailureCode::OutOfMemory : FailureCode::DeviceIoError,
+                          std::string("cannot write the document: ") + whyNot);
         return {bytes, size};
     }
 
@@ -113,7 +116,7 @@ std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat forma
              sizeof reason);
     if (!document)
         throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
-    return std::make_unique<ModuleDocument>(document, *calls, format);
+    return drawnInOwnProcess(std::make_unique<ModuleDocument>(document, *calls, format));
 }
 
 }  // namespace zyl

@@ -1,5 +1,6 @@
 #include "platform/posix/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -9,7 +10,10 @@
 #include <cerrno>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <new>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -56,12 +60,25 @@ bool matches(const char* p, const char* s)
 
 bool matches(const std::string& pattern, const std::string& name) { return matches(pattern.c_str(), name.c_str()); }
 
+// The names in the folder; none where it cannot be read. Read with the C
+// library's calls: the standard library's iterator that reports errors
+// through a code may not throw, and ends the program when its memory runs
+// out, where this raises it.
 std::vector<std::string> folderEntries(const fs::path& folder)
 {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        if (errno == ENOMEM)
+            throw std::bad_alloc();
+        return names;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> closed(dir, ::closedir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
     return names;
 }
 
