@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/Keys.h"
 #include "platform/headless/Headless.h"
 #include "platform/headless/KeyScript.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -19,6 +18,7 @@
 #include "shell/Program.h"
 #include "support/FailingFileSystem.h"
 #include "support/RunZyl.h"
+#include "support/SessionFolder.h"
 #include "support/TestMachine.h"
 
 namespace zyl {
@@ -27,49 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::FailureSchedule;
 using test::folderContents;
-
-const fs::path samplesDir = fs::path(ZYL_SOURCE_DIR) / "samples";
-
-// The script's keys, except that the error box is always left with Escape,
-// after its line is kept.
-class EscapeTheErrorBox : public Keyboard {
-public:
-    EscapeTheErrorBox(Keyboard& script, const Screen& screen) : script_(script), screen_(screen) {}
-    std::string poll() override { return script_.poll(); }
-    std::string wait() override
-    {
-        if (screen_.text.textAt(8, 37, 9) == "[ OOPS! ]") {
-            errorLine = screen_.text.textAt(10, 22, 38);
-            errorLine.erase(errorLine.find_last_not_of(' ') + 1);
-            return key::Escape;
-        }
-        return script_.wait();
-    }
-    void flush() override { script_.flush(); }
-    std::string errorLine;
-
-private:
-    Keyboard& script_;
-    const Screen& screen_;
-};
-
-// A working folder with copies of the samples and a ZYL.CFG.
-struct Folder {
-    test::TempDir dir;
-    Folder()
-    {
-        for (const auto& sample : fs::directory_iterator(samplesDir))
-            if (sample.path().extension() == ".ZYL")
-                fs::copy_file(sample.path(), dir.path / sample.path().filename());
-        test::writeText(dir.path / "ZYL.CFG", "Y\r\n3\r\nN\r\nLIN\r\n1\r\n1\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\n"
-                                              "LPT1\r\nN\r\n6\r\nN\r\nN\r\nN\r\n");
-        test::writeText(dir.path / "IN.CSV", "1,2\r\n3,4\r\n5,6\r\n7.5,8\r\n");
-        std::string many;
-        for (int i = 0; i < 100; ++i)
-            many += std::to_string(i % 17) + "\r\n";
-        test::writeText(dir.path / "MANY.CSV", many);
-    }
-};
 
 // The PNG alone is written: no PDF or SVG document is asked for.
 class NoDocuments : public VectorDocuments {
@@ -91,7 +48,7 @@ struct Injection {
     Fails what;
     int failAt_;
     FailureCode code_;
-    Folder folder;
+    test::SessionFolder folder;
     FailureSchedule files{what == Fails::Files ? failAt_ : 0, code_, folder.dir.path};
     FailureSchedule ports{what == Fails::Ports ? failAt_ : 0, code_, folder.dir.path};
 
@@ -107,7 +64,7 @@ struct Injection {
         VirtualClock clock(std::string("12-22-2026 10:00:00"));
         SoundLog tones(clock, "");
         ScriptKeyboard script(parseKeyScript(keys), screen, "");
-        EscapeTheErrorBox keyboard(script, screen);
+        test::EscapeTheErrorBox keyboard(script, screen);
         UnavailableDevices devices;
         Machine machine{screen, keyboard, tones, clock, failing, failingPorts, devices};
         Outcome o;
