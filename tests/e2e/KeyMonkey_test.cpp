@@ -13,14 +13,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "datafile/DatafileFormat.h"
-#include "platform/Failure.h"
 #include "support/RunZyl.h"
+#include "support/UnreadableDatafiles.h"
 
 extern char** environ;
 
@@ -98,32 +96,6 @@ int runSession(const fs::path& dir, const std::string& script)
     return status;
 }
 
-// The datafiles of the folder that no longer read: not datafiles, cut off
-// or damaged.
-std::vector<std::string> unreadableDatafiles(const fs::path& dir)
-{
-    std::vector<std::string> bad;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-        std::string ext = entry.path().extension().string();
-        for (char& c : ext)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (!entry.is_regular_file() || ext != ".ZYL")
-            continue;
-        auto datafile = std::make_unique<Datafile>();
-        try {
-            if (!parseDatafile(test::readText(entry.path()), *datafile))
-                bad.push_back(entry.path().filename().string() + " (not a datafile)");
-        } catch (const Failure& f) {
-            // Numbers the user typed may leave figures that cannot be worked
-            // out (frequencies summing to 0); a cut-off or damaged file is bad.
-            if (f.code() != FailureCode::DivisionByZero && f.code() != FailureCode::Overflow)
-                bad.push_back(entry.path().filename().string() + " (failure " +
-                              std::to_string(failureNumber(f.code())) + ")");
-        }
-    }
-    return bad;
-}
-
 class KeyMonkey : public testing::TestWithParam<int> {};
 
 TEST_P(KeyMonkey, RandomKeysNeitherCrashNorHangNorSpoilADatafile)
@@ -147,7 +119,7 @@ TEST_P(KeyMonkey, RandomKeysNeitherCrashNorHangNorSpoilADatafile)
             FAIL() << "status " << status << (status == 137 ? " (no answer in time)" : "") << " at " << which
                    << "; folder kept in " << kept;
         }
-        const std::vector<std::string> bad = unreadableDatafiles(dir.path);
+        const std::vector<std::string> bad = test::unreadableDatafiles(dir.path);
         ASSERT_TRUE(bad.empty()) << bad.front() << " after " << which;
     }
 }
