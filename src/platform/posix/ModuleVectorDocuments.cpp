@@ -116,7 +116,14 @@ std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat forma
              sizeof reason);
     if (!document)
         throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
-    return drawnInOwnProcess(std::make_unique<ModuleDocument>(document, *calls, format));
+    std::unique_ptr<VectorDocument> owned;
+    try {
+        owned = std::make_unique<ModuleDocument>(document, *calls, format);
+    } catch (...) {
+        calls->close(document);
+        throw;
+    }
+    return drawnInOwnProcess(std::move(owned));
 }
 
 }  // namespace zyl
