@@ -33,6 +33,7 @@ TEST_PACKAGES := \
   clang \
   clang-format \
   desktop-file-utils \
+  gcovr \
   groff-base \
   hp2xx \
   libbenchmark-dev \
@@ -88,12 +89,14 @@ SANITIZER_ENV := \
   ASAN_OPTIONS=halt_on_error=1:exitcode=86:detect_leaks=1:log_path=$(REPORTS)/asan \
   UBSAN_OPTIONS=halt_on_error=1:exitcode=86:print_stacktrace=1:log_path=$(REPORTS)/ubsan \
   LSAN_OPTIONS=exitcode=86:print_suppressions=0:suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
+# make coverage: the suite in a build of gcov's counts, not optimised.
+COVERAGE ?= build-coverage
 # Seconds each fuzz target runs in make fuzz, and in make test.
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 3
 
 .PHONY: all deps deps-test deps-web program build install uninstall deb web serve-web web-test sanitize-build \
-  check test sanitizer-test fuzz fuzz-smoke run bench check-numbers demo format clean
+  check test sanitizer-test fuzz fuzz-smoke coverage run bench check-numbers demo format clean
 
 all: build
 
@@ -162,6 +165,19 @@ fuzz-smoke:
 
 fuzz: sanitize-build
 	@tools/run_fuzzers.sh $(SANITIZE) $(FUZZ_SECONDS) $(REPORTS)
+
+# The line and branch coverage of each library by the whole suite: a
+# measurement, not part of make test. The counts start from nought.
+$(COVERAGE)/CMakeCache.txt: CMakeLists.txt
+	cmake -S . -B $(COVERAGE) -DCMAKE_BUILD_TYPE=Debug -DZYL_COVERAGE=ON
+
+coverage: deps-test $(COVERAGE)/CMakeCache.txt
+	cmake --build $(COVERAGE) -j $(JOBS)
+	find $(COVERAGE) -name '*.gcda' -delete
+	cd $(COVERAGE) && ctest --output-on-failure -j $(JOBS)
+	gcovr --root . --object-directory $(COVERAGE) --filter src/ --exclude src/datafile/portable/ -j $(JOBS) \
+	  --exclude-unreachable-branches --exclude-throw-branches --json-summary $(COVERAGE)/coverage.json
+	/usr/bin/python3 tools/coverage_table.py $(COVERAGE)/coverage.json
 
 # The program in a browser tab: build-web/index.html with its loader, .wasm
 # and samples, and zyl-node.js, the headless front-end under node. The CP437
@@ -234,4 +250,4 @@ format:
 	tools/house_style.sh --fix
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(DEB) $(WEB)
+	rm -rf $(BUILD) $(SANITIZE) $(DEB) $(WEB) $(COVERAGE)

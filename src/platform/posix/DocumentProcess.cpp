@@ -18,8 +18,14 @@
 
 #include "platform/Failure.h"
 
+#ifdef ZYL_COVERAGE
+extern "C" void __gcov_dump();
+#endif
+
 namespace zyl {
 
+// A browser tab starts no processes: there the document is drawn in place.
+#ifndef __EMSCRIPTEN__
 namespace {
 
 enum class Call : std::uint8_t { page, polyline, defineCharacter, characters, picture, finish };
@@ -90,6 +96,17 @@ private:
     }
     std::string_view bytes_;
 };
+
+// The child ends without what the parent's copy of the process would do at
+// exit (its buffered output written twice, say); a coverage build writes
+// the child's counts first.
+[[noreturn]] void endChild()
+{
+#ifdef ZYL_COVERAGE
+    __gcov_dump();
+#endif
+    ::_exit(0);
+}
 
 bool sendAll(int fd, std::string_view bytes)
 {
@@ -206,17 +223,17 @@ void answer(int fd, VectorDocument& document, std::optional<Failure> failed)
     for (;;) {
         char header[Message::headerSize];
         if (!receiveAll(fd, header, sizeof header))
-            ::_exit(0);
+            endChild();
         const auto call = static_cast<Call>(header[0]);
         std::uint64_t length = 0;
         std::memcpy(&length, header + 1, sizeof length);
         try {
             std::string arguments(static_cast<std::size_t>(length), '\0');
             if (!receiveAll(fd, arguments.data(), arguments.size()))
-                ::_exit(0);
+                endChild();
             if (call == Call::finish) {
                 answer(fd, document, failed);
-                ::_exit(0);
+                endChild();
             }
             if (!failed)
                 apply(document, call, Arguments(arguments));
@@ -227,7 +244,7 @@ void answer(int fd, VectorDocument& document, std::optional<Failure> failed)
             failed = Failure(FailureCode::OutOfMemory);
             if (call == Call::finish) {
                 answer(fd, document, failed);
-                ::_exit(0);
+                endChild();
             }
             skip(fd, length);
         }
@@ -342,6 +359,7 @@ private:
 };
 
 }  // namespace
+#endif
 
 std::unique_ptr<VectorDocument> drawnInOwnProcess(std::unique_ptr<VectorDocument> document)
 {
