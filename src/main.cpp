@@ -3,6 +3,7 @@
 // builds the one machine on it and hands the machine to the program.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,6 +50,31 @@
 namespace {
 
 constexpr int exitRefused = 2;
+
+// The error box's line for exhausted memory, told without taking any.
+void tellOutOfMemory()
+{
+    std::fprintf(stderr, "zyl: ERROR # %d : %s\n", zyl::failureNumber(zyl::FailureCode::OutOfMemory),
+                 zyl::failureText(zyl::FailureCode::OutOfMemory));
+}
+
+// Made before every other object of the program: where not even this much
+// memory is left, the tables made before main could not be built, nor the
+// memory kept in which a failure is raised, and the program would abort.
+// It ends with the error box's line instead.
+struct RoomToStart {
+    static constexpr std::size_t bytes = std::size_t{1} << 20;
+    RoomToStart()
+    {
+        void* room = std::malloc(bytes);
+        if (!room) {
+            tellOutOfMemory();
+            std::_Exit(zyl::exitAborted);
+        }
+        std::free(room);
+    }
+};
+__attribute__((init_priority(101))) const RoomToStart roomToStart;
 
 // What a front-end puts beside the screen: the keyboard, the tones and the
 // clock, for as long as the run lasts.
@@ -338,9 +364,8 @@ int main(int argc, char** argv)
         return end.status;
     } catch (const std::bad_alloc&) {
         // Memory ran out outside every handler (making the screen, or
-        // telling a failure): the error box's line, made without memory.
-        std::fprintf(stderr, "zyl: ERROR # %d : %s\n", zyl::failureNumber(zyl::FailureCode::OutOfMemory),
-                     zyl::failureText(zyl::FailureCode::OutOfMemory));
+        // telling a failure).
+        tellOutOfMemory();
         return zyl::exitAborted;
     }
     return 0;

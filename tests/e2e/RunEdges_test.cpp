@@ -109,18 +109,27 @@ constexpr bool addressSanitizer = false;
 constexpr bool addressSanitizer = false;
 #endif
 
-// zyl plot NAME in dir with at most limitBytes of address space; its status
-// and standard error.
-std::pair<int, std::string> plotWithMemoryLimit(const fs::path& dir, const std::string& name, rlim_t limitBytes)
+// zyl with the words in dir with at most limitBytes of address space; its
+// status (128 + the signal that ended it) and standard error.
+std::pair<int, std::string> runWithMemoryLimit(const fs::path& dir, const std::vector<std::string>& words,
+                                               rlim_t limitBytes)
 {
     const fs::path errFile = dir / ".stderr";
+    std::vector<std::string> args{ZYL_BINARY};
+    args.insert(args.end(), words.begin(), words.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = ::open("/dev/null", O_WRONLY);
         const rlimit limit{limitBytes, limitBytes};
-        if (err < 0 || ::dup2(err, 2) < 0 || ::chdir(dir.c_str()) != 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+        if (err < 0 || out < 0 || ::dup2(err, 2) < 0 || ::dup2(out, 1) < 0 || ::chdir(dir.c_str()) != 0 ||
+            ::setrlimit(RLIMIT_AS, &limit) != 0)
             ::_exit(120);
-        ::execl(ZYL_BINARY, ZYL_BINARY, "plot", name.c_str(), static_cast<char*>(nullptr));
+        ::execv(ZYL_BINARY, argv.data());
         ::_exit(121);
     }
     int ws = 0;
@@ -139,9 +148,46 @@ TEST(RunEdges, ExhaustedMemoryEndsTheBatchWithTheErrorBoxLine)
     const fs::path huge = dir.path / "HUGE.ZYL";
     writeText(huge, "ZYL V3.30\r\n");
     fs::resize_file(huge, std::uintmax_t{4} << 30);
-    const auto [status, err] = plotWithMemoryLimit(dir.path, "HUGE", rlim_t{768} << 20);
+    const auto [status, err] = runWithMemoryLimit(dir.path, {"plot", "HUGE"}, rlim_t{768} << 20);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err, "zyl: ERROR # 7 : OUT OF MEMORY\n");
+}
+
+// Under any limit of memory a batch verb ends with a status of its own:
+// done, failed (out of memory) or refused, or the loader's failure before
+// the program starts; never by a signal. A PDF of a long raster is drawn
+// by cairo, which crashes where some allocations fail it.
+TEST(RunEdges, UnderAnyMemoryLimitABatchVerbEndsWithAStatusOfItsOwn)
+{
+    if (addressSanitizer)
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limits leave";
+    TempDir dir;
+    copyDatafile(dir.path, "MIXED");
+    std::string numbers, raster = "\x1B"
+                                  "E\x1B*r1A";
+    for (int i = 0; i < 3000; ++i)
+        numbers += std::to_string(10 + (i * 7919) % 1000 / 100.0) + "\n";
+    writeText(dir.path / "BIG.CSV", numbers);
+    std::uint32_t bits = 1;
+    for (int row = 0; row < 4000; ++row) {
+        raster += "\x1B*b90W";
+        for (int i = 0; i < 90; ++i) {
+            bits = bits * 1664525u + 1013904223u;
+            raster += static_cast<char>(bits >> 24);
+        }
+    }
+    writeText(dir.path / "T.PCL", raster + "\x1B*rB\f");
+    const std::vector<std::vector<std::string>> verbs{{"condense", "BIG.CSV", "C", "--overwrite"},
+                                                      {"import", "BIG.CSV", "I", "--overwrite"},
+                                                      {"plot", "MIXED", "--pdf", "p.pdf"},
+                                                      {"stats", "MIXED", "--json"},
+                                                      {"render", "T.PCL", "--pdf", "t.pdf"}};
+    for (const auto& words : verbs)
+        for (const int megabytes : {64, 48, 32, 28, 26, 24, 22, 20, 16, 12, 8, 6, 4}) {
+            const auto [status, err] = runWithMemoryLimit(dir.path, words, rlim_t(megabytes) << 20);
+            EXPECT_TRUE(status <= 2 || status == 127)
+                << words[0] << " under " << megabytes << " MB: status " << status << ": " << err;
+        }
 }
 
 // A datafile whose dataset 1 holds the frequencies given (class mid-points
