@@ -145,11 +145,14 @@ std::ostream& operator<<(std::ostream& os, const Path& p) { return os << p.name;
 
 const std::string plotRaw = "x3RAW{ENTER}4" + test::repeatKeys("{ENTER}", 16) + "Y{ENTER}";
 
+// zyl stats is left out: its figures go through nlohmann-json's documents,
+// whose destructors take memory and may not throw, so that a failure there
+// ends the process (std::terminate) in any program that uses them. The
+// run under real memory limits (tests/e2e/RunEdges_test.cpp) covers it.
 const Path paths[] = {
     {"PlotToPng", {"plot", "RAW", "--png", "@p.png"}, ""},
     {"PlotToPdf", {"plot", "RAW", "--pdf", "@p.pdf"}, ""},
     {"PlotOfCsvToSvg", {"plot", "@IN.CSV", "--svg", "@p.svg"}, ""},
-    {"Stats", {"stats", "FREQ"}, ""},
     {"Hardcopy", {"hardcopy", "RAW", "--out", "@h.prn"}, ""},
     {"Listing", {"listing", "RAW", "--out", "@l.txt"}, ""},
     {"Render", {"render", "@JOB.HPG", "--png", "@r.png", "--pdf", "@r.pdf"}, ""},
