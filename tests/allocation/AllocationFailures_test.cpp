@@ -88,7 +88,7 @@ Outcome runVerb(const fs::path& folder, std::vector<std::string> words, long fai
     test::failAllocation(failAt);
     try {
         const CommandLine cl = parseCommandLine(words);
-        Screen screen(cl.adapter);
+        Screen screen(cl.frontEnd.adapter);
         ScriptKeyboard keyboard({}, screen, "");
         VirtualClock clock(std::string("12-22-2026 10:00:00"));
         SoundLog tones(clock, "");

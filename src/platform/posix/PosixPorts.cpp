@@ -411,15 +411,31 @@ int createNumberedFile(const std::filesystem::path& folder, const std::string& s
     }
 }
 
-std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::filesystem::path& folder,
-                                        const PortWaits& waits)
+// The port of a new numbered file made for one job; until the port holds
+// it, the file goes with any failure.
+std::unique_ptr<DescriptorPort> newJobFile(const std::filesystem::path& folder, const std::string& stem,
+                                           const std::string& extension, const std::string& port,
+                                           const PortWaits& waits)
 {
     std::string name;
     std::filesystem::path path;
-    const int fd = createNumberedFile(folder, port, ".PRN", port, name, path);
-    auto result = std::make_unique<DescriptorPort>(fd, port + " (" + name + ")", false, false, waits);
-    result->setJobFile(name, path);
+    const int fd = createNumberedFile(folder, stem, extension, port, name, path);
+    std::unique_ptr<DescriptorPort> result;
+    try {
+        result = std::make_unique<DescriptorPort>(fd, port + " (" + name + ")", false, false, waits);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw;
+    }
+    result->setJobFile(std::move(name), std::move(path));
     return result;
+}
+
+std::unique_ptr<OutputPort> openNewFile(const std::string& port, const std::filesystem::path& folder,
+                                        const PortWaits& waits)
+{
+    return newJobFile(folder, port, ".PRN", port, waits);
 }
 
 // A target NAME.png (in any case) gets each job as a picture of its page.
@@ -457,15 +473,11 @@ public:
             throw Failure(f.code(), what + ": " + f.what());
         }
         const std::filesystem::path folder = target_.parent_path();
-        std::string name;
-        std::filesystem::path path;
-        const int fd = createNumberedFile(folder.is_absolute() ? folder : workingFolder_ / folder,
-                                          target_.stem().string(), target_.extension().string(), port_, name, path);
-        DescriptorPort file(fd, port_ + " (" + name + ")", false, false, waits_);
-        file.setJobFile(name, path);
-        file.write(document);
-        file.close();
-        jobFile_ = (folder / name).string();
+        const auto file = newJobFile(folder.is_absolute() ? folder : workingFolder_ / folder, target_.stem().string(),
+                                     target_.extension().string(), port_, waits_);
+        file->write(document);
+        file->close();
+        jobFile_ = (folder / file->jobFile()).string();
     }
 
     std::string jobFile() const override { return jobFile_; }
