@@ -12,6 +12,7 @@
 #include "platform/ScreenImage.h"
 #include "platform/posix/HostFiles.h"
 #include "plot/DrawPlot.h"
+#include "plotmodel/StatisticsBlock.h"
 #include "shell/ProgramState.h"
 #include "support/FilledDataset.h"
 #include "support/TestMachine.h"
@@ -60,8 +61,9 @@ void renderFullPlot(benchmark::State& bench, bool allOptions)
     for (auto _ : bench) {
         state.datafile = fresh.datafile;
         texts.clear();
-        PlotContext context(tm.machine, glyphs, plotInputOf(state), records, &texts);
-        if (!renderPlot(context).finished)
+        PlotContext context(tm.machine, glyphs, plotInputOf(state), records);
+        StatisticsBlockSteps block(context, texts);
+        if (!renderPlot(context, &block).finished)
             bench.SkipWithError("the plot was not finished");
         benchmark::DoNotOptimize(tm.screen.graphics.pixels().data());
     }
@@ -80,7 +82,7 @@ void BM_WritePictureOfFullPlot(benchmark::State& bench)
     const GlyphTable glyphs = loadGlyphTable();
     ProgramState state = fullDatafile();
     PlotRecords records;
-    PlotContext context(tm.machine, glyphs, plotInputOf(state), records, nullptr);
+    PlotContext context(tm.machine, glyphs, plotInputOf(state), records);
     if (!renderPlot(context).finished)
         bench.SkipWithError("the plot was not finished");
     const std::string path = (std::filesystem::temp_directory_path() / "zyl-bench-plot.png").string();

@@ -3,10 +3,11 @@
 #include "platform/Failure.h"
 #include "plot/ScreenPlotSteps.h"
 #include "plotmodel/PlotPasses.h"
+#include "plotmodel/TeePlotSteps.h"
 
 namespace zyl {
 
-PlotOutcome renderPlot(PlotContext& c)
+PlotOutcome renderPlot(PlotContext& c, PlotSteps* alongside)
 {
     // The colours are read before the screen changes mode and the figures
     // after it: a colour outside the table fails over the form the plot was
@@ -18,7 +19,10 @@ PlotOutcome renderPlot(PlotContext& c)
     c.graphics().setWindow(0, 0, 1000, 1000);
     prepareFigures(c);
     ScreenPlotSteps steps(c);
-    return runPlotPasses(c, steps);
+    if (!alongside)
+        return runPlotPasses(c, steps);
+    TeePlotSteps both(steps, *alongside);
+    return runPlotPasses(c, both);
 }
 
 }  // namespace zyl

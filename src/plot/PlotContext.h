@@ -1,8 +1,7 @@
 #pragma once
 // What the drawing of one screen plot works with: the figures of the plot
 // (its input, the run's records and the working figures of the passes), the
-// machine and its graphics screen, the stroke font and where the statistics
-// texts are collected.
+// machine and its graphics screen and the stroke font.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +14,12 @@
 namespace zyl {
 
 struct PlotContext : PlotFigures {
-    PlotContext(Machine& m, const GlyphTable& g, const PlotInput& i, PlotRecords& r,
-                std::vector<StatisticsText>* texts = nullptr)
-        : PlotFigures(i, r), machine(m), glyphs(g), statisticsTexts(texts)
+    PlotContext(Machine& m, const GlyphTable& g, const PlotInput& i, PlotRecords& r)
+        : PlotFigures(i, r), machine(m), glyphs(g)
     {}
 
     Machine& machine;
     const GlyphTable& glyphs;
-    // Where the texts of the statistics block are collected as they are
-    // drawn (a batch run prints them); nullptr: nothing is collected.
-    std::vector<StatisticsText>* statisticsTexts;
 
     GraphicsScreen& graphics() { return machine.graphics(); }
 

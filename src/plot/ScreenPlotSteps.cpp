@@ -19,11 +19,7 @@ inline constexpr double symbolTop = -10 + 18;
 
 }  // namespace
 
-ScreenPlotSteps::ScreenPlotSteps(PlotContext& context) : c_(context)
-{
-    if (c_.statisticsTexts)
-        block_.emplace(c_, *c_.statisticsTexts);
-}
+ScreenPlotSteps::ScreenPlotSteps(PlotContext& context) : c_(context) {}
 
 bool ScreenPlotSteps::stopRequested() { return pollEscape(c_.machine.keyboard); }
 
@@ -33,8 +29,6 @@ void ScreenPlotSteps::points(int k, const std::vector<PointPlace>& places)
     const int rowY = c_.rowYOf(k);
     const std::string_view symbol = datasetSymbol(k);
     zyl::drawText(g, c_.glyphs, symbol, statisticsColumn::symbol, rowY, 4, 0, c_.colours.datasetColour(k), 0, 0);
-    if (block_)
-        block_->points(k, places);
     Sprite image;
     image.width = 5;
     image.height = 7;
@@ -72,8 +66,6 @@ void ScreenPlotSteps::statisticsHeading(const std::vector<StatisticsText>& texts
 {
     for (const StatisticsText& text : texts)
         c_.drawText(text.text, text.x, text.y, c_.colours.headings);
-    if (block_)
-        block_->statisticsHeading(texts);
 }
 
 void ScreenPlotSteps::bellCurve(int k, const BellCurve& curve)
@@ -109,8 +101,6 @@ void ScreenPlotSteps::statisticsRow(int k, const std::vector<StatisticsText>& te
     const int colour = c_.colours.datasetColour(k);
     for (const StatisticsText& text : texts)
         c_.drawText(text.text, text.x, text.y, colour);
-    if (block_)
-        block_->statisticsRow(k, texts);
 }
 
 void ScreenPlotSteps::intervalRow(const IntervalRowTexts& row)
@@ -119,8 +109,6 @@ void ScreenPlotSteps::intervalRow(const IntervalRowTexts& row)
     const int colour = c_.colours.datasetColour(1);
     for (const StatisticsText& text : row.figures)
         c_.drawText(text.text, text.x, text.y, colour);
-    if (block_)
-        block_->intervalRow(row);
 }
 
 void ScreenPlotSteps::comparison(const ComparisonResult& result)
@@ -129,8 +117,6 @@ void ScreenPlotSteps::comparison(const ComparisonResult& result)
     for (int line = 1; line <= 3; ++line)
         c_.drawText(lines[static_cast<std::size_t>(line - 1)], statisticsColumn::label,
                     comparisonLineY(line, c_.input.graphicsMode), c_.colours.headings);
-    if (block_)
-        block_->comparison(result);
 }
 
 }  // namespace zyl

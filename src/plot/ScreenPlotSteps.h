@@ -1,12 +1,8 @@
 #pragma once
 // A plot drawn on the graphics screen: each step of runPlotPasses at the
-// screen's places in the colours of the plot, the statistics texts
-// collected as they are drawn.
+// screen's places in the colours of the plot.
 #include "plot/PlotContext.h"
-#include <optional>
-
 #include "plotmodel/PlotPasses.h"
-#include "plotmodel/StatisticsBlock.h"
 
 namespace zyl {
 
@@ -44,8 +40,6 @@ public:
 
 private:
     PlotContext& c_;
-    // Collects the texts of the statistics block when the context asks for them.
-    std::optional<StatisticsBlockSteps> block_;
 };
 
 }  // namespace zyl

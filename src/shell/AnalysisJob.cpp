@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
+#include "datafile/ConfigurationFile.h"
 #include "datafile/FieldText.h"
 #include "datafile/NumberForm.h"
+#include "plotmodel/AutomaticScale.h"
+#include "plotmodel/ScaleChecks.h"
+#include "shell/BatchJob.h"
 #include "shell/CommandLine.h"
 #include "stats/ScaleTransform.h"
+#include "stats/SummaryStatistics.h"
 
 namespace zyl {
 
@@ -51,7 +56,92 @@ std::vector<std::string> withinMethodOffers()
     return offers;
 }
 
+int refuse(std::ostream& err, const std::string& message)
+{
+    err << message << '\n';
+    return batchRefused;
+}
+
+// The box's lines as one line of text.
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string joined;
+    for (const auto& line : lines) {
+        const std::string t = trim(line);
+        if (!t.empty())
+            joined += (joined.empty() ? "" : " ") + t;
+    }
+    return joined;
+}
+
+void takeAutomaticScale(Datafile& datafile, std::ostream& err)
+{
+    if (!scaleLeftBlank(datafile))
+        return;
+    const auto scale = automaticScale(datafile);
+    if (!scale)
+        return;  // the checks below refuse the blank scale
+    datafile.description = withAutomaticScale(datafile.description, *scale);
+    const std::string decimals = trim(datafile.text(line::scaleDecimals));
+    err << "zyl: scale " << scale->minimum << " to " << scale->maximum << ", " << decimals
+        << (decimals == "1" ? " decimal place, " : " decimal places, ") << trim(datafile.text(line::scaleType))
+        << ", worked out from the numbers\n";
+}
+
+int prepare(Machine& machine, const PlotSource& source, AnalysisJob& job, std::ostream& err)
+{
+    Datafile& datafile = job.datafile;
+    if (const int status = readPlotSource(machine, source, datafile, err))
+        return status;
+    const HeaderLines header = applyHeaderOptions(source.header, datafile.description);
+    if (header.refusal)
+        return refuse(err, "zyl: " + *header.refusal);
+    datafile.description = header.lines;
+    job.name = upperCase(sourceStem(source.name));
+    const Configuration configuration = loadConfiguration(machine.files);
+    job.c4Correction = c4CorrectionOf(configuration);
+
+    takeAutomaticScale(datafile, err);
+    const PlotSettingsCheck check = checkPlotSettings(datafile);
+    datafile.description = check.description;
+    if (check.refusal)
+        return refuse(err, joinLines(check.refusal->lines));
+
+    const std::optional<GraphicsChoice> graphics = chooseGraphicsMode(machine.screen, false);
+    if (!graphics) {
+        // As in a session: the program cannot start, which is no refusal.
+        err << requiresEgaMessage << '\n';
+        return batchFailed;
+    }
+    job.graphics = *graphics;
+    job.header = readPlotHeader(datafile, check.settings);
+    job.settings = readSettings(configuration);
+    // The summary under the main menu computes the deviations before every plot.
+    datafile = withStandardDeviations(datafile, job.c4Correction);
+    return batchDone;
+}
+
 }  // namespace
+
+PreparedJob prepareAnalysisJob(Machine& machine, const PlotSource& source, std::ostream& err)
+{
+    PreparedJob prepared{0, std::make_unique<AnalysisJob>()};
+    prepared.status = prepare(machine, source, *prepared.job, err);
+    if (prepared.status != batchDone)
+        prepared.job.reset();
+    return prepared;
+}
+
+PlotInput plotInputOf(const AnalysisJob& job)
+{
+    return {job.datafile,
+            job.name,
+            job.header,
+            job.settings,
+            job.c4Correction,
+            job.graphics.graphicsMode,
+            job.graphics.colourDisplay};
+}
 
 const OptionGroup& headerOptions()
 {

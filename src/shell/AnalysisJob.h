@@ -1,13 +1,50 @@
 #pragma once
-// The analysis a batch verb runs on a source: its header for the run and
-// the figures asked beyond the plot's.
+// The analysis the batch verbs that plot (plot, stats, hardcopy) share, as
+// one job made before any of them draws or writes: the source read, the
+// header of the command line applied for the run and checked as the plot
+// forms check it, a scale left blank worked out from the numbers, ZYL.CFG
+// (or the defaults) read once into the settings and the header into its
+// typed form, the datasets with their deviations as the summary under the
+// main menu computes them before every plot, and the graphics mode its
+// pictures are drawn in. The options of the header and of the figures
+// beyond the plot's are declared here too.
+#include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
+#include "datafile/Datafile.h"
+#include "platform/Machine.h"
+#include "plot/GraphicsMode.h"
 #include "plotmodel/HeaderOptions.h"
+#include "plotmodel/PlotInput.h"
 #include "shell/BatchCapability.h"
+#include "shell/BatchSource.h"
 #include "shell/CommandOption.h"
 
 namespace zyl {
+
+struct AnalysisJob {
+    std::string name;  // as the plot shows it after "FILE: "
+    Datafile datafile;
+    PlotHeader header;
+    Settings settings;
+    bool c4Correction = false;
+    GraphicsChoice graphics;
+};
+
+// The job of the source, on the heap for the size of its datafile; 0 and
+// the job when it can be analysed, else 2 after the refusal's one line on
+// err, or 1 and the reason when no graphics mode can be had, as a session
+// could not start.
+struct PreparedJob {
+    int status = 0;
+    std::unique_ptr<AnalysisJob> job;
+};
+PreparedJob prepareAnalysisJob(Machine& machine, const PlotSource& source, std::ostream& err);
+
+// What the job's plot is drawn from.
+PlotInput plotInputOf(const AnalysisJob& job);
 
 // The figures of zyl stats beyond those of the plot.
 struct AnalysisOptions {

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "datafile/FieldText.h"
+#include "shell/AnalysisJob.h"
 #include "shell/BatchPlot.h"
 #include "shell/CommandLine.h"
 #include "shell/HardCopy.h"
-#include "shell/ProgramState.h"
 
 namespace zyl {
 
@@ -46,15 +46,15 @@ const OptionGroup& deviceOptions()
 int runBatchHardcopy(Machine& machine, const PlotSource& source, std::optional<int> device, JobDestination destination,
                      std::ostream& out, std::ostream& err)
 {
-    ProgramState state;
-    if (const int status = prepareBatchPlot(machine, source, state, err))
-        return status;
+    const PreparedJob prepared = prepareAnalysisJob(machine, source, err);
+    if (prepared.status != batchDone)
+        return prepared.status;
     if (!outFileAllowed(machine.files, destination, err))
         return batchRefused;
-    const Settings settings = readSettings(state.configuration);
+    const Settings& settings = prepared.job->settings;
     const OutputDevice chosen = device ? static_cast<OutputDevice>(*device) : settings.device;
     PlotRecords records;
-    const std::string job = keptHardCopy(machine, state, chosen, records);
+    const std::string job = keptHardCopy(machine, plotInputOf(*prepared.job), chosen, records);
 
     destination.port = settings.port;
     destination.raw = familyOf(chosen) == DeviceFamily::raster;

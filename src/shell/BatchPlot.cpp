@@ -6,8 +6,8 @@
 #include "plot/DrawPlot.h"
 #include "plot/PlotContext.h"
 #include "plotmodel/StatisticsBlock.h"
+#include "shell/AnalysisJob.h"
 #include "shell/BatchJob.h"
-#include "shell/ProgramState.h"
 
 namespace zyl {
 
@@ -23,28 +23,30 @@ int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTarget
     PictureFiles files = pictures.files;
     if (!files.png && !files.pdf && !files.svg)
         files.png = sourceStem(source.name) + ".png";
-    auto state = std::make_unique<ProgramState>();
-    if (const int status = prepareBatchPlot(machine, source, *state, err))
-        return status;
+    const PreparedJob prepared = prepareAnalysisJob(machine, source, err);
+    if (prepared.status != batchDone)
+        return prepared.status;
+    const PlotInput input = plotInputOf(*prepared.job);
     if (!picturesAllowed(machine.files, files, pictures.overwrite, err))
         return batchRefused;
     PlotRecords records;
     std::vector<StatisticsText> texts;
     if (files.png) {
         const GlyphTable glyphs = loadGlyphTable();
-        PlotContext context(machine, glyphs, plotInputOf(*state), records, &texts);
-        renderPlot(context);
+        PlotContext context(machine, glyphs, input, records);
+        StatisticsBlockSteps block(context, texts);
+        renderPlot(context, &block);
         deliverPicture(machine.files, *files.png, encodePng(machine.graphics()), out);
     } else {
         // Only documents: the figures and the statistics block without a
         // picture of the screen.
-        texts = statisticsBlockOf(plotInputOf(*state), records);
+        texts = statisticsBlockOf(input, records);
     }
     if (files.pdf || files.svg) {
         // The plot as the HP-GL plotter draws it, after the plot the
         // statistics block was read from, as key 1 of the options box would.
-        const std::string stream = hpglPlot(plotInputOf(*state), records,
-                                            {OutputDevice::hpglPlotter, machine.clock.date(), machine.clock.time()});
+        const std::string stream =
+            hpglPlot(input, records, {OutputDevice::hpglPlotter, machine.clock.date(), machine.clock.time()});
         const StreamDrawing drawing =
             drawStreamDocuments(stream, StreamKind::hpgl, pictures.paper, files, pictures.documents,
                                 [&](const std::string& file, const std::string& bytes) {

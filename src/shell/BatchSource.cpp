@@ -3,18 +3,13 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "datafile/ConfigurationFile.h"
 #include "datafile/CsvFiles.h"
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
 #include "datafile/FieldText.h"
 #include "datafile/FileChecks.h"
-#include "plotmodel/AutomaticScale.h"
-#include "plotmodel/ScaleChecks.h"
 #include "shell/BatchJob.h"
 #include "shell/CommandLine.h"
-#include "shell/ProgramState.h"
-#include "stats/SummaryStatistics.h"
 
 namespace zyl {
 
@@ -24,18 +19,6 @@ int refuse(std::ostream& err, const std::string& message)
 {
     err << message << '\n';
     return batchRefused;
-}
-
-// The box's lines as one line of text.
-std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string joined;
-    for (const auto& line : lines) {
-        const std::string t = trim(line);
-        if (!t.empty())
-            joined += (joined.empty() ? "" : " ") + t;
-    }
-    return joined;
 }
 
 bool endsWithCsv(const std::string& name)
@@ -49,10 +32,10 @@ bool endsWithCsv(const std::string& name)
     return tail == extension;
 }
 
-// The numbers of a comma-separated source into the state's datafile: the
+// The numbers of a comma-separated source into the datafile: the
 // columns of its first record as datasets unless --datasets says, 2000
 // records at most (the cut told on err).
-int importCsvSource(Machine& machine, const PlotSource& source, ProgramState& state, std::ostream& err)
+int importCsvSource(Machine& machine, const PlotSource& source, Datafile& datafile, std::ostream& err)
 {
     std::string text;
     if (source.name == "-") {
@@ -74,36 +57,10 @@ int importCsvSource(Machine& machine, const PlotSource& source, ProgramState& st
     if (datasets == 0 || !holdsNumber(numbers, source.options.legend ? datasets : 0))
         return refuse(err, "zyl: " + shownName + " holds no number");
     ItemStream items(text, ByteOrderMark::skipped);
-    const CsvImport imported = importCsv(items, datasets, source.options.legend, state.datafile);
+    const CsvImport imported = importCsv(items, datasets, source.options.legend, datafile);
     if (imported.recordsLeftOut > 0)
         err << "zyl: " << importCutMessage(imported) << '\n';
     return batchDone;
-}
-
-int readSource(Machine& machine, const PlotSource& source, ProgramState& state, std::ostream& err)
-{
-    if (isCsvSource(source.name))
-        return importCsvSource(machine, source, state, err);
-    const std::string fileName = fileNameOf(source.name);
-    if (!machine.files.fileExists(fileName))
-        return refuse(err, "zyl: no datafile " + fileName + " in the working folder");
-    if (!parseDatafile(machine.files.readFile(fileName), state.datafile))
-        return refuse(err, "Datafile not in correct format");
-    return batchDone;
-}
-
-void takeAutomaticScale(Datafile& datafile, std::ostream& err)
-{
-    if (!scaleLeftBlank(datafile))
-        return;
-    const auto scale = automaticScale(datafile);
-    if (!scale)
-        return;  // the checks below refuse the blank scale
-    datafile.description = withAutomaticScale(datafile.description, *scale);
-    const std::string decimals = trim(datafile.text(line::scaleDecimals));
-    err << "zyl: scale " << scale->minimum << " to " << scale->maximum << ", " << decimals
-        << (decimals == "1" ? " decimal place, " : " decimal places, ") << trim(datafile.text(line::scaleType))
-        << ", worked out from the numbers\n";
 }
 
 // "1" to "5".
@@ -149,6 +106,18 @@ const OptionGroup& datasetOptions()
 
 bool isCsvSource(const std::string& name) { return name == "-" || endsWithCsv(name); }
 
+int readPlotSource(Machine& machine, const PlotSource& source, Datafile& datafile, std::ostream& err)
+{
+    if (isCsvSource(source.name))
+        return importCsvSource(machine, source, datafile, err);
+    const std::string fileName = fileNameOf(source.name);
+    if (!machine.files.fileExists(fileName))
+        return refuse(err, "zyl: no datafile " + fileName + " in the working folder");
+    if (!parseDatafile(machine.files.readFile(fileName), datafile))
+        return refuse(err, "Datafile not in correct format");
+    return batchDone;
+}
+
 std::string sourceStem(const std::string& name)
 {
     if (name == "-")
@@ -156,41 +125,6 @@ std::string sourceStem(const std::string& name)
     const std::size_t start = name.find_last_of(":\\/");
     const std::string leaf = start == std::string::npos ? name : name.substr(start + 1);
     return leaf.substr(0, leaf.find('.'));
-}
-
-int prepareBatchPlot(Machine& machine, const PlotSource& source, ProgramState& state, std::ostream& err)
-{
-    if (const int status = readSource(machine, source, state, err))
-        return status;
-    const HeaderLines header = applyHeaderOptions(source.header, state.datafile.description);
-    if (header.refusal)
-        return refuse(err, "zyl: " + *header.refusal);
-    state.datafile.description = header.lines;
-    state.datafileLoaded = true;
-    state.currentDatafileName = upperCase(sourceStem(source.name));
-    state.configuration = loadConfiguration(machine.files);
-    state.c4Correction = c4CorrectionOf(state.configuration);
-
-    takeAutomaticScale(state.datafile, err);
-    const PlotSettingsCheck check = checkPlotSettings(state.datafile);
-    state.datafile.description = check.description;
-    if (check.refusal)
-        return refuse(err, joinLines(check.refusal->lines));
-    state.scaleSettings = check.settings;
-
-    if (machine.screen.setGraphicsMode(12)) {
-        state.graphicsMode = 12;
-    } else if (machine.screen.setGraphicsMode(9)) {
-        state.graphicsMode = 9;
-        state.colourDisplay = machine.screen.colourAvailable(15);
-    } else {
-        // As in a session: the program cannot start, which is no refusal.
-        err << "ZYL V3.30 REQUIRES EGA COLOR MONITOR\n";
-        return batchFailed;
-    }
-    // The summary under the main menu computes the deviations before every plot.
-    state.datafile = withStandardDeviations(state.datafile, state.c4Correction);
-    return batchDone;
 }
 
 }  // namespace zyl

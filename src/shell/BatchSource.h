@@ -1,10 +1,9 @@
 #pragma once
-// The plot a batch verb works on, from its SOURCE: a datafile of the working
-// folder, or numbers in a comma-separated file (a name ending in .csv, or
-// "-" for standard input) read as the CSV import reads them into a datafile
-// held in memory. The header options of the command line fill or override
-// the header for the run; nothing is written back. A scale left blank is
-// worked out from the numbers.
+// The SOURCE of a batch verb that plots: a datafile of the working folder,
+// or numbers in a comma-separated file (a name ending in .csv, or "-" for
+// standard input) read as the CSV import reads them into a datafile held in
+// memory. Nothing is written back. The analysis job (shell/AnalysisJob.h)
+// is made from it.
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -15,8 +14,6 @@
 #include "shell/CommandOption.h"
 
 namespace zyl {
-
-struct ProgramState;
 
 // How a comma-separated source is read.
 struct SourceOptions {
@@ -44,12 +41,8 @@ bool isCsvSource(const std::string& name);
 // ("STDIN" for standard input).
 std::string sourceStem(const std::string& name);
 
-// The state of a plot of the source as Make Plot would draw it: the
-// datafile read (or the CSV imported), the header options applied, ZYL.CFG
-// (or the defaults), the scale worked out when blank (said on err), the
-// checks of the plot forms, the graphics mode of the screen. 0 when it can
-// be plotted, else 2 after the refusal's one line on err (1 when no
-// graphics mode can be had, as a session could not start).
-int prepareBatchPlot(Machine& machine, const PlotSource& source, ProgramState& state, std::ostream& err);
+// The datasets and description lines of the source into the datafile: 0
+// when read, else 2 after the refusal's one line on err.
+int readPlotSource(Machine& machine, const PlotSource& source, Datafile& datafile, std::ostream& err);
 
 }  // namespace zyl

@@ -8,7 +8,6 @@
 #include "plotmodel/StatisticsDocument.h"
 #include "shell/BatchJob.h"
 #include "shell/CommandLine.h"
-#include "shell/ProgramState.h"
 
 namespace zyl {
 
@@ -16,11 +15,11 @@ namespace {
 
 // The statistics rows as zyl plot prints them, then after a blank line
 // the capability block of each dataset with a row.
-std::string rowsOf(ProgramState& state, const PlotStatistics& statistics, RowLayout layout)
+std::string rowsOf(const PlotInput& input, const PlotStatistics& statistics, RowLayout layout)
 {
     PlotRecords records;
     std::string text;
-    for (const std::string& line : statisticsLines(statisticsBlockOf(plotInputOf(state), records), layout))
+    for (const std::string& line : statisticsLines(statisticsBlockOf(input, records), layout))
         text += line + '\n';
     for (const DatasetStatistics& s : statistics.datasets) {
         if (!s.capability)
@@ -63,26 +62,28 @@ const OptionGroup& figuresOptions()
 int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
                   std::ostream& err)
 {
-    auto state = std::make_unique<ProgramState>();
-    if (const int status = prepareBatchPlot(machine, source, *state, err))
-        return status;
+    const PreparedJob prepared = prepareAnalysisJob(machine, source, err);
+    if (prepared.status != batchDone)
+        return prepared.status;
+    const AnalysisJob& job = *prepared.job;
     // The values in the order measured, before the plot's walk sorts them.
-    const CapabilitySamples samples = capabilitySamples(state->datafile);
+    const CapabilitySamples samples = capabilitySamples(job.datafile);
     PlotRecords records;
-    PlotInput input = plotInputOf(*state);
+    PlotInput input = plotInputOf(job);
     input.header.target = request.target;
     PlotFigures figures(input, records);
     PlotStatistics statistics = collectPlotStatistics(figures);
-    addCapability(statistics, samples, capabilityLimits(state->datafile, figures.input.header), request.capability);
+    addCapability(statistics, samples, capabilityLimits(job.datafile, figures.input.header), request.capability);
 
     std::string text;
     if (request.form == FiguresForm::rows || request.form == FiguresForm::columns) {
-        text = rowsOf(*state, statistics, request.form == FiguresForm::columns ? RowLayout::columns : RowLayout::tabs);
+        text = rowsOf(plotInputOf(job), statistics,
+                      request.form == FiguresForm::columns ? RowLayout::columns : RowLayout::tabs);
     } else if (request.form == FiguresForm::csv) {
         text = statisticsCsv(statistics);
     } else {
-        const StatisticsHeader header{state->currentDatafileName, figures.input.header, figures.limits,
-                                      figures.sigmaScale(), state->c4Correction};
+        const StatisticsHeader header{job.name, figures.input.header, figures.limits, figures.sigmaScale(),
+                                      job.c4Correction};
         text = statisticsJson(header, statistics);
     }
     out << text;

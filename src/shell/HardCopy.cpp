@@ -11,35 +11,34 @@
 
 namespace zyl {
 
-void printHardCopy(Machine& machine, ProgramState& state, PlotRecords& records)
+void printHardCopy(Machine& machine, const PlotInput& input, PlotRecords& records)
 {
-    const PlotInput input = plotInputOf(state);
     const Settings& settings = input.settings;
     switch (familyOf(settings.device)) {
     case DeviceFamily::hpgl: plotHpgl(machine, input, records); break;
-    case DeviceFamily::raster: printRaster(machine, settings, state.graphicsMode, state.colourDisplay); break;
+    case DeviceFamily::raster: printRaster(machine, settings, input.graphicsMode, input.colourDisplay); break;
     case DeviceFamily::dotMatrix:
-        printDotMatrix(machine, settings, state.graphicsMode, state.colourDisplay);
+        printDotMatrix(machine, settings, input.graphicsMode, input.colourDisplay);
         machine.tones.tone(1000, 1);
         break;
     }
 }
 
-std::string keptHardCopy(Machine& machine, ProgramState& state, OutputDevice device, PlotRecords& records)
+std::string keptHardCopy(Machine& machine, const PlotInput& input, OutputDevice device, PlotRecords& records)
 {
     KeptJob job;
     const DeviceFamily family = familyOf(device);
     if (family == DeviceFamily::hpgl) {
-        writeHpglPlot(plotInputOf(state), records, {device, machine.clock.date(), machine.clock.time()}, job);
+        writeHpglPlot(input, records, {device, machine.clock.date(), machine.clock.time()}, job);
         return std::move(job.bytes);
     }
     const GlyphTable glyphs = loadGlyphTable();
-    PlotContext context(machine, glyphs, plotInputOf(state), records);
+    PlotContext context(machine, glyphs, input, records);
     renderPlot(context);
     if (family == DeviceFamily::raster)
-        writeRasterCopy(machine.graphics(), device, state.graphicsMode, job);
+        writeRasterCopy(machine.graphics(), device, input.graphicsMode, job);
     else
-        writeDotMatrixCopy(machine.graphics(), device, state.graphicsMode, job);
+        writeDotMatrixCopy(machine.graphics(), device, input.graphicsMode, job);
     return std::move(job.bytes);
 }
 

@@ -47,7 +47,7 @@ PlotOption plotOptionsMenu(Machine& machine, ProgramState& state, PlotRecords& r
             if (k == key::Escape)
                 return PlotOption::Leave;
             if (k == "1") {
-                printHardCopy(machine, state, records);
+                printHardCopy(machine, plotInputOf(state), records);
                 break;
             }
             if (k == "2") {

@@ -2,30 +2,30 @@
 
 #include <cmath>
 
+#include "plot/GraphicsMode.h"
 #include "ui/FieldEditor.h"
 #include "ui/Pause.h"
 
 namespace zyl {
 
 namespace {
-bool chooseGraphicsMode(Machine& machine, const std::string& commandLine, ProgramState& state)
+// The mode of the plots into the state; without one the reason on the text
+// screen.
+bool takeGraphicsMode(Machine& machine, const std::string& commandLine, ProgramState& state)
 {
-    if (upperCase(trim(commandLine)) != "EGA" && machine.screen.setGraphicsMode(12)) {
-        state.graphicsMode = 12;
-        state.colourDisplay = true;
-        return true;
-    }
-    if (!machine.screen.setGraphicsMode(9)) {
+    const std::optional<GraphicsChoice> choice =
+        chooseGraphicsMode(machine.screen, upperCase(trim(commandLine)) == "EGA");
+    if (!choice) {
         TextScreen& text = machine.text();
         text.setColour(7, 0);
         text.clear();
-        text.print("ZYL V3.30 REQUIRES EGA COLOR MONITOR");
+        text.print(requiresEgaMessage);
         for (int i = 0; i < 4; ++i)
             text.newLine();
         return false;
     }
-    state.graphicsMode = 9;
-    state.colourDisplay = machine.screen.colourAvailable(15);
+    state.graphicsMode = choice->graphicsMode;
+    state.colourDisplay = choice->colourDisplay;
     return true;
 }
 
@@ -63,7 +63,7 @@ void drawBellCurves(GraphicsScreen& g, bool colour, int ink)
 
 bool showTitleScreen(Machine& machine, const std::string& commandLine, ProgramState& state, GlyphTable& glyphs)
 {
-    if (!chooseGraphicsMode(machine, commandLine, state))
+    if (!takeGraphicsMode(machine, commandLine, state))
         return false;
     GraphicsScreen& g = machine.graphics();
     g.clear();

@@ -69,10 +69,11 @@ protected:
 
     bool render()
     {
-        PlotContext context(tm.machine, glyphs, plotInputOf(state), records, &texts);
+        PlotContext context(tm.machine, glyphs, plotInputOf(state), records);
+        StatisticsBlockSteps block(context, texts);
         // As the plot session draws it: what the drawing computed of the
         // datasets is kept in the model.
-        const PlotOutcome outcome = renderPlot(context);
+        const PlotOutcome outcome = renderPlot(context, &block);
         keepPlotInModel(state.datafile, outcome);
         geometry = context.geometry;
         fits = context.fits;

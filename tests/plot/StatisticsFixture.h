@@ -11,6 +11,8 @@
 #include "plot/PlotContext.h"
 #include "plot/ScreenPlotSteps.h"
 #include "plotmodel/PlotPasses.h"
+#include "plotmodel/StatisticsBlock.h"
+#include "plotmodel/TeePlotSteps.h"
 #include "shell/ProgramState.h"
 #include "stats/SummaryStatistics.h"
 #include "support/FilledDataset.h"
@@ -24,8 +26,11 @@ struct StatisticsFixture {
     ProgramState state;
     PlotRecords records;
     std::vector<StatisticsText> texts;
-    PlotContext context{t.machine, glyphs, plotInputOf(state), records, &texts};
-    ScreenPlotSteps steps{context};
+    PlotContext context{t.machine, glyphs, plotInputOf(state), records};
+    // The screen's steps, with the block's collecting the texts they draw.
+    ScreenPlotSteps screen{context};
+    StatisticsBlockSteps block{context, texts};
+    TeePlotSteps steps{screen, block};
 
     StatisticsFixture()
     {
