@@ -99,7 +99,7 @@ Outcome runVerb(const fs::path& folder, std::vector<std::string> words, long fai
         UnavailableDevices noShell;
         Machine machine{screen, keyboard, tones, clock, files, ports, noShell};
         BatchRun run{machine, documents, outStream, errStream, in};
-        status = cl.verb->run(run, cl);
+        status = runBatchCommand(run, cl);
     } catch (const std::bad_alloc&) {
         test::stopFailingAllocations();
         return outsideEveryHandler;
