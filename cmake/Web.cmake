@@ -27,6 +27,8 @@ foreach(library IN ITEMS fmt fast_float boost nlohmann)
   file(CREATE_LINK /usr/include/${library} ${ZYL_PORTABLE_INCLUDE}/${library} SYMBOLIC)
 endforeach()
 target_include_directories(zyl_model SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
+# The batch verbs write the capability figures as JSON too.
+target_include_directories(zyl_shell SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
 target_compile_definitions(zyl_model PRIVATE FMT_HEADER_ONLY)
 
 zyl_sources(WEB_BACKEND_SOURCES src/platform/headless/*.cpp src/platform/posix/*.cpp)

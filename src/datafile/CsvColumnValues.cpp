@@ -1,6 +1,7 @@
 #include "datafile/CsvColumnValues.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace zyl {
 
@@ -11,7 +12,10 @@ constexpr std::size_t blockSize = std::size_t{1} << 16;
 void CsvColumnValues::Blocks::push(double value)
 {
     if (size_ % blockSize == 0)
-        blocks_.push_back(std::make_unique_for_overwrite<double[]>(blockSize));
+        // Left uninitialised, as each number is written before it is read
+        // (new double[] rather than make_unique_for_overwrite, which the
+        // browser build's library lacks).
+        blocks_.push_back(std::unique_ptr<double[]>(new double[blockSize]));
     blocks_.back()[size_ % blockSize] = value;
     ++size_;
 }
