@@ -25,7 +25,8 @@ const OptionGroup& overwriteOptions()
         "",
         "whether a file that is there may be replaced",
         {
-            switchOption("--overwrite", "replaces a target that exists",
+            switchOption("--overwrite",
+                         "replaces a file that exists (plot and render replace a picture of its own kind without it)",
                          [](CommandLine& cl, const std::string&) { cl.destination.overwrite = true; }),
         }};
     return group;
