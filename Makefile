@@ -232,12 +232,13 @@ $(DEB)/CMakeCache.txt: CMakeLists.txt
 	  cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 
-# The Debian package, checked by lintian: an error fails the target.
+# The Debian package, checked by lintian: an error or a warning fails the
+# target.
 deb: deps $(DEB)/CMakeCache.txt
 	cmake --build $(DEB) -j $(JOBS) --target installed
 	rm -rf $(DEB)/packages
 	cd $(DEB) && cpack -G DEB
-	lintian --fail-on error $(DEB)/packages/*.deb
+	lintian --fail-on error,warning $(DEB)/packages/*.deb
 	@echo "The package is" $(DEB)/packages/*.deb
 
 demo: program
