@@ -371,6 +371,41 @@ KEPT_WORK = (
 )
 
 
+# The records as earlier pages kept them: RAW.ZYL with no permission at
+# all, and a temporary file of a save.
+EARLIER_RECORDS = """
+const [contents, done] = [new Uint8Array(arguments[0]), arguments[arguments.length - 1]];
+const open = indexedDB.open('/velmaris', 21);
+open.onsuccess = () => {
+  const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+  const store = transaction.objectStore('FILE_DATA');
+  store.put({timestamp: new Date(), mode: 0o100000, contents}, '/velmaris/RAW.ZYL');
+  store.put({timestamp: new Date(), mode: 0o100600, contents}, '/velmaris/.zyl-new.a1B2c3');
+  transaction.oncomplete = () => { open.result.close(); done(true); };
+};
+"""
+RECORD_KEYS = """
+const done = arguments[arguments.length - 1];
+const open = indexedDB.open('/velmaris', 21);
+open.onsuccess = () => {
+  const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+  keys.onsuccess = () => { open.result.close(); done(keys.result); };
+};
+"""
+
+
+def check_earlier_records(driver, title):
+    """A folder an earlier page kept, its files with no permission: every
+    file reads back after a reload, and its temporary files go."""
+    raw = page_file(driver, "RAW.ZYL")
+    driver.execute_async_script(EARLIER_RECORDS, list(raw))
+    shown = fresh_title(driver, title)
+    time.sleep(0.3)
+    keys = driver.execute_async_script(RECORD_KEYS)
+    check("files an earlier page kept with no permission read back, its temporary files go",
+          shown and page_file(driver, "RAW.ZYL") == raw and not any(".zyl-new." in k for k in keys), str(keys))
+
+
 def check_kept_work(driver, native_build, title, downloads):
     native = native_copy(driver)
     numbers = "".join(f"{i * 7 % 101}.5\r\n" for i in range(120))
@@ -641,6 +676,7 @@ def run_page(native_build, web_build):
         check("the added datafile loads in the program", shown, f"{diff} pixels differ")
 
         title = read_png(expected / "title.png")
+        check_earlier_records(driver, title)
         check_kept_work(driver, native_build, title, downloads)
         first, second = check_two_tabs(driver, url, title)
         check_save_then_close(driver, first, second, title)

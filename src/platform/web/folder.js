@@ -208,7 +208,8 @@ const workingFolder = (() => {
   async function load(samples) {
     loading = true;
     try {
-      const records = (await readRecords()).filter(([path]) => inFolder(path) && path !== folder && kept(path));
+      const all = (await readRecords()).filter(([path]) => inFolder(path) && path !== folder);
+      const records = all.filter(([path]) => kept(path));
       records.sort(([a], [b]) => a.length - b.length);
       for (const [path, record] of records) {
         if (record.contents) {
@@ -231,6 +232,10 @@ const workingFolder = (() => {
       // What came from the records is there already; the samples are not.
       const fromRecords = new Set(records.map(([path]) => path));
       stored = new Map([...currentFiles()].filter(([path]) => fromRecords.has(path)));
+      // Temporary files an earlier page kept go at the first write.
+      for (const [path] of all)
+        if (!kept(path))
+          stored.set(path, "temporary");
     } finally {
       loading = false;
     }
