@@ -46,16 +46,6 @@ std::string scalePlaceholder()
     return placeholder;
 }
 
-// The estimates of sigma within, by name.
-std::vector<std::string> withinMethodOffers()
-{
-    std::vector<std::string> offers;
-    for (const WithinMethod method : {WithinMethod::movingRange, WithinMethod::medianMovingRange, WithinMethod::pooled,
-                                      WithinMethod::rBar, WithinMethod::sBar})
-        offers.emplace_back(withinMethodName(method));
-    return offers;
-}
-
 int refuse(std::ostream& err, const std::string& message)
 {
     err << message << '\n';
@@ -191,14 +181,12 @@ const OptionGroup& analysisOptions()
             valueOption("--subgroup-column", "NAME",
                         "the subgroup of each value from column NAME of a comma-separated SOURCE",
                         [](CommandLine& cl, const std::string& v) { cl.analysis.capability.subgroupColumn = v; }),
-            valueOption(
-                "--within", "METHOD", "how sigma within is estimated",
-                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.within = parseWithinMethod(v); },
-                withinMethodOffers()),
-            valueOption(
-                "--confidence", "90|95|99", "the level of the intervals",
-                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.confidence = parseConfidence(v); },
-                {"90", "95", "99"}),
+            choiceOption(
+                "--within", withinMethodNames, "how sigma within is estimated",
+                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.within = withinMethodNamed(v); }),
+            choiceOption(
+                "--confidence", confidenceLevels, "the level of the intervals",
+                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.confidence = std::stoi(v); }),
             valueOption("--require", "FIGURE>=VALUE",
                         "a requirement each dataset must meet (status 3 otherwise); repeatable",
                         [](CommandLine& cl, const std::string& v) {

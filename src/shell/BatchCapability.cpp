@@ -36,20 +36,6 @@ std::size_t parseSubgroupSize(const std::string& text)
     throw std::invalid_argument("--subgroup must be a whole number of 1 or more, not \"" + text + "\"");
 }
 
-WithinMethod parseWithinMethod(const std::string& text)
-{
-    if (const auto method = withinMethodNamed(text))
-        return *method;
-    throw std::invalid_argument("--within must be mr, mrmedian, pooled, rbar or sbar, not \"" + text + "\"");
-}
-
-int parseConfidence(const std::string& text)
-{
-    if (text == "90" || text == "95" || text == "99")
-        return std::stoi(text);
-    throw std::invalid_argument("--confidence must be 90, 95 or 99, not \"" + text + "\"");
-}
-
 CapabilityRequirement parseRequirementOption(const std::string& text)
 {
     auto parsed = parseRequirement(text);

@@ -19,6 +19,9 @@
 
 namespace zyl {
 
+// The levels of the intervals, as the command line takes them.
+inline constexpr std::string_view confidenceLevels[] = {"90", "95", "99"};
+
 // What the command line asks of the analysis.
 struct CapabilityOptions {
     std::optional<std::size_t> subgroup;              // --subgroup N: consecutive values in subgroups of N
@@ -32,8 +35,6 @@ struct CapabilityOptions {
 // The option values as the command line reads them; std::invalid_argument
 // with the one-line refusal for another.
 std::size_t parseSubgroupSize(const std::string& text);
-WithinMethod parseWithinMethod(const std::string& text);
-int parseConfidence(const std::string& text);
 CapabilityRequirement parseRequirementOption(const std::string& text);
 std::size_t parseMinimumCount(const std::string& text);
 

@@ -129,8 +129,8 @@ const std::vector<BatchVerb>& verbs()
          "SOURCE",
          "the figures of the plot of SOURCE as zyl plot computes them: its statistics rows, one JSON document, or a "
          "header line and a row per dataset; with the normality tests, Cp and Cpk intervals, Cpm against T and "
-         "parts per million; and the capability analysis of every value: sigma within by METHOD (mr, mrmedian, "
-         "pooled, rbar, sbar), Cp/Cpk from it, Pp/Ppk overall. Status 3 when a --require is not met or n is below "
+         "parts per million; and the capability analysis of every value: sigma within by the --within "
+         "method, Cp/Cpk from it, Pp/Ppk overall. Status 3 when a --require is not met or n is below "
          "N (25)",
          {&figuresOptions(), &analysisOptions(), &headerOptions(), &sourceOptions(), &datasetOptions()},
          1,

@@ -25,7 +25,9 @@ namespace zyl {
 
 enum class WithinMethod { movingRange, medianMovingRange, pooled, rBar, sBar };
 
-// "mr", "mrmedian", "pooled", "rbar", "sbar", as the documents write them.
+// The methods by name, in the order of WithinMethod, as the command line
+// takes them and the documents write them.
+inline constexpr std::string_view withinMethodNames[] = {"mr", "mrmedian", "pooled", "rbar", "sbar"};
 std::string_view withinMethodName(WithinMethod method);
 std::optional<WithinMethod> withinMethodNamed(std::string_view name);
 // A method for single values (mr, mrmedian) rather than for subgroups.

@@ -1,37 +1,18 @@
 // The names of the estimators of sigma within, as the command line takes
 // them and the documents write them.
-#include <array>
-#include <utility>
+#include <iterator>
 
 #include "stats/ProcessCapability.h"
 
 namespace zyl {
 
-namespace {
-
-constexpr std::array<std::pair<WithinMethod, std::string_view>, 5> names = {{
-    {WithinMethod::movingRange, "mr"},
-    {WithinMethod::medianMovingRange, "mrmedian"},
-    {WithinMethod::pooled, "pooled"},
-    {WithinMethod::rBar, "rbar"},
-    {WithinMethod::sBar, "sbar"},
-}};
-
-}  // namespace
-
-std::string_view withinMethodName(WithinMethod method)
-{
-    for (const auto& [m, name] : names)
-        if (m == method)
-            return name;
-    return {};
-}
+std::string_view withinMethodName(WithinMethod method) { return withinMethodNames[static_cast<std::size_t>(method)]; }
 
 std::optional<WithinMethod> withinMethodNamed(std::string_view name)
 {
-    for (const auto& [m, n] : names)
-        if (n == name)
-            return m;
+    for (std::size_t i = 0; i < std::size(withinMethodNames); ++i)
+        if (withinMethodNames[i] == name)
+            return static_cast<WithinMethod>(i);
     return std::nullopt;
 }
 
