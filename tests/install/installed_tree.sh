@@ -221,7 +221,7 @@ completion)
         expect " " zyl stats RAW --ov
         expect "--headless --help " zyl --he
         # Every option of a verb'"'"'s --help, offered after its words.
-        for verb in plot stats hardcopy render import; do
+        for verb in plot stats hardcopy listing render import export condense transform; do
             offers=" $(offered zyl $verb RAW --)"
             for option in $("$2" $verb --help | sed -n "s/^    \(--[a-z-]*\).*/\1/p"); do
                 [ "${offers#* $option }" != "$offers" ] || { echo "zyl $verb offers no $option"; exit 1; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace zyl {
@@ -218,6 +219,17 @@ TEST(CommandLine, HelpOfAVerb)
     EXPECT_EQ(verbName(plot), "plot");
     EXPECT_EQ(verbName(parseCommandLine({"--help", "plot"})), "");
     EXPECT_EQ(verbName(parseCommandLine({"plto", "--help"})), "");
+}
+
+// Every option is declared by one group only: a second declaration would
+// leave one of them unreachable.
+TEST(CommandLine, EachOptionIsDeclaredOnce)
+{
+    std::set<std::string_view> names;
+    for (const OptionGroup* group : optionGroups())
+        for (const CommandOption& option : group->options)
+            EXPECT_TRUE(names.insert(option.name).second) << option.name << " of " << group->name;
+    EXPECT_FALSE(names.count("--help") || names.count("--version"));
 }
 
 }  // namespace
