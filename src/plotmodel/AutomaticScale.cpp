@@ -107,6 +107,12 @@ std::optional<AutomaticScale> automaticScale(const Datafile& datafile)
     const std::size_t width = static_cast<std::size_t>(scaleFields[0].width);
     if (scale.minimum.size() > width || scale.maximum.size() > width)
         return std::nullopt;
+    // Written with fewer places than the step needs, the ends may no longer
+    // hold the numbers, or be one number (1E-07 to 3E-07 as 0.000000 to
+    // 0.000000).
+    const double writtenMinimum = doubleFromText(scale.minimum), writtenMaximum = doubleFromText(scale.maximum);
+    if (!(writtenMinimum < writtenMaximum) || writtenMinimum > lo + slack * step || writtenMaximum < hi - slack * step)
+        return std::nullopt;
     return scale;
 }
 

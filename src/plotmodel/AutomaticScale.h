@@ -24,7 +24,8 @@ bool scaleLeftBlank(const Datafile& datafile);
 // The scale for the numbers of the datafile and its limits as the plot
 // takes them: "NONE" is no limit, a blank one beside a given other is a
 // limit at 0, two limits of 0 are none. Nothing when the datafile holds no
-// number or the scale's texts would not fit the form's 8 characters.
+// number, or when no texts of the form's 8 characters and 7 digits write a
+// scale that holds the numbers (1E-07 to 3E-07, or 1E+20).
 std::optional<AutomaticScale> automaticScale(const Datafile& datafile);
 
 // The lines with the scale in the scale lines; blank decimals take the

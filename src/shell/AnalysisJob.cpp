@@ -64,24 +64,36 @@ std::string joinLines(const std::vector<std::string>& lines)
     return joined;
 }
 
-void takeAutomaticScale(Datafile& datafile, std::ostream& err)
+// The scale worked out when the datafile leaves it blank, and the note
+// saying so; false (after the refusal's line) for numbers no scale of the
+// form's fields writes.
+bool takeAutomaticScale(Datafile& datafile, std::vector<std::string>& notes, std::ostream& err)
 {
     if (!scaleLeftBlank(datafile))
-        return;
+        return true;
     const auto scale = automaticScale(datafile);
-    if (!scale)
-        return;  // the checks below refuse the blank scale
+    if (!scale) {
+        bool numbers = false;
+        for (int k = 1; k <= datasetCount; ++k)
+            numbers = numbers || datafile.dataset(k).count > 0;
+        if (!numbers)
+            return true;  // the checks below refuse the blank scale
+        refuse(err, "zyl: no scale of 8 characters and 7 digits holds these numbers with round labels: give "
+                    "--min and --max");
+        return false;
+    }
     datafile.description = withAutomaticScale(datafile.description, *scale);
     const std::string decimals = trim(datafile.text(line::scaleDecimals));
-    err << "zyl: scale " << scale->minimum << " to " << scale->maximum << ", " << decimals
-        << (decimals == "1" ? " decimal place, " : " decimal places, ") << trim(datafile.text(line::scaleType))
-        << ", worked out from the numbers\n";
+    notes.push_back("scale " + scale->minimum + " to " + scale->maximum + ", " + decimals +
+                    (decimals == "1" ? " decimal place, " : " decimal places, ") +
+                    trim(datafile.text(line::scaleType)) + ", worked out from the numbers");
+    return true;
 }
 
 int prepare(Machine& machine, const PlotSource& source, AnalysisJob& job, std::ostream& err)
 {
     Datafile& datafile = job.datafile;
-    if (const int status = readPlotSource(machine, source, datafile, err))
+    if (const int status = readPlotSource(machine, source, datafile, job.csv, err))
         return status;
     const HeaderLines header = applyHeaderOptions(source.header, datafile.description);
     if (header.refusal)
@@ -91,11 +103,14 @@ int prepare(Machine& machine, const PlotSource& source, AnalysisJob& job, std::o
     const Configuration configuration = loadConfiguration(machine.files);
     job.c4Correction = c4CorrectionOf(configuration);
 
-    takeAutomaticScale(datafile, err);
+    // Notes are told only once the job can be made: a refusal is one line.
+    std::vector<std::string> notes = job.csv.notes;
+    if (!takeAutomaticScale(datafile, notes, err))
+        return batchRefused;
     const PlotSettingsCheck check = checkPlotSettings(datafile);
     datafile.description = check.description;
     if (check.refusal)
-        return refuse(err, joinLines(check.refusal->lines));
+        return refuse(err, "zyl: " + joinLines(check.refusal->lines));
 
     const std::optional<GraphicsChoice> graphics = chooseGraphicsMode(machine.screen, false);
     if (!graphics) {
@@ -108,6 +123,8 @@ int prepare(Machine& machine, const PlotSource& source, AnalysisJob& job, std::o
     job.settings = readSettings(configuration);
     // The summary under the main menu computes the deviations before every plot.
     datafile = withStandardDeviations(datafile, job.c4Correction);
+    for (const std::string& note : notes)
+        err << "zyl: " << note << '\n';
     return batchDone;
 }
 

@@ -6,8 +6,10 @@
 // (or the defaults) read once into the settings and the header into its
 // typed form, the datasets with their deviations as the summary under the
 // main menu computes them before every plot, and the graphics mode its
-// pictures are drawn in. The options of the header and of the figures
-// beyond the plot's are declared here too.
+// pictures are drawn in. Its notes (the scale worked out, numbers a
+// datafile could not keep) go to standard error only once the job is
+// made, so that a refusal is one line. The options of the header and of the
+// figures beyond the plot's are declared here too.
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -31,6 +33,7 @@ struct AnalysisJob {
     Settings settings;
     bool c4Correction = false;
     GraphicsChoice graphics;
+    CsvSourceFacts csv;  // of a CSV source: its missing cells, by column
 };
 
 // The job of the source, on the heap for the size of its datafile; 0 and

@@ -51,6 +51,10 @@ bool mayReplace(FileSystem& files, const std::optional<std::string>& file, Signa
     return false;
 }
 
+// The name of a picture as given: /dev/stdout is standard output, "-", not
+// a file that could be replaced.
+std::string pictureFile(const std::string& value) { return value == "/dev/stdout" ? "-" : value; }
+
 }  // namespace
 
 const OptionGroup& pictureOptions()
@@ -60,12 +64,12 @@ const OptionGroup& pictureOptions()
         "",
         "the pictures to write, each replacing only a picture of its kind unless --overwrite",
         {
-            valueOption("--png", "FILE", "the picture as PNG (- for standard output)",
-                        [](CommandLine& cl, const std::string& v) { cl.pictures.png = v; }),
-            valueOption("--pdf", "FILE", "the pages as PDF (- for standard output)",
-                        [](CommandLine& cl, const std::string& v) { cl.pictures.pdf = v; }),
-            valueOption("--svg", "FILE", "the pages as SVG (- for standard output)",
-                        [](CommandLine& cl, const std::string& v) { cl.pictures.svg = v; }),
+            valueOption("--png", "FILE", "the picture as PNG (- or /dev/stdout for standard output)",
+                        [](CommandLine& cl, const std::string& v) { cl.pictures.png = pictureFile(v); }),
+            valueOption("--pdf", "FILE", "the pages as PDF (- or /dev/stdout for standard output)",
+                        [](CommandLine& cl, const std::string& v) { cl.pictures.pdf = pictureFile(v); }),
+            valueOption("--svg", "FILE", "the pages as SVG (- or /dev/stdout for standard output)",
+                        [](CommandLine& cl, const std::string& v) { cl.pictures.svg = pictureFile(v); }),
         }};
     return group;
 }

@@ -3,7 +3,8 @@
 // PDF and SVG pages. A picture replaces a file of its name only when that
 // file is a picture of its own kind (a PNG for --png, a PDF for --pdf, an
 // SVG for --svg), as an earlier run left it; any other file is refused
-// unless --overwrite. A picture named "-" goes to standard output.
+// unless --overwrite. A picture named "-" (or /dev/stdout) goes to standard
+// output.
 #include <ostream>
 #include <string>
 

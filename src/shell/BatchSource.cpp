@@ -1,9 +1,7 @@
 #include "shell/BatchSource.h"
 
-#include <iterator>
 #include <stdexcept>
 
-#include "datafile/CsvFiles.h"
 #include "datafile/DatafileFormat.h"
 #include "datafile/DatafileIo.h"
 #include "datafile/FieldText.h"
@@ -32,35 +30,13 @@ bool endsWithCsv(const std::string& name)
     return tail == extension;
 }
 
-// The numbers of a comma-separated source into the datafile: the
-// columns of its first record as datasets unless --datasets says, 2000
-// records at most (the cut told on err).
-int importCsvSource(Machine& machine, const PlotSource& source, Datafile& datafile, std::ostream& err)
+CsvSourceRules csvRulesOf(const SourceOptions& options)
 {
-    std::string text;
-    if (source.name == "-") {
-        text.assign(std::istreambuf_iterator<char>(*source.standardInput), std::istreambuf_iterator<char>());
-    } else {
-        if (!isReadableFile(machine.files, source.name))
-            return refuse(err, "zyl: no file " + source.name + " in the working folder");
-        text = machine.files.readFile(source.name);
-    }
-    int datasets = source.options.datasets.value_or(0);
-    if (!source.options.datasets) {
-        ItemStream first(text, ByteOrderMark::skipped);
-        datasets = recordWidth(first, source.options.legend);
-    }
-    const std::string shownName = source.name == "-" ? "standard input" : source.name;
-    if (datasets > datasetCount)
-        return refuse(err, "zyl: " + csvTooWideMessage(shownName, datasets));
-    ItemStream numbers(text, ByteOrderMark::skipped);
-    if (datasets == 0 || !holdsNumber(numbers, source.options.legend ? datasets : 0))
-        return refuse(err, "zyl: " + shownName + " holds no number");
-    ItemStream items(text, ByteOrderMark::skipped);
-    const CsvImport imported = importCsv(items, datasets, source.options.legend, datafile);
-    if (imported.recordsLeftOut > 0)
-        err << "zyl: " << importCutMessage(imported) << '\n';
-    return batchDone;
+    CsvSourceRules rules = options.csv;
+    if (options.legend)
+        rules.header = true;
+    rules.columns = options.datasets;
+    return rules;
 }
 
 // "1" to "5".
@@ -70,6 +46,27 @@ int parseDatasets(const std::string& value)
         throw std::invalid_argument("--datasets must be 1 to " + std::to_string(datasetCount) + ", not \"" + value +
                                     "\"");
     return value[0] - '0';
+}
+
+// --delimiter: one character, or "tab".
+char parseDelimiter(const std::string& value)
+{
+    if (value == "tab" || value == "\\t")
+        return '\t';
+    // A character of a number, a blank or a quote would split what a field holds.
+    const std::string_view unfit = "\" .+-0123456789eEdD\r\n";
+    if (value.size() != 1 || unfit.find(value[0]) != std::string_view::npos)
+        throw std::invalid_argument("--delimiter must be one character such as , ; | or the word tab, not \"" + value +
+                                    "\"");
+    return value[0];
+}
+
+// --missing: "skip" leaves out text that is no number, "refuse" refuses it.
+bool parseMissing(const std::string& value)
+{
+    if (value != "skip" && value != "refuse")
+        throw std::invalid_argument("--missing must be skip or refuse, not \"" + value + "\"");
+    return value == "skip";
 }
 
 }  // namespace
@@ -104,17 +101,45 @@ const OptionGroup& datasetOptions()
     return group;
 }
 
+const OptionGroup& csvSourceOptions()
+{
+    static const OptionGroup group{
+        "csv",
+        "",
+        "how the cells of a comma-separated SOURCE are read (without them, as its first lines show)",
+        {
+            valueOption("--delimiter", "C", "the separator: one character, or tab",
+                        [](CommandLine& cl, const std::string& v) { cl.source.csv.delimiter = parseDelimiter(v); },
+                        {",", ";", "tab", "|"}),
+            switchOption("--decimal-comma", "numbers are written 1,5 for 1.5",
+                         [](CommandLine& cl, const std::string&) { cl.source.csv.decimalComma = true; }),
+            switchOption("--header", "the first record holds the legends (as --legend)",
+                         [](CommandLine& cl, const std::string&) { cl.source.csv.header = true; }),
+            switchOption("--no-header", "the first record holds numbers",
+                         [](CommandLine& cl, const std::string&) { cl.source.csv.header = false; }),
+            valueOption("--missing", "skip|refuse",
+                        "text that is no number: left out and counted as missing, or refused (the default)",
+                        [](CommandLine& cl, const std::string& v) { cl.source.csv.skipOtherText = parseMissing(v); },
+                        {"skip", "refuse"}),
+        }};
+    return group;
+}
+
 bool isCsvSource(const std::string& name) { return name == "-" || endsWithCsv(name); }
 
-int readPlotSource(Machine& machine, const PlotSource& source, Datafile& datafile, std::ostream& err)
+int readPlotSource(Machine& machine, const PlotSource& source, Datafile& datafile, CsvSourceFacts& facts,
+                   std::ostream& err)
 {
     if (isCsvSource(source.name))
-        return importCsvSource(machine, source, datafile, err);
+        return readCsvSourceFile(machine, source.name, source.standardInput, csvRulesOf(source.options), datafile,
+                                 facts, err, source.everyValue);
     const std::string fileName = fileNameOf(source.name);
     if (!machine.files.fileExists(fileName))
         return refuse(err, "zyl: no datafile " + fileName + " in the working folder");
+    if (!isReadableFile(machine.files, fileName))
+        return refuse(err, "zyl: " + fileName + " is not a file to read (a folder, a pipe or a device)");
     if (!parseDatafile(machine.files.readFile(fileName), datafile))
-        return refuse(err, "Datafile not in correct format");
+        return refuse(err, "zyl: Datafile not in correct format");
     return batchDone;
 }
 

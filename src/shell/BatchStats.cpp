@@ -73,6 +73,8 @@ int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest
     input.header.target = request.target;
     PlotFigures figures(input, records);
     PlotStatistics statistics = collectPlotStatistics(figures);
+    for (DatasetStatistics& s : statistics.datasets)
+        s.missing = job.csv.missing[static_cast<std::size_t>(s.number - 1)];
     addCapability(statistics, samples, capabilityLimits(job.datafile, figures.input.header), request.capability);
 
     std::string text;

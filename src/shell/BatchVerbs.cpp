@@ -5,6 +5,7 @@
 #include "shell/AnalysisJob.h"
 #include "shell/BatchDatafile.h"
 #include "shell/BatchHardcopy.h"
+#include "shell/BatchJob.h"
 #include "shell/BatchListing.h"
 #include "shell/BatchPictures.h"
 #include "shell/BatchPlot.h"
@@ -17,12 +18,21 @@ namespace {
 
 RowLayout layoutOf(bool terminal) { return terminal ? RowLayout::columns : RowLayout::tabs; }
 
-PlotSource sourceOf(BatchRun& run, const CommandLine& cl) { return {cl.batchFiles[0], cl.header, cl.source, &run.in}; }
+PlotSource sourceOf(BatchRun& run, const CommandLine& cl)
+{
+    return {cl.batchFiles[0], cl.header, cl.source, nullptr, &run.in};
+}
 
 void checkSource(const CommandLine& cl)
 {
-    if ((cl.source.legend || cl.source.datasets) && !isCsvSource(cl.batchFiles[0]))
-        throw std::invalid_argument("--legend and --datasets belong to a comma-separated SOURCE (.csv or -)");
+    const CsvSourceRules& csv = cl.source.csv;
+    const bool csvOptions =
+        cl.source.legend || cl.source.datasets || csv.delimiter || csv.decimalComma || csv.header || csv.skipOtherText;
+    if (csvOptions && !isCsvSource(cl.batchFiles[0]))
+        throw std::invalid_argument("--legend, --datasets, --delimiter, --decimal-comma, --header, --no-header and "
+                                    "--missing belong to a comma-separated SOURCE (.csv or -)");
+    if (cl.source.legend && csv.header == false)
+        throw std::invalid_argument("--legend takes the first line as the legends, --no-header as numbers");
 }
 
 void checkPlot(const CommandLine& cl)
@@ -119,7 +129,8 @@ const std::vector<BatchVerb>& verbs()
          "(NAME.png unless --pdf or --svg is given), as PDF or SVG the way the HP-GL plotter draws it, and prints "
          "the statistics block (to standard error when a picture goes to -); with HEADER for this run only, a "
          "scale left blank worked out from the numbers",
-         {&pictureOptions(), &overwriteOptions(), &headerOptions(), &sourceOptions(), &datasetOptions()},
+         {&pictureOptions(), &overwriteOptions(), &headerOptions(), &sourceOptions(), &datasetOptions(),
+          &csvSourceOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",
@@ -132,7 +143,8 @@ const std::vector<BatchVerb>& verbs()
          "parts per million; and the capability analysis of every value: sigma within by the --within "
          "method, Cp/Cpk from it, Pp/Ppk overall. Status 3 when a --require is not met or n is below "
          "N (25)",
-         {&figuresOptions(), &analysisOptions(), &headerOptions(), &sourceOptions(), &datasetOptions()},
+         {&figuresOptions(), &analysisOptions(), &headerOptions(), &sourceOptions(), &datasetOptions(),
+          &csvSourceOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",
@@ -143,7 +155,7 @@ const std::vector<BatchVerb>& verbs()
          "the hard copy of the plot of SOURCE (as zyl plot takes it), as key 1 of the plot's options box makes it, "
          "for the configured output device or N, to the configured port or to FILE",
          {&deviceOptions(), &destinationOptions(), &overwriteOptions(), &headerOptions(), &sourceOptions(),
-          &datasetOptions()},
+          &datasetOptions(), &csvSourceOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",

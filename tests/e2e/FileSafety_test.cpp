@@ -172,8 +172,8 @@ TEST(FileSafety, AFifoIsRefusedByEveryReaderWithoutWaiting)
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(errorBoxLine(dir.path, "box"), "ERROR # 75 : PATH/FILE ACCESS ERROR");
     r = runZyl(dir.path, {"plot", "PIPE"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zyl: ERROR # 75 : PATH/FILE ACCESS ERROR (PIPE.ZYL: not a regular file)\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zyl: PIPE.ZYL is not a file to read (a folder, a pipe or a device)\n");
 
     ASSERT_EQ(::mkfifo((dir.path / "ZYL.CFG").c_str(), 0644), 0);
     r = runHeadless(dir.path, "x{SNAP box}{ESC}");

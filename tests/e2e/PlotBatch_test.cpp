@@ -626,7 +626,7 @@ TEST(PlotBatch, RefusalsOfTheFormsExitTwoWithTheBoxLines)
             setDescription(file, i, text);
         const auto r = runZyl(dir.path, {"plot", c.file});
         EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_EQ(r.err, std::string(c.message) + "\n");
+        EXPECT_EQ(r.err, "zyl: " + std::string(c.message) + "\n");
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(fs::exists(dir.path / (std::string(c.file) + ".png"))) << c.message;
     }
@@ -664,7 +664,7 @@ TEST(PlotBatch, MissingOrMisshapenDatafileIsRefused)
     test::writeText(dir.path / "JUNK.ZYL", "HELLO\r\nWORLD\r\n");
     r = runZyl(dir.path, {"plot", "JUNK"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Datafile not in correct format\n");
+    EXPECT_EQ(r.err, "zyl: Datafile not in correct format\n");
     EXPECT_EQ(r.out, "");
 }
 

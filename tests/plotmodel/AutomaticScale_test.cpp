@@ -64,7 +64,9 @@ TEST(AutomaticScale, PassesTheFormsChecksAndLabelsRoundly)
 TEST(AutomaticScale, NothingWithoutNumbersOrBeyondTheField)
 {
     EXPECT_FALSE(automaticScale(Datafile{}));
-    EXPECT_FALSE(automaticScale(withNumbers({-123456789.0f, 1})));  // no 8-character text holds it
+    EXPECT_FALSE(automaticScale(withNumbers({-123456789.0f, 1})));     // no 8-character text holds it
+    EXPECT_FALSE(automaticScale(withNumbers({1e-7f, 2e-7f, 3e-7f})));  // 6 places write both ends as 0
+    EXPECT_FALSE(automaticScale(withNumbers({1e20f, 3e20f})));
     Datafile given = withNumbers({1, 2});
     given.text(line::scaleMax) = "5";
     EXPECT_FALSE(scaleLeftBlank(given));
