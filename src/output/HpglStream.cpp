@@ -355,6 +355,7 @@ void writeHpglPlot(const PlotInput& screenInput, PlotRecords& records, const Hpg
     preparePlot(figures);
     HpglWriter writer(sink);
     HpglPlot(writer, figures, job).draw();
+    records = figures.records;
 }
 
 std::string hpglPlot(const PlotInput& input, PlotRecords& records, const HpglJob& job)

@@ -14,7 +14,7 @@
 namespace zyl {
 
 struct PlotContext : PlotFigures {
-    PlotContext(Machine& m, const GlyphTable& g, const PlotInput& i, PlotRecords& r)
+    PlotContext(Machine& m, const GlyphTable& g, const PlotInput& i, const PlotRecords& r)
         : PlotFigures(i, r), machine(m), glyphs(g)
     {}
 

@@ -20,6 +20,7 @@ namespace zyl {
 
 // Figures that outlive a plot: the shell keeps them for the whole run (all
 // 0 at program start; a field changes only when the step computing it runs).
+// A walk starts from them and hands them back in its outcome.
 struct PlotRecords {
     CapabilityFigures capability;
     IntervalBounds intervals;
@@ -32,10 +33,11 @@ struct DatasetOutcome {
     std::optional<RowFigures> row;                   // a dataset whose statistics row was built
 };
 
-// The end of a walk over a plot: whether it ran to its end, and what it
-// computed of each dataset it reached.
+// The end of a walk over a plot: whether it ran to its end, the run's
+// records as it left them, and what it computed of each dataset it reached.
 struct PlotOutcome {
-    bool finished = false;                                    // false: a step ended the plot
+    bool finished = false;  // false: a step ended the plot
+    PlotRecords records;
     std::array<DatasetOutcome, datasetCount + 1> datasets{};  // [1..5]
 
     DatasetOutcome& dataset(int k) { return datasets[static_cast<std::size_t>(k)]; }
@@ -43,12 +45,12 @@ struct PlotOutcome {
 };
 
 struct PlotFigures {
-    PlotFigures(const PlotInput& i, PlotRecords& r) : input(i), records(r) {}
+    PlotFigures(const PlotInput& i, const PlotRecords& before) : input(i), records(before) {}
     PlotFigures(const PlotFigures&) = delete;
     PlotFigures& operator=(const PlotFigures&) = delete;
 
     PlotInput input;
-    PlotRecords& records;
+    PlotRecords records;  // the run's records as the walk changes them
 
     PlotColours colours;                             // of the screen; a colour outside the table fails every output
     PlotGeometry geometry;                           // S, the value axis, xOf and yOf

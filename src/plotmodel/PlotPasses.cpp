@@ -186,8 +186,10 @@ PlotOutcome runPlotPasses(PlotFigures& figures, PlotSteps& steps)
                             steps.probabilityAxis(probabilityTicksOf(figures.geometry, figures.input.graphicsMode)) &&
                             steps.sigmaAxis(sigmaAxisOf(figures.geometry)) && steps.axisTitles(axisTitlesOf(figures)) &&
                             steps.titles(plotTitlesOf(figures)) && steps.limits(limitMarksOf(figures));
-    if (!background)
+    if (!background) {
+        figures.outcome.records = figures.records;
         return figures.outcome;
+    }
     return runDatasetPasses(figures, steps);
 }
 
@@ -198,6 +200,7 @@ PlotOutcome runDatasetPasses(PlotFigures& figures, PlotSteps& steps)
         steps.statisticsHeading(statisticsHeadingOf(figures));
         figures.outcome.finished = secondPass(figures, steps);
     }
+    figures.outcome.records = figures.records;
     return figures.outcome;
 }
 

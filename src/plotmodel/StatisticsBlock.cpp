@@ -42,7 +42,7 @@ std::vector<StatisticsText> statisticsBlockOf(const PlotInput& input, PlotRecord
     preparePlot(figures);
     std::vector<StatisticsText> texts;
     StatisticsBlockSteps steps(figures, texts);
-    runDatasetPasses(figures, steps);
+    records = runDatasetPasses(figures, steps).records;
     return texts;
 }
 

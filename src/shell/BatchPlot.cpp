@@ -35,7 +35,7 @@ int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTarget
         const GlyphTable glyphs = loadGlyphTable();
         PlotContext context(machine, glyphs, input, records);
         StatisticsBlockSteps block(context, texts);
-        renderPlot(context, &block);
+        records = renderPlot(context, &block).records;
         deliverPicture(machine.files, *files.png, encodePng(machine.graphics()), out);
     } else {
         // Only documents: the figures and the statistics block without a

@@ -34,7 +34,7 @@ std::string keptHardCopy(Machine& machine, const PlotInput& input, OutputDevice 
     }
     const GlyphTable glyphs = loadGlyphTable();
     PlotContext context(machine, glyphs, input, records);
-    renderPlot(context);
+    records = renderPlot(context).records;
     if (family == DeviceFamily::raster)
         writeRasterCopy(machine.graphics(), device, input.graphicsMode, job);
     else

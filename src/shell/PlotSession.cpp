@@ -86,6 +86,7 @@ void runPlotSession(Machine& machine, ProgramState& state, const GlyphTable& gly
         PlotContext context(machine, glyphs, plotInputOf(state), records);
         const PlotOutcome outcome = renderPlot(context);
         keepPlotInModel(state.datafile, outcome);
+        records = outcome.records;
         if (!outcome.finished || plotOptionsMenu(machine, state, records) != PlotOption::Redraw)
             return;
     }

@@ -75,6 +75,7 @@ protected:
         // datasets is kept in the model.
         const PlotOutcome outcome = renderPlot(context, &block);
         keepPlotInModel(state.datafile, outcome);
+        records = outcome.records;
         geometry = context.geometry;
         fits = context.fits;
         return outcome.finished;

@@ -24,9 +24,9 @@ struct StatisticsFixture {
     TestMachine t;
     GlyphTable glyphs = loadGlyphTable();
     ProgramState state;
-    PlotRecords records;
     std::vector<StatisticsText> texts;
-    PlotContext context{t.machine, glyphs, plotInputOf(state), records};
+    PlotContext context{t.machine, glyphs, plotInputOf(state), PlotRecords{}};
+    PlotRecords& records = context.records;  // those the steps read
     // The screen's steps, with the block's collecting the texts they draw.
     ScreenPlotSteps screen{context};
     StatisticsBlockSteps block{context, texts};

@@ -73,7 +73,9 @@ protected:
     {
         PlotFigures figures(readPlotInput(datafile, name, configuration, false, scale), records);
         preparePlot(figures);
-        finished = runDatasetPasses(figures, steps).finished;
+        const PlotOutcome outcome = runDatasetPasses(figures, steps);
+        finished = outcome.finished;
+        records = outcome.records;
         return steps.steps;
     }
 
