@@ -79,7 +79,9 @@ constexpr std::size_t formRoom = 128;
 // maxDigits digit positions, else in the exponent form; returns the end.
 char* layout(const Decimal& d, int maxDigits, char* out)
 {
-    const int k = d.count;
+    // The bound is the array's: said here so that the optimiser sees every
+    // copy below stays within the digits.
+    const int k = std::min(d.count, static_cast<int>(sizeof d.digits));
     const int x = d.exponent;
     const int positions = x >= 0 ? std::max(k, x + 1) : k - x - 1;
     const auto put = [&out](const char* from, int count) {

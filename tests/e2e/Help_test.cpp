@@ -25,7 +25,7 @@ const std::string toRawEditor = "x11NEW{ENTER}";
 
 struct TextAt {
     int row, col;
-    std::string text;
+    const char* text;
 };
 
 struct CallerCase {
@@ -66,9 +66,11 @@ TEST_P(HelpFromCaller, PagedToTheEndThenTheCallerAgain)
         expectCells(last, {"last", c.title.row, c.title.col, title, 14, 6});
     }
     std::vector<std::string> expected = test::snapshotRows(dir.path / "snaps/before.txt");
-    for (const TextAt& field : c.leftFields)
-        expected[static_cast<std::size_t>(field.row)].replace(static_cast<std::size_t>(field.col - 1),
-                                                              field.text.size(), field.text);
+    for (const TextAt& field : c.leftFields) {
+        const std::string text = field.text;
+        expected[static_cast<std::size_t>(field.row)].replace(static_cast<std::size_t>(field.col - 1), text.size(),
+                                                              text);
+    }
     EXPECT_EQ(test::snapshotRows(dir.path / "snaps/after.txt"), expected);
 }
 
