@@ -103,9 +103,8 @@ int prepare(Machine& machine, const PlotSource& source, AnalysisJob& job, std::o
     const Configuration configuration = loadConfiguration(machine.files);
     job.c4Correction = c4CorrectionOf(configuration);
 
-    // Notes are told only once the job can be made: a refusal is one line.
-    std::vector<std::string> notes = job.csv.notes;
-    if (!takeAutomaticScale(datafile, notes, err))
+    job.notes = job.csv.notes;
+    if (!takeAutomaticScale(datafile, job.notes, err))
         return batchRefused;
     const PlotSettingsCheck check = checkPlotSettings(datafile);
     datafile.description = check.description;
@@ -123,8 +122,6 @@ int prepare(Machine& machine, const PlotSource& source, AnalysisJob& job, std::o
     job.settings = readSettings(configuration);
     // The summary under the main menu computes the deviations before every plot.
     datafile = withStandardDeviations(datafile, job.c4Correction);
-    for (const std::string& note : notes)
-        err << "zyl: " << note << '\n';
     return batchDone;
 }
 
@@ -137,6 +134,14 @@ PreparedJob prepareAnalysisJob(Machine& machine, const PlotSource& source, std::
     if (prepared.status != batchDone)
         prepared.job.reset();
     return prepared;
+}
+
+void tellNotes(const AnalysisJob& job, std::ostream& out, std::ostream& err)
+{
+    if (!out.flush())
+        return;
+    for (const std::string& note : job.notes)
+        err << "zyl: " << note << '\n';
 }
 
 PlotInput plotInputOf(const AnalysisJob& job)

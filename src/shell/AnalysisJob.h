@@ -6,14 +6,15 @@
 // (or the defaults) read once into the settings and the header into its
 // typed form, the datasets with their deviations as the summary under the
 // main menu computes them before every plot, and the graphics mode its
-// pictures are drawn in. Its notes (the scale worked out, numbers a
-// datafile could not keep) go to standard error only once the job is
-// made, so that a refusal is one line. The options of the header and of the
-// figures beyond the plot's are declared here too.
+// pictures are drawn in. Its notes go to standard error only once the verb
+// has done its work, so that a refusal or a failure is one line. The
+// options of the header and of the figures beyond the plot's are declared
+// here too.
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "datafile/Datafile.h"
 #include "platform/Machine.h"
@@ -34,6 +35,9 @@ struct AnalysisJob {
     bool c4Correction = false;
     GraphicsChoice graphics;
     CsvSourceFacts csv;  // of a CSV source: its missing cells, by column
+    // The scale worked out, numbers a datafile could not keep: for standard
+    // error once the verb has done its work (tellNotes).
+    std::vector<std::string> notes;
 };
 
 // The job of the source, on the heap for the size of its datafile; 0 and
@@ -45,6 +49,11 @@ struct PreparedJob {
     std::unique_ptr<AnalysisJob> job;
 };
 PreparedJob prepareAnalysisJob(Machine& machine, const PlotSource& source, std::ostream& err);
+
+// The job's notes on err, each as one line "zyl: ...", once what the verb
+// wrote to out went out; nothing after a failed write, which the run
+// reports in their place.
+void tellNotes(const AnalysisJob& job, std::ostream& out, std::ostream& err);
 
 // What the job's plot is drawn from.
 PlotInput plotInputOf(const AnalysisJob& job);

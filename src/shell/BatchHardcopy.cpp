@@ -60,6 +60,7 @@ int runBatchHardcopy(Machine& machine, const PlotSource& source, std::optional<i
     destination.raw = familyOf(chosen) == DeviceFamily::raster;
     deliverJob(machine, destination, job,
                "hard copy of " + shownName(source.name) + " for device " + std::to_string(deviceNumber(chosen)), out);
+    tellNotes(*prepared.job, out, err);
     return batchDone;
 }
 

@@ -62,6 +62,7 @@ int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTarget
     std::ostream& rows = onError ? err : out;
     for (const std::string& line : statisticsLines(texts, onError ? layouts.err : layouts.out))
         rows << line << '\n';
+    tellNotes(*prepared.job, out, err);
     return batchDone;
 }
 

@@ -2,8 +2,8 @@
 // The SOURCE of a batch verb that plots: a datafile of the working folder,
 // or numbers in a comma-separated file (a name ending in .csv, or "-" for
 // standard input) read by the CSV source reader into a datafile held in
-// memory (shell/CsvSourceFile.h). Nothing is written back. The analysis job (shell/AnalysisJob.h)
-// is made from it.
+// memory (shell/CsvSourceFile.h). Nothing is written back. The analysis
+// job (shell/AnalysisJob.h) is made from it.
 #include <istream>
 #include <optional>
 #include <ostream>

@@ -89,6 +89,7 @@ int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest
         text = statisticsJson(header, statistics);
     }
     out << text;
+    tellNotes(job, out, err);
     return reportVerdicts(statistics, err);
 }
 

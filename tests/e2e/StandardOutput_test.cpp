@@ -15,7 +15,6 @@ TEST(StandardOutput, AFailedWriteOrAMissingOutputEndsWithTheError)
 {
     TempDir dir;
     writeText(dir.path / "x.csv", "1\n2\n3\n");
-    const std::vector<std::string> scale = {"--min", "0", "--max", "5", "--scale", "lin"};
     struct Case {
         std::vector<std::string> args;
         std::string standardOutput, error;
@@ -27,9 +26,9 @@ TEST(StandardOutput, AFailedWriteOrAMissingOutputEndsWithTheError)
         {{"--help"}, "/dev/full", "No space left on device"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = c.args;
-        if (args[0] != "--help")
-            args.insert(args.end(), scale.begin(), scale.end());
+        const std::vector<std::string>& args = c.args;
+        // The scale worked out for the numbers is no note of a run that
+        // could not write.
         const auto r = runZyl(dir.path, args, {}, "", c.standardOutput);
         EXPECT_EQ(r.status, 1) << args[0] << " to " << c.standardOutput;
         const std::string line = "zyl: cannot write standard output: " + c.error + "\n";
