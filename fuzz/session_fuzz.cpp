@@ -5,6 +5,7 @@
 // for a key when the script ran out), and every datafile of the folder still
 // reads: no save is cut off or damaged, and no temporary file is left.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -71,7 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = zyl::runProgram(machine, "");
     if (status != zyl::exitQuit && status != zyl::exitAborted && status != zyl::exitScriptExhausted)
         std::abort();
-    if (!zyl::test::unreadableDatafiles(dir).empty() || temporaryLeft(dir))
+    for (const std::string& bad : zyl::test::unreadableDatafiles(dir)) {
+        std::fprintf(stderr, "session: %s\n", bad.c_str());
+        std::abort();
+    }
+    if (temporaryLeft(dir))
         std::abort();
     return 0;
 }

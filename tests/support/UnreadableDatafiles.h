@@ -1,13 +1,17 @@
 #pragma once
 // The datafiles of a folder (and the folders below it) that no longer read
-// after a session of keys: not datafiles, cut off or damaged. One rewritten
-// with other settings or numbers is fine.
+// after a session of keys: cut off or damaged. One rewritten with other
+// settings or numbers is fine, and so is a file of other bytes that the
+// user gave a datafile's name (a CSV file exported or copied as X.ZYL):
+// what the program writes as a datafile starts with its header, so a
+// file counts only when it does, or is cut off before its end.
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datafile/DatafileFormat.h"
@@ -27,9 +31,13 @@ inline std::vector<std::string> unreadableDatafiles(const std::filesystem::path&
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
+        const std::string bytes = text.str();
+        constexpr std::string_view header = "ZYL V";
+        if (!header.starts_with(bytes.substr(0, header.size())))
+            continue;
         auto datafile = std::make_unique<Datafile>();
         try {
-            if (!parseDatafile(text.str(), *datafile))
+            if (!parseDatafile(bytes, *datafile))
                 bad.push_back(entry.path().filename().string() + " (not a datafile)");
         } catch (const Failure& f) {
             // Numbers the user typed may leave figures that cannot be worked
