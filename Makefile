@@ -167,14 +167,15 @@ fuzz: sanitize-build
 	@tools/run_fuzzers.sh $(SANITIZE) $(FUZZ_SECONDS) $(REPORTS)
 
 # The line and branch coverage of each library by the whole suite: a
-# measurement, not part of make test. The counts start from nought.
+# measurement, not part of make test, so that a failing test is shown and
+# the table still printed. The counts start from nought.
 $(COVERAGE)/CMakeCache.txt: CMakeLists.txt
 	cmake -S . -B $(COVERAGE) -DCMAKE_BUILD_TYPE=Debug -DZYL_COVERAGE=ON
 
 coverage: deps-test $(COVERAGE)/CMakeCache.txt
 	cmake --build $(COVERAGE) -j $(JOBS)
 	find $(COVERAGE) -name '*.gcda' -delete
-	cd $(COVERAGE) && ctest --output-on-failure -j $(JOBS)
+	-cd $(COVERAGE) && ctest --output-on-failure -j $(JOBS)
 	gcovr --root . --object-directory $(COVERAGE) --filter src/ --exclude src/datafile/portable/ -j $(JOBS) \
 	  --exclude-unreachable-branches --exclude-throw-branches --json-summary $(COVERAGE)/coverage.json
 	/usr/bin/python3 tools/coverage_table.py $(COVERAGE)/coverage.json

@@ -61,9 +61,12 @@ void tellOutOfMemory()
 // Made before every other object of the program: where not even this much
 // memory is left, the tables made before main could not be built, nor the
 // memory kept in which a failure is raised, and the program would abort.
-// It ends with the error box's line instead.
+// It ends with the error box's line instead. The stack is grown to the
+// depth the program may reach while that memory is still there: a stack
+// that cannot grow later, under a limit of memory, is a crash.
 struct RoomToStart {
     static constexpr std::size_t bytes = std::size_t{1} << 20;
+    static constexpr std::size_t stackBytes = std::size_t{512} << 10;
     RoomToStart()
     {
         void* room = std::malloc(bytes);
@@ -72,7 +75,16 @@ struct RoomToStart {
             std::_Exit(zyl::exitAborted);
         }
         std::free(room);
+        deepest = growStack();
     }
+    [[gnu::noinline]] static char growStack()
+    {
+        volatile char depth[stackBytes];
+        for (std::size_t i = 0; i < stackBytes; i += 4096)
+            depth[i] = 0;
+        return depth[0];
+    }
+    char deepest = 0;
 };
 __attribute__((init_priority(101))) const RoomToStart roomToStart;
 

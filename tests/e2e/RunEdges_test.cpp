@@ -161,6 +161,9 @@ TEST(RunEdges, UnderAnyMemoryLimitABatchVerbEndsWithAStatusOfItsOwn)
 {
     if (addressSanitizer)
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limits leave";
+#ifdef ZYL_COVERAGE
+    GTEST_SKIP() << "the coverage counts are written at exit by a writer that crashes without memory";
+#endif
     TempDir dir;
     copyDatafile(dir.path, "MIXED");
     std::string numbers, raster = "\x1B"

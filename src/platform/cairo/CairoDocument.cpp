@@ -345,6 +345,13 @@ const ZylVectorCalls calls = {page, polyline, defineCharacter, characters, pictu
 
 }  // namespace
 
+#ifdef ZYL_COVERAGE
+extern "C" void __gcov_dump();
+// The process that draws a document ends without what a coverage build
+// writes at exit: it writes this module's counts here first.
+extern "C" __attribute__((visibility("default"))) void zyl_dump_vector_coverage() { __gcov_dump(); }
+#endif
+
 extern "C" __attribute__((visibility("default"))) ZylVectorDocument*
 zyl_open_vector_document(int version, int format, const ZylVectorCalls** table, char* whyNot, std::size_t whyNotSize)
 {

@@ -19,6 +19,8 @@
 #include "platform/Failure.h"
 
 #ifdef ZYL_COVERAGE
+#include "platform/VectorModule.h"
+#include "platform/posix/BinaryModule.h"
 extern "C" void __gcov_dump();
 #endif
 
@@ -99,11 +101,15 @@ private:
 
 // The child ends without what the parent's copy of the process would do at
 // exit (its buffered output written twice, say); a coverage build writes
-// the child's counts first.
+// the child's counts first, the drawing module's among them.
 [[noreturn]] void endChild()
 {
 #ifdef ZYL_COVERAGE
     __gcov_dump();
+    std::string whyNot;
+    std::vector<std::string> missing;
+    if (void* dump = moduleEntryPoint(vectorModuleFile, "zyl_dump_vector_coverage", whyNot, missing))
+        reinterpret_cast<void (*)()>(dump)();
 #endif
     ::_exit(0);
 }
