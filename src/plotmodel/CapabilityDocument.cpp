@@ -164,9 +164,10 @@ std::vector<std::string> capabilityLines(int number, const std::string& legend, 
 namespace {
 
 const CapabilityFieldNote fieldNotes[] = {
-    {"n", "the values used: every number of the dataset (all of a CSV source's column, a datafile's dataset; a "
-          "frequency dataset's mid-points as often as their frequencies say)"},
-    {"missing", "cells of the CSV column that held no number (empty, NA, ...); 0 for a datafile"},
+    {"n", "the values used: every number of the dataset (all of a CSV source's column, not only the 2000 a "
+          "datafile keeps; a datafile's dataset; a frequency dataset's mid-points as often as their frequencies say)"},
+    {"missing", "cells of the CSV column that held no number (empty, NA, ...) and, with --subgroup-column, numbers "
+                "whose row has no subgroup; 0 for a datafile"},
     {"mean", "m = sum(x) / n"},
     {"sd_overall", "s = sqrt(sum((x - m)^2) / (n - 1)), by the corrected two-pass algorithm (Chan, Golub and "
                    "LeVeque 1983), so that no digits are lost to a large mean"},
@@ -179,8 +180,10 @@ const CapabilityFieldNote fieldNotes[] = {
      "sum(h_i s_i / c4(n_i)) / sum(h_i), h_i = c4(n_i)^2 / (1 - c4(n_i)^2), which is S-bar / c4(n) for equal sizes. "
      "Unequal sizes are weighted so (the minimum-variance weights of Minitab and qcc); subgroups of one value add "
      "nothing. d2(n) and d3(n) are the mean and sd of the range of n normal values, c4(n) = sqrt(2 / (n - 1)) "
-     "Gamma(n / 2) / Gamma((n - 1) / 2). `subgroup_size` is N of --subgroup (1 without), null for subgroups of "
-     "differing sizes; `value` is null for a frequency dataset, whose order says nothing of the process"},
+     "Gamma(n / 2) / Gamma((n - 1) / 2). With --subgroup-column NAME a new subgroup begins at every row whose "
+     "number in the CSV column NAME differs from the row before; that column itself has no capability. "
+     "`subgroup_size` is N of --subgroup (1 without), null for subgroups of differing sizes; `value` is null for a "
+     "frequency dataset, whose order says nothing of the process"},
     {"cp", "(USL - LSL) / (6 sw); null without both limits"},
     {"cpl, cpu", "(m - LSL) / (3 sw) and (USL - m) / (3 sw); null without that limit"},
     {"cpk", "the smaller of CPL and CPU, of the limits there are; never clamped (a Cpk of -0.105 is -0.105)"},

@@ -93,6 +93,25 @@ CapabilitySamples capabilitySamples(const Datafile& datafile)
     return samples;
 }
 
+CapabilitySamples capabilitySamples(const Datafile& datafile, CsvColumnValues& everyValue,
+                                    const std::array<std::uint64_t, datasetCount>& missing)
+{
+    CapabilitySamples samples = capabilitySamples(datafile);
+    for (int k = 1; k <= datasetCount; ++k) {
+        std::optional<CapabilitySample>& sample = samples[static_cast<std::size_t>(k)];
+        if (k == everyValue.subgroupColumn()) {
+            sample.reset();
+            continue;
+        }
+        if (!sample || !sample->measuredOrder)
+            continue;
+        sample->values = everyValue.take(k);
+        sample->subgroupSizes = everyValue.subgroupSizes(k);
+        sample->missing = missing[static_cast<std::size_t>(k - 1)] + everyValue.leftOut(k);
+    }
+    return samples;
+}
+
 CapabilityLimits capabilityLimits(const Datafile& lines, const PlotHeader& header)
 {
     const bool given = header.limitsGiven();
@@ -107,8 +126,11 @@ void addCapability(PlotStatistics& statistics, const CapabilitySamples& samples,
         const std::optional<CapabilitySample>& sample = samples[static_cast<std::size_t>(s.number)];
         if (!sample)
             continue;
-        CapabilityRequest request{
-            limits, {options.subgroup.value_or(1), {}}, options.within, options.confidence, sample->measuredOrder};
+        CapabilityRequest request{limits,
+                                  {options.subgroup.value_or(1), sample->subgroupSizes},
+                                  options.within,
+                                  options.confidence,
+                                  sample->measuredOrder};
         s.capability = capabilityAnalysis(sample->values, sample->missing, request);
         if (!options.requirements.empty())
             s.verdict = judgeCapability(*s.capability, options.requirements, options.minimumCount);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/CsvColumnValues.h"
 #include "datafile/Datafile.h"
 #include "plotmodel/CapabilityVerdict.h"
 #include "plotmodel/PlotStatistics.h"
@@ -46,7 +47,8 @@ void checkCapabilityOptions(const CapabilityOptions& options);
 struct CapabilitySample {
     std::vector<double> values;
     std::size_t missing = 0;
-    bool measuredOrder = true;  // false for the classes of a frequency dataset
+    bool measuredOrder = true;               // false for the classes of a frequency dataset
+    std::vector<std::size_t> subgroupSizes;  // from a subgroup column; else --subgroup decides
 };
 using CapabilitySamples = std::array<std::optional<CapabilitySample>, datasetCount + 1>;  // [1..5]
 
@@ -55,6 +57,13 @@ using CapabilitySamples = std::array<std::optional<CapabilitySample>, datasetCou
 // number as typed), a frequency one's mid-points repeated as often as their
 // frequencies say.
 CapabilitySamples capabilitySamples(const Datafile& datafile);
+
+// The same for a CSV source: every number of each raw column as the source
+// writes it, not only the datafile's 2000, with its missing cells (and
+// those left out for want of a subgroup) and the subgroups of the subgroup
+// column, which itself is no sample.
+CapabilitySamples capabilitySamples(const Datafile& datafile, CsvColumnValues& everyValue,
+                                    const std::array<std::uint64_t, datasetCount>& missing);
 
 // The limits of the analysis in data units, at double precision as the
 // header's lines give them: none when the plot has none.

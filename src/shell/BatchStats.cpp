@@ -62,12 +62,26 @@ const OptionGroup& figuresOptions()
 int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
                   std::ostream& err)
 {
-    const PreparedJob prepared = prepareAnalysisJob(machine, source, err);
+    // Every number of a CSV source for the capability analysis, beside the
+    // plot's datafile.
+    CsvColumnValues everyValue(request.capability.subgroupColumn);
+    PlotSource read = source;
+    const bool csv = isCsvSource(source.name);
+    if (csv)
+        read.everyValue = &everyValue;
+    const PreparedJob prepared = prepareAnalysisJob(machine, read, err);
     if (prepared.status != batchDone)
         return prepared.status;
     const AnalysisJob& job = *prepared.job;
+    everyValue.finish();
+    if (request.capability.subgroupColumn && !everyValue.subgroupColumn()) {
+        err << "zyl: --subgroup-column " << *request.capability.subgroupColumn << ": " << shownSourceName(source.name)
+            << " has no column of that name in its header\n";
+        return batchRefused;
+    }
     // The values in the order measured, before the plot's walk sorts them.
-    const CapabilitySamples samples = capabilitySamples(job.datafile);
+    const CapabilitySamples samples =
+        csv ? capabilitySamples(job.datafile, everyValue, job.csv.missing) : capabilitySamples(job.datafile);
     PlotRecords records;
     PlotInput input = plotInputOf(job);
     input.header.target = request.target;

@@ -83,6 +83,46 @@ TEST_F(CapabilityBatch, FiguresOfEveryValueAgreeWithR)
     expectR(capability({"--within", "mrmedian"})["sigma_within"]["value"], 0.330607966457, "mrmedian");
 }
 
+TEST_F(CapabilityBatch, ACsvSourceGivesEveryValueAndItsSubgroupColumn)
+{
+    // 2500 values: the row keeps a datafile's 2000, the analysis all, at
+    // the digits written (16777217.25 is no single).
+    std::string many = "x\n";
+    double sum = 0;
+    for (int i = 0; i < 2500; ++i) {
+        const double x = 16777217.25 + (i % 7);
+        many += std::to_string(i % 7 + 16777217) + ".25\n";
+        sum += x;
+    }
+    writeText(dir.path / "many.csv", many);
+    const auto r = runZyl(dir.path, {"stats", "many.csv", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json d = json::parse(r.out)["datasets"][0];
+    EXPECT_EQ(d["n"], 2000);
+    EXPECT_EQ(d["capability"]["n"], 2500);
+    EXPECT_DOUBLE_EQ(d["capability"]["mean"].get<double>(), sum / 2500);
+
+    // Lots 1, 1, 2, 2, 2, 1: width falls into runs of 2, 2 (its fifth cell
+    // missing) and 1, a row without its lot is left out and counted.
+    writeText(dir.path / "lots.csv", "lot,width\n1,1.5\n1,1.6\n2,1.4\n2,1.7\n2,NA\n1,1.8\n,1.9\n");
+    const auto lots = runZyl(dir.path, {"stats", "lots.csv", "--subgroup-column", "lot", "--json"});
+    ASSERT_EQ(lots.status, 0) << lots.err;
+    const json doc = json::parse(lots.out);
+    EXPECT_TRUE(doc["datasets"][0]["capability"].is_null());  // the lots themselves
+    const json& c = doc["datasets"][1]["capability"];
+    EXPECT_EQ(c["n"], 5);
+    EXPECT_EQ(c["missing"], 2);
+    EXPECT_EQ(c["sigma_within"]["method"], "pooled");
+    EXPECT_TRUE(c["sigma_within"]["subgroup_size"].is_null());
+    // sqrt((0.005 + 0.045) / 2) / c4(3), c4(3) = sqrt(pi) / 2.
+    EXPECT_NEAR(c["sigma_within"]["value"].get<double>(), std::sqrt(0.025) / (std::sqrt(std::acos(-1.0)) / 2), 1e-12);
+
+    const auto unknown = runZyl(dir.path, {"stats", "lots.csv", "--subgroup-column", "batch", "--json"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("--subgroup-column batch"), std::string::npos) << unknown.err;
+}
+
 TEST_F(CapabilityBatch, OneLimitGivesOnlyTheFiguresThatExist)
 {
     const json c = capability({"--usl", "NONE", "--target", "10.1", "--confidence", "99"});
