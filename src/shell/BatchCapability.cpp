@@ -82,7 +82,9 @@ CapabilitySamples capabilitySamples(const Datafile& datafile)
             const auto expanded = expandedSample(weightedSample(datafile, k));
             if (!expanded)
                 continue;
-            sample.values = *expanded;
+            // The mid-points are singles of the datafile, read as it writes them.
+            for (const double midPoint : *expanded)
+                sample.values.push_back(shortestDouble(static_cast<float>(midPoint)));
             sample.measuredOrder = false;
         } else {
             for (int i = 1; i <= d.count; ++i)

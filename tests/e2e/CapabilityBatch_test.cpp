@@ -117,6 +117,16 @@ TEST_F(CapabilityBatch, ACsvSourceGivesEveryValueAndItsSubgroupColumn)
     // sqrt((0.005 + 0.045) / 2) / c4(3), c4(3) = sqrt(pi) / 2.
     EXPECT_NEAR(c["sigma_within"]["value"].get<double>(), std::sqrt(0.025) / (std::sqrt(std::acos(-1.0)) / 2), 1e-12);
 
+    // Classes of a frequency dataset: their mid-points as written, as often as
+    // their frequencies say, and no sigma within (their order is no order).
+    writeText(dir.path / "classes.csv", "%F\n9.8\n5\n9.9\n11\n10\n16\n");
+    const auto classes = runZyl(dir.path, {"stats", "classes.csv", "--legend", "--json"});
+    ASSERT_EQ(classes.status, 0) << classes.err;
+    const json f = json::parse(classes.out)["datasets"][0]["capability"];
+    EXPECT_EQ(f["n"], 32);
+    EXPECT_NEAR(f["mean"].get<double>(), 317.9 / 32, 1e-14);
+    EXPECT_TRUE(f["sigma_within"]["value"].is_null());
+
     const auto unknown = runZyl(dir.path, {"stats", "lots.csv", "--subgroup-column", "batch", "--json"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
