@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "stats/ControlChartFactors.h"
 #include "stats/ProcessCapability.h"
 
 namespace zyl {
@@ -112,6 +113,20 @@ TEST(ControlChartConstants, AgreeWithTheIntegrals)
     EXPECT_EQ(d2Constant(1), 0);
     EXPECT_EQ(d2Constant(maxRangeSubgroup + 1), 0);
     EXPECT_EQ(c4Constant(1), 0);
+}
+
+// The printed tables (ASTM E2587, Montgomery appendix VI) give d2 to three
+// decimals for subgroups of 2 to 25, and d3 and c4 as below.
+TEST(ControlChartConstants, RoundToThePrintedTables)
+{
+    for (int n = 2; n <= 25; ++n)
+        EXPECT_NEAR(d2Constant(n), controlChartFactors(n)->d2, 5e-4) << n;
+    const double d3[] = {0.853, 0.888, 0.880, 0.864, 0.848, 0.833, 0.820, 0.808, 0.797};
+    const double c4[] = {0.7979, 0.8862, 0.9213, 0.9400, 0.9515, 0.9594, 0.9650, 0.9693, 0.9727};
+    for (int n = 2; n <= 10; ++n) {
+        EXPECT_NEAR(d3Constant(n), d3[n - 2], 5e-4) << n;
+        EXPECT_NEAR(c4Constant(n), c4[n - 2], 5e-5) << n;
+    }
 }
 
 TEST(SampleMoments, KeepTheDigitsOfALargeMean)
