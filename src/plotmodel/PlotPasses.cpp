@@ -41,8 +41,7 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
             const DatasetLine line = fitDataset(datafile, k, points, figures.input.header.scaleType,
                                                 figures.input.c4Correction, figures.sigmaScale());
             fit = line.fit;
-            if (line.estimates)
-                drawn.estimates = line.estimates;
+            drawn.estimates = line.estimates;
         }
         const bool lineInside = fit.fitted && lineInsideScale(figures, fit);
         steps.beginDataset(k, PlotPass::first, {fit, lineInside});
