@@ -201,7 +201,8 @@ const OptionGroup& analysisOptions()
                 "--subgroup", "N", "the values in consecutive subgroups of N",
                 [](CommandLine& cl, const std::string& v) { cl.analysis.capability.subgroup = parseSubgroupSize(v); }),
             valueOption("--subgroup-column", "NAME",
-                        "the subgroup of each value from column NAME of a comma-separated SOURCE",
+                        "the subgroups from column NAME of a comma-separated SOURCE: a new one where its number "
+                        "changes",
                         [](CommandLine& cl, const std::string& v) { cl.analysis.capability.subgroupColumn = v; }),
             choiceOption(
                 "--within", withinMethodNames, "how sigma within is estimated",
@@ -210,7 +211,8 @@ const OptionGroup& analysisOptions()
                 "--confidence", confidenceLevels, "the level of the intervals",
                 [](CommandLine& cl, const std::string& v) { cl.analysis.capability.confidence = std::stoi(v); }),
             valueOption("--require", "FIGURE>=VALUE",
-                        "a requirement each dataset must meet (status 3 otherwise); repeatable",
+                        "a figure of the capability object against a number (>=, >, <=, <), e.g. cpk_lower>=1.33, "
+                        "that each dataset must meet (status 3 otherwise); repeatable",
                         [](CommandLine& cl, const std::string& v) {
                             cl.analysis.capability.requirements.push_back(parseRequirementOption(v));
                         }),
