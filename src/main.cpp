@@ -58,6 +58,8 @@ void tellOutOfMemory()
                  zyl::failureText(zyl::FailureCode::OutOfMemory));
 }
 
+// A browser tab grows its memory as it is needed and sets no limit on it.
+#ifndef __EMSCRIPTEN__
 // Made before every other object of the program: where not even this much
 // memory is left, the tables made before main could not be built, nor the
 // memory kept in which a failure is raised, and the program would abort.
@@ -87,6 +89,7 @@ struct RoomToStart {
     char deepest = 0;
 };
 __attribute__((init_priority(101))) const RoomToStart roomToStart;
+#endif
 
 // What a front-end puts beside the screen: the keyboard, the tones and the
 // clock, for as long as the run lasts.
