@@ -23,6 +23,7 @@ PROGRAM_PACKAGES := \
   libvterm-dev \
   lintian \
   make \
+  nettle-dev \
   nlohmann-json3-dev \
   pkg-config \
   scdoc \

@@ -13,6 +13,7 @@
 #include "plotmodel/CapabilityVerdict.h"
 #include "plotmodel/PlotFigures.h"
 #include "stats/CapabilityExtras.h"
+#include "stats/ControlChart.h"
 #include "stats/DatasetComparison.h"
 #include "stats/NormalityTests.h"
 #include "stats/ProcessCapability.h"
@@ -44,6 +45,7 @@ struct DatasetStatistics {
     // caller adds them (shell/BatchCapability.h).
     std::optional<CapabilityAnalysis> capability;
     std::optional<Judgement> verdict;
+    std::optional<ControlChart> control;  // of the values in the order measured
 };
 
 struct ComparisonStatistics {

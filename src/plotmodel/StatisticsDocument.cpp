@@ -7,6 +7,7 @@
 #include "datafile/NumberForm.h"
 #include "datafile/TextEncoding.h"
 #include "plotmodel/CapabilityDocument.h"
+#include "plotmodel/ControlChartDocument.h"
 
 namespace zyl {
 
@@ -211,6 +212,8 @@ std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics&
         json dataset = json::object();
         for (const auto& [name, value] : datasetFields(s))
             dataset[name] = value;
+        // Not among the fields of the rows: the chart's lists have no columns.
+        dataset["control"] = s.control ? controlObject(*s.control) : json(nullptr);
         datasets.push_back(dataset);
     }
     document["datasets"] = datasets;

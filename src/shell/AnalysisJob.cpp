@@ -220,6 +220,9 @@ const OptionGroup& analysisOptions()
                         [](CommandLine& cl, const std::string& v) {
                             cl.analysis.capability.minimumCount = parseMinimumCount(v);
                         }),
+            valueOption(
+                "--rules", "1,2,5", "the tests for special causes of the control chart (default 1 to 8)",
+                [](CommandLine& cl, const std::string& v) { cl.analysis.capability.rules = parseRulesOption(v); }),
         }};
     return group;
 }

@@ -1,5 +1,6 @@
 #include "shell/BatchCapability.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -27,6 +28,19 @@ std::optional<double> limitOf(const std::string& line, const std::optional<float
     return doubleInRange(line).value_or(*given);
 }
 
+// Consecutive subgroups of `every` values, the last one shorter when they
+// do not divide n, and left out when it would hold one value among larger
+// ones.
+std::vector<std::size_t> chartSubgroups(std::size_t n, std::size_t every)
+{
+    if (every <= 1)
+        return {};
+    std::vector<std::size_t> sizes(n / every, every);
+    if (n % every > 1)
+        sizes.push_back(n % every);
+    return sizes;
+}
+
 }  // namespace
 
 std::size_t parseSubgroupSize(const std::string& text)
@@ -49,6 +63,24 @@ std::size_t parseMinimumCount(const std::string& text)
     if (const auto n = count(text, 0))
         return *n;
     throw std::invalid_argument("--min-n must be a whole number, not \"" + text + "\"");
+}
+
+std::vector<int> parseRulesOption(const std::string& text)
+{
+    std::vector<int> rules;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        if (item.size() != 1 || item[0] < '1' || item[0] > '8')
+            throw std::invalid_argument("--rules takes tests 1 to 8 separated by commas, as 1,2,5, not \"" + text +
+                                        "\"");
+        rules.push_back(item[0] - '0');
+        start = comma + 1;
+    }
+    std::sort(rules.begin(), rules.end());
+    rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
+    return rules;
 }
 
 void checkCapabilityOptions(const CapabilityOptions& options)
@@ -134,6 +166,9 @@ void addCapability(PlotStatistics& statistics, const CapabilitySamples& samples,
                                   options.confidence,
                                   sample->measuredOrder};
         s.capability = capabilityAnalysis(sample->values, sample->missing, request);
+        if (sample->measuredOrder)
+            s.control = controlChart(
+                sample->values, chartSubgroups(sample->values.size(), options.subgroup.value_or(1)), options.rules);
         if (!options.requirements.empty())
             s.verdict = judgeCapability(*s.capability, options.requirements, options.minimumCount);
     }

@@ -15,6 +15,7 @@
 #include "datafile/Datafile.h"
 #include "plotmodel/CapabilityVerdict.h"
 #include "plotmodel/PlotStatistics.h"
+#include "stats/ControlChart.h"
 #include "stats/PlotHeader.h"
 #include "stats/ProcessCapability.h"
 
@@ -25,12 +26,13 @@ inline constexpr std::string_view confidenceLevels[] = {"90", "95", "99"};
 
 // What the command line asks of the analysis.
 struct CapabilityOptions {
-    std::optional<std::size_t> subgroup;              // --subgroup N: consecutive values in subgroups of N
-    std::optional<std::string> subgroupColumn;        // --subgroup-column NAME of a CSV source
-    std::optional<WithinMethod> within;               // --within METHOD
-    int confidence = 95;                              // --confidence 90|95|99
-    std::vector<CapabilityRequirement> requirements;  // --require, in order
-    std::size_t minimumCount = defaultMinimumCount;   // --min-n
+    std::optional<std::size_t> subgroup;                // --subgroup N: consecutive values in subgroups of N
+    std::optional<std::string> subgroupColumn;          // --subgroup-column NAME of a CSV source
+    std::optional<WithinMethod> within;                 // --within METHOD
+    int confidence = 95;                                // --confidence 90|95|99
+    std::vector<CapabilityRequirement> requirements;    // --require, in order
+    std::size_t minimumCount = defaultMinimumCount;     // --min-n
+    std::vector<int> rules = {1, 2, 3, 4, 5, 6, 7, 8};  // --rules: the tests of the control chart
 };
 
 // The option values as the command line reads them; std::invalid_argument
@@ -38,6 +40,8 @@ struct CapabilityOptions {
 std::size_t parseSubgroupSize(const std::string& text);
 CapabilityRequirement parseRequirementOption(const std::string& text);
 std::size_t parseMinimumCount(const std::string& text);
+// "1,2,5": tests 1 to 8, each once, in any order (kept ascending).
+std::vector<int> parseRulesOption(const std::string& text);
 
 // Refuses options that do not go together (a method for single values
 // with subgroups, or the other way round).
@@ -70,7 +74,10 @@ CapabilitySamples capabilitySamples(const Datafile& datafile, CsvColumnValues& e
 CapabilityLimits capabilityLimits(const Datafile& lines, const PlotHeader& header);
 
 // Adds the analysis (and, with requirements, the verdict) to every dataset
-// of the statistics that has a sample.
+// of the statistics that has a sample, and the control chart of its values
+// in the order measured (none for a frequency dataset, whose order says
+// nothing of the process). A last subgroup of one value, which has no
+// spread, is left off the chart.
 void addCapability(PlotStatistics& statistics, const CapabilitySamples& samples, const CapabilityLimits& limits,
                    const CapabilityOptions& options);
 
