@@ -167,8 +167,11 @@ void addCapability(PlotStatistics& statistics, const CapabilitySamples& samples,
                                   sample->measuredOrder};
         s.capability = capabilityAnalysis(sample->values, sample->missing, request);
         if (sample->measuredOrder)
-            s.control = controlChart(
-                sample->values, chartSubgroups(sample->values.size(), options.subgroup.value_or(1)), options.rules);
+            s.control = controlChart(sample->values,
+                                     sample->subgroupSizes.empty()
+                                         ? chartSubgroups(sample->values.size(), options.subgroup.value_or(1))
+                                         : sample->subgroupSizes,
+                                     options.rules);
         if (!options.requirements.empty())
             s.verdict = judgeCapability(*s.capability, options.requirements, options.minimumCount);
     }
