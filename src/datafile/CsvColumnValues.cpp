@@ -1,39 +1,51 @@
 #include "datafile/CsvColumnValues.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace zyl {
 
 namespace {
-constexpr std::size_t blockSize = std::size_t{1} << 16;
-}
+// Past a megabyte, 64 MiB and a page: above the largest size a C library
+// keeps in its heap (glibc's threshold, also as the program sets it).
+constexpr std::size_t smallColumn = (std::size_t{1} << 20) / sizeof(double);
+constexpr std::size_t mappedColumn = ((std::size_t{64} << 20) + 4096) / sizeof(double);
+}  // namespace
 
-void CsvColumnValues::Blocks::push(double value)
-{
-    if (size_ % blockSize == 0)
-        // Left uninitialised, as each number is written before it is read
-        // (new double[] rather than make_unique_for_overwrite, which the
-        // browser build's library lacks).
-        blocks_.push_back(std::unique_ptr<double[]>(new double[blockSize]));
-    blocks_.back()[size_ % blockSize] = value;
-    ++size_;
-}
+NumberColumn::NumberColumn(NumberColumn&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0))
+{}
 
-std::vector<double> CsvColumnValues::Blocks::take()
+NumberColumn& NumberColumn::operator=(NumberColumn&& other) noexcept
 {
-    // The vector's pages are touched only as they are filled, and each block
-    // goes once copied.
-    std::vector<double> all;
-    all.reserve(size_);
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        const std::size_t count = std::min(blockSize, size_ - b * blockSize);
-        all.insert(all.end(), blocks_[b].get(), blocks_[b].get() + count);
-        blocks_[b].reset();
+    if (this != &other) {
+        std::free(data_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
     }
-    blocks_.clear();
-    size_ = 0;
-    return all;
+    return *this;
+}
+
+NumberColumn::~NumberColumn() { std::free(data_); }
+
+void NumberColumn::push(double value)
+{
+    if (size_ == capacity_) {
+        const std::size_t grown = capacity_ == 0             ? 1024
+                                  : capacity_ < smallColumn  ? 2 * capacity_
+                                  : capacity_ < mappedColumn ? mappedColumn
+                                                             : 2 * capacity_;
+        void* moved = std::realloc(data_, grown * sizeof(double));
+        if (!moved)
+            throw std::bad_alloc();
+        data_ = static_cast<double*>(moved);
+        capacity_ = grown;
+    }
+    data_[size_++] = value;
 }
 
 CsvColumnValues::CsvColumnValues(std::optional<std::string> subgroupColumn) : subgroupName_(std::move(subgroupColumn))
@@ -84,6 +96,6 @@ void CsvColumnValues::endRow()
     rowId_.reset();
 }
 
-std::vector<double> CsvColumnValues::take(int column) { return values_[static_cast<std::size_t>(column - 1)].take(); }
+NumberColumn CsvColumnValues::take(int column) { return std::move(values_[static_cast<std::size_t>(column - 1)]); }
 
 }  // namespace zyl

@@ -1,9 +1,8 @@
 #pragma once
 // Every number of each column of a CSV source, in the order of the rows and
 // at double precision, for the figures that read all of them (the
-// capability analysis) while the plot's datafile keeps its 2000. A column
-// grows in blocks and is handed over as one vector made block by block, so
-// that it never stands in memory twice: 8 bytes a number, and a block.
+// capability analysis) while the plot's datafile keeps its 2000: 8 bytes a
+// number, the column never twice in memory.
 //
 // With a subgroup column named (its legend in the header), the numbers of
 // each other column fall into subgroups: a new one begins at every row
@@ -13,14 +12,38 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "datafile/CsvSource.h"
 
 namespace zyl {
+
+// The numbers of one column in one block of memory. Past a megabyte the
+// block is made as large as the C library maps on its own (64 MiB, its
+// pages untouched until written), so that std::realloc moves its pages
+// instead of copying them as it grows: the column never stands in memory
+// twice, as it would while a vector grows or a heap keeps what was freed.
+class NumberColumn {
+public:
+    NumberColumn() = default;
+    NumberColumn(NumberColumn&& other) noexcept;
+    NumberColumn& operator=(NumberColumn&& other) noexcept;
+    NumberColumn(const NumberColumn&) = delete;
+    NumberColumn& operator=(const NumberColumn&) = delete;
+    ~NumberColumn();
+
+    // std::bad_alloc when the memory runs out.
+    void push(double value);
+    std::span<const double> numbers() const { return {data_, size_}; }
+
+private:
+    double* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
 
 class CsvColumnValues : public CsvValueSink {
 public:
@@ -35,7 +58,7 @@ public:
     // has no column of that legend.
     int subgroupColumn() const { return subgroupColumn_; }
     // Every number of the column kept, in order; once.
-    std::vector<double> take(int column);
+    NumberColumn take(int column);
     // The sizes of its consecutive subgroups; empty without a subgroup column.
     const std::vector<std::size_t>& subgroupSizes(int column) const { return of(sizes_, column); }
     // Its numbers left out for want of a subgroup.
@@ -45,15 +68,6 @@ private:
     struct Cell {
         int column;
         double value;
-    };
-    class Blocks {
-    public:
-        void push(double value);
-        std::vector<double> take();
-
-    private:
-        std::vector<std::unique_ptr<double[]>> blocks_;
-        std::size_t size_ = 0;
     };
 
     template <typename T>
@@ -65,7 +79,7 @@ private:
 
     std::optional<std::string> subgroupName_;
     int subgroupColumn_ = 0;
-    std::array<Blocks, datasetCount> values_;
+    std::array<NumberColumn, datasetCount> values_;
     std::array<std::vector<std::size_t>, datasetCount> sizes_;
     std::array<std::optional<double>, datasetCount> lastId_;
     std::array<std::uint64_t, datasetCount> leftOut_{};

@@ -116,11 +116,11 @@ CapabilitySamples capabilitySamples(const Datafile& datafile)
                 continue;
             // The mid-points are singles of the datafile, read as it writes them.
             for (const double midPoint : *expanded)
-                sample.values.push_back(shortestDouble(static_cast<float>(midPoint)));
+                sample.values.push(shortestDouble(static_cast<float>(midPoint)));
             sample.measuredOrder = false;
         } else {
             for (int i = 1; i <= d.count; ++i)
-                sample.values.push_back(shortestDouble(d.value(i)));
+                sample.values.push(shortestDouble(d.value(i)));
         }
         samples[static_cast<std::size_t>(k)] = std::move(sample);
     }
@@ -165,13 +165,14 @@ void addCapability(PlotStatistics& statistics, const CapabilitySamples& samples,
                                   options.within,
                                   options.confidence,
                                   sample->measuredOrder};
-        s.capability = capabilityAnalysis(sample->values, sample->missing, request);
+        const std::span<const double> values = sample->values.numbers();
+        s.capability = capabilityAnalysis(values, sample->missing, request);
         if (sample->measuredOrder)
-            s.control = controlChart(sample->values,
-                                     sample->subgroupSizes.empty()
-                                         ? chartSubgroups(sample->values.size(), options.subgroup.value_or(1))
-                                         : sample->subgroupSizes,
-                                     options.rules);
+            s.control =
+                controlChart(values,
+                             sample->subgroupSizes.empty() ? chartSubgroups(values.size(), options.subgroup.value_or(1))
+                                                           : sample->subgroupSizes,
+                             options.rules);
         if (!options.requirements.empty())
             s.verdict = judgeCapability(*s.capability, options.requirements, options.minimumCount);
     }

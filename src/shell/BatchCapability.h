@@ -49,7 +49,7 @@ void checkCapabilityOptions(const CapabilityOptions& options);
 
 // The values of one dataset as the analysis reads them.
 struct CapabilitySample {
-    std::vector<double> values;
+    NumberColumn values;
     std::size_t missing = 0;
     bool measuredOrder = true;               // false for the classes of a frequency dataset
     std::vector<std::size_t> subgroupSizes;  // from a subgroup column; else --subgroup decides
