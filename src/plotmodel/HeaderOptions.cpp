@@ -16,7 +16,7 @@ namespace {
 enum class Kind { text, limit, number, digit, scaleType };
 
 struct Option {
-    const char* name;
+    std::string_view name;
     const std::optional<std::string>* value;
     int line;
     Kind kind;
@@ -50,9 +50,9 @@ bool isNumber(const std::string& text)
 // A blank limit or scale line is what a new datafile holds.
 bool blank(const std::string& text) { return trim(text).empty(); }
 
-std::optional<std::string> refusalOf(const char* name, const std::string& value, int width, Kind kind)
+std::optional<std::string> refusalOf(std::string_view name, const std::string& value, int width, Kind kind)
 {
-    const std::string option = std::string("--") + name;
+    const std::string option(name);
     if (!typable(value))
         return option + " takes the characters a form field takes: no tilde, no control or non-ASCII character";
     if (static_cast<int>(value.size()) > width)
@@ -86,7 +86,7 @@ HeaderLines applyHeaderOptions(const HeaderOptions& options, const DescriptionLi
 {
     HeaderLines result{lines, std::nullopt};
     if (options.description.size() > 2) {
-        result.refusal = "--description takes up to two lines";
+        result.refusal = std::string(headerOption::description) + " takes up to two lines";
         return result;
     }
     std::optional<std::string> first, second;
@@ -95,17 +95,17 @@ HeaderLines applyHeaderOptions(const HeaderOptions& options, const DescriptionLi
     if (options.description.size() > 1)
         second = options.description[1];
     const Option all[] = {
-        {"title", &options.title, line::title, Kind::text},
-        {"description", &first, line::description1, Kind::text},
-        {"description", &second, line::description2, Kind::text},
-        {"heading", &options.heading, line::scaleHeading, Kind::text},
-        {"user", &options.user, line::userId, Kind::text},
-        {"lsl", &options.lsl, line::lsl, Kind::limit},
-        {"usl", &options.usl, line::usl, Kind::limit},
-        {"min", &options.minimum, line::scaleMin, Kind::number},
-        {"max", &options.maximum, line::scaleMax, Kind::number},
-        {"decimals", &options.decimals, line::scaleDecimals, Kind::digit},
-        {"scale", &options.scale, line::scaleType, Kind::scaleType},
+        {headerOption::title, &options.title, line::title, Kind::text},
+        {headerOption::description, &first, line::description1, Kind::text},
+        {headerOption::description, &second, line::description2, Kind::text},
+        {headerOption::heading, &options.heading, line::scaleHeading, Kind::text},
+        {headerOption::user, &options.user, line::userId, Kind::text},
+        {headerOption::lsl, &options.lsl, line::lsl, Kind::limit},
+        {headerOption::usl, &options.usl, line::usl, Kind::limit},
+        {headerOption::minimum, &options.minimum, line::scaleMin, Kind::number},
+        {headerOption::maximum, &options.maximum, line::scaleMax, Kind::number},
+        {headerOption::decimals, &options.decimals, line::scaleDecimals, Kind::digit},
+        {headerOption::scale, &options.scale, line::scaleType, Kind::scaleType},
     };
     for (const Option& option : all)
         if (*option.value)

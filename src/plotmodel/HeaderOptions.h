@@ -5,11 +5,20 @@
 // limits and the scale run afterwards with the plot's own (ScaleChecks.h).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datafile/Datafile.h"
 
 namespace zyl {
+
+// The options of the header as the command line spells them: its option
+// group declares them with these names, and the refusals below name them.
+namespace headerOption {
+inline constexpr std::string_view title = "--title", description = "--description", heading = "--heading",
+                                  user = "--user", lsl = "--lsl", usl = "--usl", minimum = "--min", maximum = "--max",
+                                  decimals = "--decimals", scale = "--scale";
+}  // namespace headerOption
 
 struct HeaderOptions {
     std::optional<std::string> title;
