@@ -95,6 +95,7 @@ void GraphicsScreen::setMode(int height)
     strokeColour_ = 15;
     strokeScale_ = 4;
     strokeAngle_ = 0;
+    texts_.clear();
     blankRevision_ = ++revision_;
 }
 
@@ -102,7 +103,13 @@ void GraphicsScreen::clear()
 {
     if (revision_ != blankRevision_)
         std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    texts_.clear();
     blankRevision_ = ++revision_;
+}
+
+void GraphicsScreen::noteText(std::string_view text, int colour)
+{
+    texts_.push_back({roundPixel(curX_), roundPixel(curY_), std::string(text), colour & 15});
 }
 
 void GraphicsScreen::setWindow(double x1, double y1, double x2, double y2)
@@ -241,6 +248,7 @@ void GraphicsScreen::fillBox(double x1, double y1, double x2, double y2, int col
         const auto row = pixels_.begin() + py * screenWidth;
         std::fill(row + r.x1, row + r.x2 + 1, colourIndex(colour));
     }
+    std::erase_if(texts_, [&](const DrawnText& t) { return t.x >= r.x1 && t.x <= r.x2 && t.y >= r.y1 && t.y <= r.y2; });
     setCurrent(bx, by);
     ++revision_;
 }

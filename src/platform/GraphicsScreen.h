@@ -7,6 +7,7 @@
 // from which the stroke language and relative moves continue.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,15 @@ extern const std::array<Rgb, 16> egaPalette;
 struct Sprite {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;  // row by row, palette indices
+};
+
+// Text drawn in the stroke font, as noted where it starts (pixels of the
+// current position before its first glyph).
+struct DrawnText {
+    int x = 0, y = 0;
+    std::string text;  // CP437
+    int colour = 15;
+    bool operator==(const DrawnText&) const = default;
 };
 
 class GraphicsScreen {
@@ -71,6 +81,13 @@ public:
     // A CP437 character at text row and column (1-based), in fg on bg.
     void drawChar(int row, int col, std::uint8_t code, int fg, int bg);
 
+    // Notes text about to be drawn in the stroke font from the current
+    // position, so that a front-end that cannot show thin strokes can show
+    // it as characters. Clearing the screen forgets it, and so does a box
+    // filled over where it starts.
+    void noteText(std::string_view text, int colour);
+    const std::vector<DrawnText>& texts() const { return texts_; }
+
     // Logical coordinates to screen pixels under the current window: the
     // window maps x1..x2 onto pixel columns 0..639 and y2..y1 onto rows
     // 0..height-1; the result is rounded to the nearest pixel, halves to even,
@@ -98,6 +115,7 @@ private:
     int strokeScale_ = 4;
     int strokeAngle_ = 0;
     std::uint64_t revision_ = 0;
+    std::vector<DrawnText> texts_;
     // The revision at which every pixel was last set to 0: the start clears
     // the screen when making it, when setting the mode and before the title,
     // and only the first of those needs to touch the 307,200 pixels again.

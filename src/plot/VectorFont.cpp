@@ -18,7 +18,14 @@ void drawText(GraphicsScreen& screen, const GlyphTable& glyphs, std::string_view
     screen.pset(x, y, 0);
     screen.strokes("S" + strokeNumber(scale) + "C" + strokeNumber(colour) + "TA" + strokeNumber(angle));
     const std::string advance = "br" + strokeNumber(advanceRight) + "bd" + strokeNumber(advanceDown);
+    // Text along the line is noted whole; turned or stepping down, each
+    // character where it stands.
+    const bool along = angle == 0 && advanceDown == 0;
+    if (along)
+        screen.noteText(text, colour);
     for (const char c : text) {
+        if (!along)
+            screen.noteText(std::string_view(&c, 1), colour);
         screen.strokes(glyphStrokesOf(glyphs, static_cast<unsigned char>(c)));
         screen.strokes(advance);
     }

@@ -8,35 +8,36 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
-#include "platform/Keys.h"
+#include "platform/Cp437.h"
 #include "platform/ProgramEnd.h"
 #include "platform/WallClock.h"
-#include "platform/terminal/TerminalKeys.h"
+#include "platform/terminal/TerminalCharacters.h"
 #include "platform/terminal/TerminalQuery.h"
 
 namespace zyl {
 
 namespace {
 
-// Escape alone is told from the start of a sequence by this many ms of quiet.
-constexpr int escapeDelayMs = 25;
 // How long the terminal has to answer what it can show.
 constexpr int answerTimeoutMs = 1000;
 constexpr char kittyDeleteImages[] = "\033_Ga=d\033\\";
+// Pasted text comes marked, so that it arrives as typed characters.
+constexpr char bracketedPasteOn[] = "\033[?2004h";
+constexpr char bracketedPasteOff[] = "\033[?2004l";
 // The text screen's rows: the least the terminal must have, whatever is shown.
 constexpr int textRows = 25;
-
-// The screen's colour as curses numbers it (the ANSI order).
-int cursesColour(int colour)
-{
-    static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return ansi[colour & 7] + (colour & 8);
-}
+// Keys that are the front-end's own.
+constexpr char redrawKey[] = "\x0c";   // Ctrl+L
+constexpr char suspendKey[] = "\x1a";  // Ctrl+Z
+// At most what flush() drops from the terminal in one go.
+constexpr int mostReadsDropped = 64;
 
 void writeAll(const std::string& bytes)
 {
@@ -59,10 +60,15 @@ std::string capability(const char* name)
     return value && value != reinterpret_cast<const char*>(-1) ? value : "";
 }
 
-bool utf8Characters()
+TerminalCharset localeCharset()
 {
     const char* codeset = nl_langinfo(CODESET);
-    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    const std::string_view name = codeset ? codeset : "";
+    if (name == "UTF-8" || name == "utf8")
+        return TerminalCharset::Utf8;
+    if (name == "ISO-8859-1" || name == "ISO-8859-15")
+        return TerminalCharset::Latin1;
+    return TerminalCharset::Ascii;
 }
 
 std::optional<winsize> terminalSize()
@@ -80,21 +86,58 @@ std::optional<CellSize> cellOf(const winsize& size)
     return CellSize{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
 
+// The words of the "too small" notice, as many of them as the width allows
+// on as many lines as there are.
+std::vector<std::string> tooSmallLines(int columns, int rows)
+{
+    const std::string size = std::to_string(TextScreen::columns) + " x " + std::to_string(textRows);
+    const std::string texts[] = {
+        "Velmaris needs a terminal of " + size + "; this one is " + std::to_string(columns) + " x " +
+            std::to_string(rows),
+        "Velmaris needs " + size,
+        "needs " + size,
+        std::to_string(TextScreen::columns) + "x" + std::to_string(textRows),
+    };
+    for (const std::string& text : texts) {
+        std::vector<std::string> lines;
+        std::string line;
+        bool fits = true;
+        for (std::size_t at = 0; at < text.size() && fits;) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            const std::string word = text.substr(at, end - at);
+            at = end + 1;
+            if (static_cast<int>(word.size()) > columns)
+                fits = false;
+            else if (line.empty())
+                line = word;
+            else if (static_cast<int>(line.size() + 1 + word.size()) <= columns)
+                line += " " + word;
+            else {
+                lines.push_back(line);
+                line = word;
+            }
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        if (fits && static_cast<int>(lines.size()) <= rows)
+            return lines;
+    }
+    return {texts[3].substr(0, static_cast<std::size_t>(std::max(columns, 0)))};
+}
+
 }  // namespace
 
-TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<TerminalGuard> guard, GraphicsProtocol protocol, CellSize cell,
-                                   std::optional<CellSize> largestImage)
-    : guard_(std::move(guard)), protocol_(protocol), cell_(cell), largestImage_(largestImage)
-{}
+TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<TerminalGuard> guard) : guard_(std::move(guard)) {}
 
-bool TerminalFrontEnd::start(std::string& whyNot)
+bool TerminalFrontEnd::start(std::optional<GraphicsProtocol> asked, std::string& whyNot)
 {
-    // Curses draws the box characters as UTF-8; a terminal set to the C
-    // locale is almost always UTF-8 all the same, and Debian always has C.UTF-8.
+    // The locale's characters, as mc and vim take them: UTF-8, Latin-1 or ASCII.
     savedLocale_ = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "");
-    if (!utf8Characters())
-        std::setlocale(LC_CTYPE, "C.UTF-8");
+    charset_ = localeCharset();
+    input_ = TerminalInput(charset_);
+
+    // Refused before anything is sent to it.
     const char* term = std::getenv("TERM");
     const std::string termName = std::string("\"") + (term ? term : "") + "\" (TERM)";
     curses_ = newterm(nullptr, stdout, stdin);
@@ -111,14 +154,38 @@ bool TerminalFrontEnd::start(std::string& whyNot)
         curses_ = nullptr;
         return false;
     }
+
+    // A terminal in another character set is sent nothing it answers: its
+    // answers are no use where its images are not.
+    const TerminalEnvironment environment = currentTerminalEnvironment();
+    TerminalAnswers answers;
+    const bool utf8 = charset_ == TerminalCharset::Utf8;
+    if (utf8 && (asked ? *asked != GraphicsProtocol::Symbols : needsAnswers(environment)))
+        answers = askTerminal(STDIN_FILENO, STDOUT_FILENO, cellSizeQuery, answerTimeoutMs);
+    protocol_ = asked.value_or(chooseProtocol(environment, answers));
+    if (protocol_ == GraphicsProtocol::Sixel && !answers.sixel) {
+        protocol_ = GraphicsProtocol::Symbols;
+        notice_ = "Velmaris: the terminal did not say it draws sixel images; graphics are shown as symbols";
+    }
+    if (protocol_ == GraphicsProtocol::Sixel) {
+        const TerminalAnswers sixel = askTerminal(STDIN_FILENO, STDOUT_FILENO, largestSixelQuery, answerTimeoutMs);
+        answers.largestSixel = sixel.largestSixel;
+        answers.received += sixel.received;
+    }
+    // Keys typed while the terminal was asked come first; its answers are dropped there.
+    input_.feed(answers.received);
+    lastInputMs_ = milliseconds();
+    cell_ = answers.cell.value_or(CellSize{});
+    if (const auto size = terminalSize())
+        cell_ = cellOf(*size).value_or(cell_);
+    largestImage_ = answers.largestSixel;
+
     // Raw: Ctrl+C and Ctrl+Z are keys of the program, as in the window.
     raw();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    nodelay(stdscr, TRUE);
-    set_escdelay(escapeDelayMs);
     curs_set(0);
     colours_ = has_colors();
     if (colours_) {
@@ -132,11 +199,14 @@ bool TerminalFrontEnd::start(std::string& whyNot)
                 if (fg != 0 || bg != 0)
                     init_pair(static_cast<short>(fg * colours + bg), static_cast<short>(fg), static_cast<short>(bg));
     }
-    picture_ = std::make_unique<TerminalPicture>(protocol_, brightColours_ ? 16 : 8);
-    std::string reset = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    picture_ = std::make_unique<TerminalPicture>(protocol_, brightColours_ ? 16 : 8, !utf8);
+    std::string reset =
+        bracketedPasteOff + capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
     if (protocol_ == GraphicsProtocol::Kitty)
         reset = kittyDeleteImages + reset;
     guard_->setResetSequence(reset);
+    startSequence_ = capability("smcup") + capability("smkx") + bracketedPasteOn;
+    writeAll(bracketedPasteOn);
     shownCells_.assign(TextScreen::columns * TextScreen::maxRows, Cell{});
     return true;
 }
@@ -144,6 +214,7 @@ bool TerminalFrontEnd::start(std::string& whyNot)
 TerminalFrontEnd::~TerminalFrontEnd()
 {
     if (curses_) {
+        writeAll(bracketedPasteOff);
         if (protocol_ == GraphicsProtocol::Kitty)
             writeAll(kittyDeleteImages);
         curs_set(1);
@@ -156,10 +227,14 @@ TerminalFrontEnd::~TerminalFrontEnd()
 
 void TerminalFrontEnd::dropTypedAhead()
 {
-    KeyBuffer dropped;
-    do
-        dropped.clear();
-    while (takeKeys(dropped));
+    // What was typed ahead, in the decoder and in the terminal alike.
+    for (int reads = 0;; ++reads) {
+        while (!input_.next().empty()) {
+        }
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (reads == mostReadsDropped || ::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN) || !readInput())
+            return;
+    }
 }
 
 void TerminalFrontEnd::startTone(int, double)
@@ -173,61 +248,68 @@ void TerminalFrontEnd::startTone(int, double)
 
 double TerminalFrontEnd::milliseconds() { return steadySeconds() * 1000; }
 
+bool TerminalFrontEnd::readInput()
+{
+    char bytes[4096];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (got > 0) {
+            input_.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+            lastInputMs_ = milliseconds();
+            return true;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got < 0 && errno == EAGAIN;
+    }
+}
+
 void TerminalFrontEnd::pump(KeyBuffer& keys, int waitMs)
 {
-    // Keys curses holds already come first, without waiting for more. While
-    // the buffer is full the terminal is not read: what is typed or pasted
+    // Keys decoded already come first, without waiting for more. While the
+    // buffer is full the terminal is not read: what is typed or pasted
     // meanwhile waits there instead of being lost.
-    // Room for two: Escape and the key after it may both be keys.
-    if (keys.hasRoom(2) && takeKeys(keys))
+    if (takeKeys(keys))
         waitMs = 0;
-    pollfd fds[2] = {{keys.hasRoom(2) ? STDIN_FILENO : -1, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
+    // Bytes that wait for more are taken as they stand after a quiet moment.
+    if (const double quiet = input_.quietNeededMs(); quiet >= 0) {
+        const int left = std::max(0, static_cast<int>(std::ceil(lastInputMs_ + quiet - milliseconds())));
+        waitMs = waitMs < 0 ? left : std::min(waitMs, left);
+    }
+    pollfd fds[2] = {{keys.hasRoom() ? STDIN_FILENO : -1, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, waitMs);
     guard_->drainWake();
     if (const int sig = guard_->endRequested())
         throw ProgramEnd{128 + sig};
+    if (guard_->takeContinued())
+        resume();
     if (guard_->takeResize())
         resize();
-    if (ready <= 0)
-        return;
-    int waiting = 0;
-    // Readable with nothing to read: the terminal has closed.
-    if (fds[0].revents & POLLIN) {
-        if (!takeKeys(keys) && (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0))
+    if (ready > 0 && (fds[0].revents & POLLIN)) {
+        // Readable with nothing to read: the terminal has closed.
+        if (!readInput())
             throw ProgramEnd{128 + SIGHUP};
-    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    } else if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
         throw ProgramEnd{128 + SIGHUP};
     }
+    input_.quiet(milliseconds() - lastInputMs_);
+    takeKeys(keys);
 }
 
 bool TerminalFrontEnd::takeKeys(KeyBuffer& keys)
 {
     bool any = false;
-    wint_t ch = 0;
-    for (int kind = OK; keys.hasRoom(2) && (kind = get_wch(&ch)) != ERR;) {
+    while (keys.hasRoom()) {
+        const std::string key = input_.next();
+        if (key.empty())
+            break;
         any = true;
-        // KEY_RESIZE is curses' echo of the resize the guard told of.
-        if (kind == KEY_CODE_YES) {
-            addKey(keys, keyForCursesKey(static_cast<int>(ch)));
-            continue;
-        }
-        if (ch != 27) {
-            addKey(keys, keyForCharacter(static_cast<char32_t>(ch)));
-            continue;
-        }
-        // Escape and a character sent with it is Alt with that character.
-        wint_t next = 0;
-        const int nextKind = get_wch(&next);
-        const std::string alt = nextKind == OK && next < 128 ? key::altOf(static_cast<char>(next)) : "";
-        if (!alt.empty()) {
-            addKey(keys, alt);
-            continue;
-        }
-        addKey(keys, key::Escape);
-        if (nextKind == KEY_CODE_YES)
-            addKey(keys, keyForCursesKey(static_cast<int>(next)));
-        else if (nextKind == OK)
-            addKey(keys, next == 27 ? key::Escape : keyForCharacter(static_cast<char32_t>(next)));
+        if (key == redrawKey)
+            invalidate();
+        else if (key == suspendKey)
+            suspend();
+        else
+            addKey(keys, key);
     }
     return any;
 }
@@ -237,6 +319,22 @@ void TerminalFrontEnd::addKey(KeyBuffer& keys, const std::string& key)
     // Keys typed blind, while the terminal is too small, are not the user's intent.
     if (!tooSmall())
         keys.add(key);
+}
+
+void TerminalFrontEnd::suspend()
+{
+    if (protocol_ == GraphicsProtocol::Kitty && shown_ == Shown::Graphics)
+        writeAll(kittyDeleteImages);
+    guard_->suspend();
+}
+
+void TerminalFrontEnd::resume()
+{
+    // The shell had the terminal meanwhile: the program's modes, its screen
+    // and its keypad back, and all of the screen drawn again.
+    reset_prog_mode();
+    writeAll(startSequence_);
+    resize();
 }
 
 void TerminalFrontEnd::resize()
@@ -283,6 +381,12 @@ void TerminalFrontEnd::putCell(int y, int x, char32_t symbol, int fg, int bg, bo
     if (!colours_ && bg != 0)
         attributes |= A_REVERSE;
     const int pair = !colours_ ? 0 : brightColours_ ? fg * 16 + bg : (fg & 7) * 8 + (bg & 7);
+    if (charset_ != TerminalCharset::Utf8) {
+        const NarrowCharacter c = narrowCharacter(symbol, charset_ == TerminalCharset::Latin1);
+        const chtype ch = c.lineDrawing ? NCURSES_ACS(c.character) : static_cast<unsigned char>(c.character);
+        mvaddch(y, x, ch | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
+        return;
+    }
     const wchar_t text[2] = {static_cast<wchar_t>(symbol), 0};
     cchar_t c{};
     setcchar(&c, text, attributes, static_cast<short>(pair), nullptr);
@@ -304,8 +408,8 @@ void TerminalFrontEnd::presentText(const TextScreen& text)
             if (!all && shown == cell)
                 continue;
             shown = cell;
-            putCell(top + row - 1, left + col - 1, cp437ToUnicode(cell.code), cursesColour(cell.fg),
-                    cursesColour(cell.bg), cell.blink);
+            putCell(top + row - 1, left + col - 1, cp437ToUnicode(cell.code), ansiColour(cell.fg), ansiColour(cell.bg),
+                    cell.blink);
         }
     if (text.cursorVisible()) {
         move(top + text.cursorRow() - 1, left + text.cursorColumn() - 1);
@@ -334,6 +438,11 @@ void TerminalFrontEnd::presentGraphics(const GraphicsScreen& graphics)
                 const SymbolCell& c = cells[static_cast<std::size_t>(y * at.columns + x)];
                 putCell(at.row + y, at.column + x, c.symbol, c.fg, c.bg, false);
             }
+        if (!notice_.empty()) {
+            mvaddnstr(LINES - 1, 0, notice_.c_str(), COLS);
+            clrtoeol();
+            notice_.clear();
+        }
         refresh();
     } else {
         refresh();
@@ -363,10 +472,9 @@ void TerminalFrontEnd::showTooSmall()
     if (shown_ == Shown::TooSmall)
         return;
     invalidate();
-    const std::string line = "Velmaris needs a terminal of " + std::to_string(TextScreen::columns) + " x " +
-                             std::to_string(textRows) + "; this one is " + std::to_string(COLS) + " x " +
-                             std::to_string(LINES);
-    mvaddnstr(0, 0, line.c_str(), COLS);
+    const std::vector<std::string> lines = tooSmallLines(COLS, LINES);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), COLS);
     curs_set(0);
     refresh();
     shown_ = Shown::TooSmall;
@@ -383,21 +491,8 @@ std::unique_ptr<TerminalFrontEnd> openTerminalFrontEnd(const std::string& graphi
         whyNot = "no such graphics \"" + graphics + "\" (sixel, kitty, iterm or symbols)";
         return nullptr;
     }
-    auto guard = std::make_unique<TerminalGuard>(STDIN_FILENO);
-    const TerminalEnvironment environment = currentTerminalEnvironment();
-    TerminalAnswers answers;
-    if (asked ? *asked != GraphicsProtocol::Symbols : needsAnswers(environment))
-        answers = askTerminal(STDIN_FILENO, STDOUT_FILENO, cellSizeQuery, answerTimeoutMs);
-    const GraphicsProtocol protocol = asked.value_or(chooseProtocol(environment, answers));
-    if (protocol == GraphicsProtocol::Sixel)
-        answers.largestSixel =
-            askTerminal(STDIN_FILENO, STDOUT_FILENO, largestSixelQuery, answerTimeoutMs).largestSixel;
-    CellSize cell = answers.cell.value_or(CellSize{});
-    if (const auto size = terminalSize())
-        cell = cellOf(*size).value_or(cell);
-    std::unique_ptr<TerminalFrontEnd> frontEnd(
-        new TerminalFrontEnd(std::move(guard), protocol, cell, answers.largestSixel));
-    if (!frontEnd->start(whyNot))
+    std::unique_ptr<TerminalFrontEnd> frontEnd(new TerminalFrontEnd(std::make_unique<TerminalGuard>(STDIN_FILENO)));
+    if (!frontEnd->start(asked, whyNot))
         return nullptr;
     return frontEnd;
 }

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace zyl {
 
@@ -28,6 +29,7 @@ std::size_t resetLength = 0;
 int wakePipe[2] = {-1, -1};
 volatile std::sig_atomic_t pendingEnd = 0;
 volatile std::sig_atomic_t pendingResize = 0;
+volatile std::sig_atomic_t pendingContinue = 0;
 struct sigaction previous[NSIG];
 
 void wake()
@@ -60,9 +62,8 @@ void putTerminalBack()
 
 void onEndSignal(int sig)
 {
-    if (pendingEnd != 0)
-        endBy(sig);
-    pendingEnd = sig;
+    if (pendingEnd == 0)
+        pendingEnd = sig;
     wake();
 }
 
@@ -74,12 +75,36 @@ void onResize(int)
     wake();
 }
 
-void take(int sig, void (*handler)(int))
+void take(int sig, void (*handler)(int), struct sigaction* old = nullptr)
 {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, &previous[sig]);
+    sigaction(sig, &action, old);
+}
+
+void onContinue(int)
+{
+    pendingContinue = 1;
+    wake();
+}
+
+// Only async-signal-safe calls: this is the handler of SIGTSTP as well.
+void suspendNow(int)
+{
+    const int saved = errno;
+    putTerminalBack();
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(SIGTSTP);
+    // Continued (or never stopped, in a process group no shell watches).
+    take(SIGTSTP, suspendNow);
+    pendingContinue = 1;
+    wake();
+    errno = saved;
 }
 
 }  // namespace
@@ -94,12 +119,15 @@ TerminalGuard::TerminalGuard(int terminal)
     resetLength = 0;
     pendingEnd = 0;
     pendingResize = 0;
+    pendingContinue = 0;
     // Taken before curses starts, so that curses leaves them to us.
     for (const int sig : endSignals)
-        take(sig, onEndSignal);
+        take(sig, onEndSignal, &previous[sig]);
     for (const int sig : crashSignals)
-        take(sig, onCrash);
-    take(SIGWINCH, onResize);
+        take(sig, onCrash, &previous[sig]);
+    const std::pair<int, void (*)(int)> noted[] = {{SIGWINCH, onResize}, {SIGTSTP, suspendNow}, {SIGCONT, onContinue}};
+    for (const auto& [sig, handler] : noted)
+        take(sig, handler, &previous[sig]);
 }
 
 TerminalGuard::~TerminalGuard()
@@ -108,7 +136,8 @@ TerminalGuard::~TerminalGuard()
         sigaction(sig, &previous[sig], nullptr);
     for (const int sig : crashSignals)
         sigaction(sig, &previous[sig], nullptr);
-    sigaction(SIGWINCH, &previous[SIGWINCH], nullptr);
+    for (const int sig : {SIGWINCH, SIGTSTP, SIGCONT})
+        sigaction(sig, &previous[sig], nullptr);
     restoreModes();
     close(wakePipe[0]);
     close(wakePipe[1]);
@@ -143,5 +172,14 @@ bool TerminalGuard::takeResize()
 }
 
 void TerminalGuard::restoreModes() const { tcsetattr(terminalFd, TCSADRAIN, &savedModes); }
+
+void TerminalGuard::suspend() { suspendNow(SIGTSTP); }
+
+bool TerminalGuard::takeContinued()
+{
+    const bool continued = pendingContinue != 0;
+    pendingContinue = 0;
+    return continued;
+}
 
 }  // namespace zyl

@@ -3,6 +3,9 @@
 #include <chafa.h>
 
 #include <algorithm>
+#include <array>
+
+#include "platform/Cp437.h"
 
 namespace zyl {
 
@@ -38,7 +41,84 @@ ChafaPixelMode pixelModeOf(GraphicsProtocol protocol)
     return CHAFA_PIXEL_MODE_SYMBOLS;
 }
 
+// Widens every line and point into the picture's background by radius
+// pixels across and down, the neighbour's colour taken, so that a line of
+// one pixel still covers a dot of the symbols.
+void thicken(std::vector<std::uint8_t>& pixels, int width, int height, int across, int down)
+{
+    std::array<int, 16> count{};
+    for (const std::uint8_t p : pixels)
+        ++count[p & 15];
+    const auto background = static_cast<std::uint8_t>(std::max_element(count.begin(), count.end()) - count.begin());
+    const auto pass = [&](int steps, int stride, int lines, int lineStride, int radius) {
+        if (radius <= 0)
+            return;
+        const std::vector<std::uint8_t> from = pixels;
+        for (int line = 0; line < lines; ++line)
+            for (int i = 0; i < steps; ++i) {
+                const std::size_t at = static_cast<std::size_t>(line * lineStride + i * stride);
+                if (from[at] != background)
+                    continue;
+                for (int d = 1; d <= radius; ++d) {
+                    const int before = i - d, after = i + d;
+                    const std::size_t lineStart = static_cast<std::size_t>(line * lineStride);
+                    if (before >= 0 && from[lineStart + static_cast<std::size_t>(before * stride)] != background) {
+                        pixels[at] = from[lineStart + static_cast<std::size_t>(before * stride)];
+                        break;
+                    }
+                    if (after < steps && from[lineStart + static_cast<std::size_t>(after * stride)] != background) {
+                        pixels[at] = from[lineStart + static_cast<std::size_t>(after * stride)];
+                        break;
+                    }
+                }
+            }
+    };
+    pass(width, 1, height, width, across);
+    pass(height, width, width, 1, down);
+}
+
 }  // namespace
+
+int ansiColour(int colour)
+{
+    static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return ansi[colour & 7] + (colour & 8);
+}
+
+void writeTexts(const GraphicsScreen& graphics, Placement placement, int colours, std::vector<SymbolCell>& cells)
+{
+    std::vector<DrawnText> texts = graphics.texts();
+    if (texts.empty() || placement.columns <= 0 || placement.rows <= 0)
+        return;
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const DrawnText& a, const DrawnText& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    // Lines of text a few pixels apart are one line; a line keeps a row of
+    // its own below the one before where the cells allow.
+    constexpr int sameLine = 3;
+    int lineY = 0, row = -1, nextFree = 0;
+    for (const DrawnText& t : texts) {
+        if (row < 0 || t.y - lineY > sameLine) {
+            row = std::max(t.y * placement.rows / graphics.height(), row + 1);
+            row = std::clamp(row, 0, placement.rows - 1);
+            lineY = t.y;
+            nextFree = 0;
+        }
+        int column = std::max(t.x * placement.columns / graphics.width(), nextFree);
+        for (const char c : t.text) {
+            if (column < 0 || column >= placement.columns)
+                break;
+            SymbolCell& cell = cells[static_cast<std::size_t>(row * placement.columns + column)];
+            const int fg = std::clamp(ansiColour(t.colour), 0, colours - 1) % colours;
+            cell.symbol = cp437ToUnicode(static_cast<std::uint8_t>(c));
+            cell.bg = cell.bg == fg ? cell.fg : cell.bg;
+            if (cell.bg == fg)
+                cell.bg = fg == 0 ? 7 : 0;
+            cell.fg = static_cast<std::uint8_t>(fg);
+            ++column;
+        }
+        nextFree = column + 1;
+    }
+}
 
 Placement fitPicture(int columns, int rows, CellSize cell)
 {
@@ -80,7 +160,9 @@ struct TerminalPicture::Canvas {
     }
 };
 
-TerminalPicture::TerminalPicture(GraphicsProtocol protocol, int colours) : protocol_(protocol), colours_(colours) {}
+TerminalPicture::TerminalPicture(GraphicsProtocol protocol, int colours, bool ascii)
+    : protocol_(protocol), colours_(colours), ascii_(ascii)
+{}
 TerminalPicture::~TerminalPicture() = default;
 
 TerminalPicture::Canvas& TerminalPicture::canvasFor(Placement placement, CellSize cell)
@@ -104,10 +186,11 @@ TerminalPicture::Canvas& TerminalPicture::canvasFor(Placement placement, CellSiz
         chafa_canvas_config_set_canvas_mode(c->config, colours_ >= 16 ? CHAFA_CANVAS_MODE_INDEXED_16
                                                                       : CHAFA_CANVAS_MODE_INDEXED_8);
         c->symbols = chafa_symbol_map_new();
-        chafa_symbol_map_add_by_tags(c->symbols,
-                                     static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
-                                                                  CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD |
-                                                                  CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_BRAILLE));
+        chafa_symbol_map_add_by_tags(
+            c->symbols, ascii_ ? static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_ASCII)
+                               : static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
+                                                              CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD |
+                                                              CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_BRAILLE));
         // The blank of braille is a blank: a space copies and reads as one.
         chafa_symbol_map_remove_by_range(c->symbols, 0x2800, 0x2800);
         chafa_canvas_config_set_symbol_map(c->config, c->symbols);
@@ -128,9 +211,13 @@ TerminalPicture::Canvas& TerminalPicture::canvasFor(Placement placement, CellSiz
     return *canvas_;
 }
 
-void TerminalPicture::draw(const GraphicsScreen& graphics, Canvas& canvas)
+void TerminalPicture::draw(const GraphicsScreen& graphics, Canvas& canvas, bool thickLines)
 {
-    const std::vector<std::uint8_t>& pixels = graphics.pixels();
+    std::vector<std::uint8_t> pixels = graphics.pixels();
+    // Symbols have two dots across a cell and up to four down.
+    if (thickLines)
+        thicken(pixels, graphics.width(), graphics.height(), graphics.width() / (4 * canvas.placement.columns),
+                graphics.height() / (8 * canvas.placement.rows));
     rgba_.resize(pixels.size() * 4);
     std::uint8_t* out = rgba_.data();
     for (const std::uint8_t colour : pixels) {
@@ -147,7 +234,7 @@ void TerminalPicture::draw(const GraphicsScreen& graphics, Canvas& canvas)
 std::vector<SymbolCell> TerminalPicture::symbols(const GraphicsScreen& graphics, Placement placement)
 {
     Canvas& canvas = canvasFor(placement, {});
-    draw(graphics, canvas);
+    draw(graphics, canvas, true);
     std::vector<SymbolCell> cells;
     cells.reserve(static_cast<std::size_t>(placement.columns * placement.rows));
     for (int y = 0; y < placement.rows; ++y)
@@ -158,13 +245,14 @@ std::vector<SymbolCell> TerminalPicture::symbols(const GraphicsScreen& graphics,
                              static_cast<std::uint8_t>(std::clamp(fg, 0, colours_ - 1)),
                              static_cast<std::uint8_t>(std::clamp(bg, 0, colours_ - 1))});
         }
+    writeTexts(graphics, placement, colours_, cells);
     return cells;
 }
 
 std::string TerminalPicture::image(const GraphicsScreen& graphics, Placement placement, CellSize cell)
 {
     Canvas& canvas = canvasFor(placement, cell);
-    draw(graphics, canvas);
+    draw(graphics, canvas, false);
     GString* printed = chafa_canvas_print(canvas.canvas, canvas.termInfo);
     std::string sequence(printed->str, printed->len);
     g_string_free(printed, TRUE);

@@ -38,19 +38,30 @@ struct SymbolCell {
     bool operator==(const SymbolCell&) const = default;
 };
 
+// A colour of the screen (0-15) as curses numbers it (the ANSI order).
+int ansiColour(int colour);
+
+// Writes the text noted on the graphics screen over cells of its picture
+// (placement.columns x placement.rows, row by row), so that it reads as
+// characters: each text from the cell where it starts, in its colour on the
+// cell's background. Texts on lines of their own keep lines of their own,
+// and texts on one line a blank between them, where the cells allow.
+void writeTexts(const GraphicsScreen& graphics, Placement placement, int colours, std::vector<SymbolCell>& cells);
+
 class TerminalPicture {
 public:
     // colours: 16, or 8 where the terminal has no bright colours (symbols only).
     // A white area of symbols needs a bright background: there is none of
-    // the text screen's limit to 8.
-    TerminalPicture(GraphicsProtocol protocol, int colours = 16);
+    // the text screen's limit to 8. ascii: symbols of ASCII alone.
+    TerminalPicture(GraphicsProtocol protocol, int colours = 16, bool ascii = false);
     ~TerminalPicture();
     TerminalPicture(const TerminalPicture&) = delete;
     TerminalPicture& operator=(const TerminalPicture&) = delete;
 
     GraphicsProtocol protocol() const { return protocol_; }
 
-    // The picture as symbols, placement.columns x placement.rows cells row by row.
+    // The picture as symbols, placement.columns x placement.rows cells row
+    // by row, its lines drawn thick enough to stay visible, its text written over it.
     std::vector<SymbolCell> symbols(const GraphicsScreen& graphics, Placement placement);
     // The picture as the escape sequence of an image protocol, drawn from
     // the cursor over the placement's cells of the given size.
@@ -59,10 +70,11 @@ public:
 private:
     struct Canvas;
     Canvas& canvasFor(Placement placement, CellSize cell);
-    void draw(const GraphicsScreen& graphics, Canvas& canvas);
+    void draw(const GraphicsScreen& graphics, Canvas& canvas, bool thickLines);
 
     GraphicsProtocol protocol_;
     int colours_;
+    bool ascii_;
     std::unique_ptr<Canvas> canvas_;
     std::vector<std::uint8_t> rgba_;
 };

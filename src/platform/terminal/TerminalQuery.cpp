@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/WindowModule.h"
@@ -135,7 +136,9 @@ TerminalAnswers askTerminal(int in, int out, std::string_view queries, int timeo
         }
     }
     tcsetattr(in, TCSANOW, &saved);
-    return parseAnswers(replies);
+    TerminalAnswers answers = parseAnswers(replies);
+    answers.received = std::move(replies);
+    return answers;
 }
 
 }  // namespace zyl

@@ -16,6 +16,8 @@ struct TerminalAnswers {
     // The largest sixel image in pixels, from CSI ? 2 ; 0 ; width ; height S.
     std::optional<CellSize> largestSixel;
     bool attributesAnswered = false;
+    // Every byte read meanwhile, answers and keys typed alike.
+    std::string received;
 };
 
 // The answers among the bytes the terminal sent, in any order and among

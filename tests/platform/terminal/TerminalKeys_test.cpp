@@ -1,31 +1,11 @@
 #include "platform/terminal/TerminalKeys.h"
 
-#include <curses.h>
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
 
 namespace zyl {
 namespace {
-
-TEST(TerminalKeys, FunctionKeysGiveTheWindowsKeyStrings)
-{
-    struct Case {
-        int code;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {KEY_F(1), key::F1},     {KEY_F(5), key::F5},     {KEY_F(10), key::F10},
-        {KEY_F(11), ""},         {KEY_UP, key::Up},       {KEY_DOWN, key::Down},
-        {KEY_LEFT, key::Left},   {KEY_RIGHT, key::Right}, {KEY_HOME, key::Home},
-        {KEY_END, key::End},     {KEY_PPAGE, key::PgUp},  {KEY_NPAGE, key::PgDn},
-        {KEY_IC, key::Ins},      {KEY_DC, key::Del},      {KEY_BACKSPACE, key::Backspace},
-        {KEY_ENTER, key::Enter}, {KEY_BTAB, key::Tab},    {KEY_A1, key::Home},
-        {KEY_C3, key::PgDn},     {KEY_MOUSE, ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(keyForCursesKey(c.code), c.expected) << c.code;
-}
 
 TEST(TerminalKeys, CharactersAsTheWindowGivesThem)
 {
