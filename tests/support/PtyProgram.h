@@ -20,9 +20,10 @@ namespace zyl::test {
 class PtyProgram {
 public:
     // zyl with args in dir on a terminal of columns x rows cells of cellWidth
-    // x cellHeight pixels, TERM=xterm-256color.
+    // x cellHeight pixels, TERM=xterm-256color in the C.UTF-8 locale, unless
+    // the environment's NAME=VALUE say otherwise.
     PtyProgram(const fs::path& dir, const std::vector<std::string>& args, int columns, int rows, int cellWidth = 8,
-               int cellHeight = 16)
+               int cellHeight = 16, const std::vector<std::string>& environment = {})
     {
         winsize size{};
         size.ws_col = static_cast<unsigned short>(columns);
@@ -40,6 +41,9 @@ public:
             if (chdir(dir.c_str()) != 0)
                 _exit(127);
             setenv("TERM", "xterm-256color", 1);
+            setenv("LC_ALL", "C.UTF-8", 1);
+            for (const std::string& variable : environment)
+                putenv(const_cast<char*>(variable.c_str()));
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
             execv(ZYL_BINARY, argv.data());

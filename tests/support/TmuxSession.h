@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -120,6 +121,17 @@ public:
     {
         tmux(std::string("send-keys ") + (literal ? "-l " : "") + shellWord(keys));
     }
+    // Bytes written to the pane as a terminal would send them, past tmux's key names.
+    void bytes(std::string_view raw) const
+    {
+        std::string hex;
+        for (const char c : raw) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, " %02x", static_cast<unsigned char>(c));
+            hex += byte;
+        }
+        tmux("send-keys -H" + hex);
+    }
     void resize(int columns, int rows) const
     {
         tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
@@ -130,6 +142,8 @@ public:
         const std::string lines = readText(bellFile_);
         return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
     }
+    // Closes the pane, as closing a terminal window does.
+    void killPane() const { tmux("kill-pane"); }
     // Sends the signal to the command.
     void signal(int sig) const { ::kill(std::stoi(readText(pidFile_)), sig); }
     // The command's exit status once it has ended, within seconds.

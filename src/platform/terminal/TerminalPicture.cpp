@@ -88,35 +88,47 @@ int ansiColour(int colour)
 void writeTexts(const GraphicsScreen& graphics, Placement placement, int colours, std::vector<SymbolCell>& cells)
 {
     std::vector<DrawnText> texts = graphics.texts();
-    if (texts.empty() || placement.columns <= 0 || placement.rows <= 0)
+    if (texts.empty())
         return;
     std::stable_sort(texts.begin(), texts.end(),
                      [](const DrawnText& a, const DrawnText& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    // Lines of text a few pixels apart are one line; a line keeps a row of
-    // its own below the one before where the cells allow.
+    // Texts a few pixels apart are on one line; a line moves a row down, or
+    // at the bottom a row up, to keep a row of its own, and no further.
     constexpr int sameLine = 3;
-    int lineY = 0, row = -1, nextFree = 0;
-    for (const DrawnText& t : texts) {
-        if (row < 0 || t.y - lineY > sameLine) {
-            row = std::max(t.y * placement.rows / graphics.height(), row + 1);
-            row = std::clamp(row, 0, placement.rows - 1);
-            lineY = t.y;
-            nextFree = 0;
+    std::vector<std::vector<DrawnText>> lines;
+    for (DrawnText& t : texts) {
+        if (lines.empty() || t.y - lines.back().front().y > sameLine)
+            lines.emplace_back();
+        lines.back().push_back(std::move(t));
+    }
+    const int lastRow = placement.rows - 1;
+    std::vector<int> rows;
+    for (const auto& line : lines) {
+        const int wanted = std::min(line.front().y * placement.rows / graphics.height(), lastRow);
+        rows.push_back(!rows.empty() && rows.back() == wanted && wanted < lastRow ? wanted + 1 : wanted);
+    }
+    for (std::size_t i = rows.size() - 1; i-- > 0;)
+        if (rows[i] == rows[i + 1] && rows[i + 1] == lastRow && (i == 0 || rows[i - 1] < lastRow - 1))
+            rows[i] = lastRow - 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::stable_sort(lines[i].begin(), lines[i].end(),
+                         [](const DrawnText& a, const DrawnText& b) { return a.x < b.x; });
+        int nextFree = 0;
+        for (const DrawnText& t : lines[i]) {
+            int column = std::max(t.x * placement.columns / graphics.width(), nextFree);
+            const int fg = std::clamp(ansiColour(t.colour), 0, colours - 1);
+            for (const char c : t.text) {
+                if (column < 0 || column >= placement.columns)
+                    break;
+                SymbolCell& cell = cells[static_cast<std::size_t>(rows[i] * placement.columns + column)];
+                cell.symbol = cp437ToUnicode(static_cast<std::uint8_t>(c));
+                if (cell.bg == fg)
+                    cell.bg = cell.fg != fg ? cell.fg : static_cast<std::uint8_t>(fg == 0 ? 7 : 0);
+                cell.fg = static_cast<std::uint8_t>(fg);
+                ++column;
+            }
+            nextFree = column + 1;
         }
-        int column = std::max(t.x * placement.columns / graphics.width(), nextFree);
-        for (const char c : t.text) {
-            if (column < 0 || column >= placement.columns)
-                break;
-            SymbolCell& cell = cells[static_cast<std::size_t>(row * placement.columns + column)];
-            const int fg = std::clamp(ansiColour(t.colour), 0, colours - 1) % colours;
-            cell.symbol = cp437ToUnicode(static_cast<std::uint8_t>(c));
-            cell.bg = cell.bg == fg ? cell.fg : cell.bg;
-            if (cell.bg == fg)
-                cell.bg = fg == 0 ? 7 : 0;
-            cell.fg = static_cast<std::uint8_t>(fg);
-            ++column;
-        }
-        nextFree = column + 1;
     }
 }
 
@@ -214,10 +226,13 @@ TerminalPicture::Canvas& TerminalPicture::canvasFor(Placement placement, CellSiz
 void TerminalPicture::draw(const GraphicsScreen& graphics, Canvas& canvas, bool thickLines)
 {
     std::vector<std::uint8_t> pixels = graphics.pixels();
-    // Symbols have two dots across a cell and up to four down.
-    if (thickLines)
-        thicken(pixels, graphics.width(), graphics.height(), graphics.width() / (4 * canvas.placement.columns),
-                graphics.height() / (8 * canvas.placement.rows));
+    // Symbols have two dots across a cell and up to four down: a line as
+    // wide as a dot and more covers one whole, wherever it lies.
+    if (thickLines) {
+        const auto dot = [](int length, int dots) { return (length + dots - 1) / dots; };
+        thicken(pixels, graphics.width(), graphics.height(), dot(graphics.width(), 2 * canvas.placement.columns),
+                dot(graphics.height(), 4 * canvas.placement.rows));
+    }
     rgba_.resize(pixels.size() * 4);
     std::uint8_t* out = rgba_.data();
     for (const std::uint8_t colour : pixels) {

@@ -112,7 +112,8 @@ TerminalAnswers askTerminal(int in, int out, std::string_view queries, int timeo
     if (tcgetattr(in, &saved) != 0)
         return {};
     termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    // Raw as the program's own modes are: Ctrl+C typed meanwhile is a key.
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
     tcsetattr(in, TCSANOW, &raw);

@@ -102,6 +102,59 @@ TEST(TerminalPicture, SymbolsShowTheScreenInItsColours)
     }
 }
 
+// A frame of lines one pixel wide, far thinner than a cell, still shows in
+// every cell it crosses.
+TEST(TerminalPicture, ThinLinesStayVisibleAsSymbols)
+{
+    GraphicsScreen g;
+    g.setMode(480);
+    g.box(10, 10, 629, 469, 15);
+    TerminalPicture picture(GraphicsProtocol::Symbols);
+    const Placement at{0, 0, 66, 25};
+    const std::vector<SymbolCell> cells = picture.symbols(g, at);
+    const auto inked = [&](int x, int y) {
+        const SymbolCell& c = cells[static_cast<std::size_t>(y * at.columns + x)];
+        return c.bg != 0 || (c.symbol != U' ' && c.fg != 0);
+    };
+    for (int x = 2; x < at.columns - 2; ++x)
+        EXPECT_TRUE(inked(x, 10 * at.rows / 480) && inked(x, 469 * at.rows / 480)) << x;
+    for (int y = 2; y < at.rows - 2; ++y)
+        EXPECT_TRUE(inked(10 * at.columns / 640, y) && inked(629 * at.columns / 640, y)) << y;
+}
+
+// Text noted in the stroke font reads as characters from where it starts;
+// lines closer than a row keep rows of their own, texts on a line a blank
+// between them.
+TEST(TerminalPicture, StrokeTextIsWrittenAsCharacters)
+{
+    GraphicsScreen g;
+    g.setMode(480);
+    const auto note = [&](int x, int y, const char* text) {
+        g.pset(x, y, 0);
+        g.noteText(text, 14);
+    };
+    note(0, 0, "TITLE");
+    note(0, 400, "Cp");
+    note(40, 400, "Cpk");
+    note(0, 410, "1.67");
+    note(48, 410, "1.62");
+    std::vector<SymbolCell> cells(10 * 30);
+    writeTexts(g, {0, 0, 10, 30}, 16, cells);
+    const auto row = [&](int y) {
+        std::u32string text;
+        for (int x = 0; x < 10; ++x)
+            text += cells[static_cast<std::size_t>(y * 10 + x)].symbol;
+        return text;
+    };
+    EXPECT_EQ(row(0), U"TITLE     ");
+    EXPECT_EQ(row(25), U"Cp Cpk    ");
+    EXPECT_EQ(row(26), U"1.67 1.62 ");
+    EXPECT_EQ(cells[0].fg, 11);  // yellow in curses' numbers
+    // Cleared with the screen.
+    g.clear();
+    EXPECT_TRUE(g.texts().empty());
+}
+
 TEST(TerminalPicture, FitKeepsTheScreenShapeAndCentres)
 {
     struct Case {
