@@ -90,9 +90,16 @@ std::string TerminalInput::next()
         if (d.unit == Unit::Incomplete) {
             if (b.size() <= longestHeld)
                 return {};
-            // A sequence longer than any key: dropped as the rest comes.
-            skipping_ = b[1] == ']' ? Skipping::String : Skipping::Csi;
-            consume(b.size());
+            // A sequence longer than any key: dropped as the rest comes, from
+            // where its reading stands.
+            const unsigned char last = byteAt(b, b.size() - 1);
+            if (b[1] == ']')
+                skipping_ = Skipping::String;
+            else if (b[1] == 'O')
+                skipping_ = Skipping::Ss3;
+            else
+                skipping_ = last >= 0x20 && last <= 0x2f ? Skipping::CsiIntermediates : Skipping::CsiParameters;
+            consume(last == esc ? b.size() - 1 : b.size());
             continue;
         }
         consume(d.length);
@@ -103,32 +110,54 @@ std::string TerminalInput::next()
 
 bool TerminalInput::skipLong()
 {
-    std::size_t i = 0;
+    // As the decoders would read it whole: a byte that cannot belong to the
+    // sequence ends it and is taken again.
     const std::string_view b = head();
-    for (; i < b.size() && skipping_ != Skipping::None; ++i) {
+    for (std::size_t i = 0; i < b.size(); ++i) {
         const unsigned char c = byteAt(b, i);
+        bool ends = false, belongs = true;
         switch (skipping_) {
-        case Skipping::Csi:
-            if (isFinal(c))
-                skipping_ = Skipping::None;
-            else if (c < 0x20 || c == 0x7f) {  // not of a sequence: taken again
-                skipping_ = Skipping::None;
-                consume(i);
-                return true;
-            }
+        case Skipping::CsiParameters:
+            if (c >= 0x30 && c <= 0x3f)
+                break;
+            skipping_ = Skipping::CsiIntermediates;
+            [[fallthrough]];
+        case Skipping::CsiIntermediates:
+            ends = true;
+            if (c >= 0x20 && c <= 0x2f)
+                ends = false;
+            else
+                belongs = isFinal(c);
+            break;
+        case Skipping::Ss3:
+            if (c >= '0' && c <= '9')
+                break;
+            ends = true;
+            belongs = isFinal(c);
             break;
         case Skipping::String:
-            if (c == 0x07)
-                skipping_ = Skipping::None;
-            else if (c == esc)
-                skipping_ = Skipping::StringEscape;
+            if (c == esc) {
+                if (i + 1 >= b.size()) {  // ST or another sequence: the next byte tells
+                    consume(i);
+                    return false;
+                }
+                ends = true;
+                belongs = b[i + 1] == '\\';
+                i += belongs ? 1 : 0;
+            } else {
+                ends = c == 0x07 || c == 0x18 || c == 0x1a;
+            }
             break;
-        case Skipping::StringEscape: skipping_ = c == '\\' ? Skipping::None : Skipping::String; break;
-        case Skipping::None: break;
+        case Skipping::None: return true;
+        }
+        if (ends) {
+            skipping_ = Skipping::None;
+            consume(belongs ? i + 1 : i);
+            return true;
         }
     }
-    consume(i);
-    return skipping_ == Skipping::None;
+    consume(b.size());
+    return false;
 }
 
 double TerminalInput::quietNeededMs() const

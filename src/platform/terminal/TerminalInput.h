@@ -71,7 +71,7 @@ private:
     std::deque<std::string> ready_;  // keys that quiet() settled
     bool pasting_ = false;
     bool afterPastedReturn_ = false;
-    enum class Skipping { None, Csi, String, StringEscape } skipping_ = Skipping::None;
+    enum class Skipping { None, CsiParameters, CsiIntermediates, Ss3, String } skipping_ = Skipping::None;
 };
 
 }  // namespace zyl

@@ -107,6 +107,16 @@ TEST(TerminalInput, OtherSequencesAreDroppedWhole)
     EXPECT_EQ(keysOf("\x1b[?" + std::string(20000, '4') + "c7"), Keys{"7"});
     EXPECT_EQ(keysOf("\x1b]" + std::string(20000, 'x') + "\a7"), Keys{"7"});
     EXPECT_EQ(keysOf("\x1b[12;"), Keys{});
+    // The same, read a little at a time.
+    TerminalInput input(TerminalCharset::Utf8);
+    const std::string answer = "\x1b]" + std::string(9000, 'x') + "\x1b\\\x1b[?" + std::string(9000, '4') + "c7";
+    std::string got;
+    for (std::size_t at = 0; at < answer.size(); at += 100) {
+        input.feed(std::string_view(answer).substr(at, 100));
+        for (std::string k; !(k = input.next()).empty();)
+            got += k;
+    }
+    EXPECT_EQ(got, "7");
 }
 
 // Bytes that are no character of the locale are dropped; the rest is typed.
