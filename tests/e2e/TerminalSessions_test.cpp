@@ -138,6 +138,18 @@ TEST(TerminalSession, ALocaleOtherThanUtf8GetsNoUtf8AndNoQuery)
     EXPECT_NE(out.find("\033(0"), std::string::npos) << "no line drawing";
 }
 
+// A terminal the program cannot use is refused before it is asked anything.
+TEST(TerminalSession, NoQueryToATerminalItRefuses)
+{
+    for (const char* term : {"TERM=dumb", "TERM=no-such-terminal"}) {
+        TempDir dir;
+        const test::PtyProgram program(dir.path, {"--terminal"}, 100, 30, 8, 16, {term});
+        const std::string out = program.readUntil("cannot run in the terminal", 10);
+        EXPECT_NE(out.find("cannot run in the terminal"), std::string::npos) << term << ": " << out;
+        EXPECT_EQ(out.find("\033["), std::string::npos) << term << ": " << out;
+    }
+}
+
 // The terminal's answer to the start-up query, later than the program
 // waits for it or longer than it reads, is dropped, not taken as keys: the
 // title stays until a key is typed.
