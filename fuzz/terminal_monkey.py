@@ -11,7 +11,8 @@ run after run:
 
   - the program ends only by its keys (status 0) or by the signal it was
     sent (128 + the signal), never by itself otherwise (a hang-up, a crash);
-  - every datafile in the folder reads back as a datafile, and no
+  - every datafile in the folder reads back as a datafile (or, where the
+    keys exported data under a datafile's name, as whole CSV), and no
     temporary of a save is left.
 
 The DOS shell is /bin/true and drive C: is the folder, so that nothing the
@@ -71,6 +72,14 @@ def random_bytes(rng, guided):
     return bytes(b for b in data if b not in HELD_BACK)
 
 
+def csv_export(zyl, folder, path):
+    """Whether a file is a whole CSV export, which the keys may name NAME.ZYL."""
+    copy = os.path.join(folder, "..", "export.csv")
+    shutil.copy(path, copy)
+    stats = subprocess.run([zyl, "stats", copy], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    return stats.returncode == 0
+
+
 def datafile_problems(zyl, folder):
     problems = []
     for name in sorted(os.listdir(folder)):
@@ -83,7 +92,7 @@ def datafile_problems(zyl, folder):
         listing = subprocess.run([zyl, "listing", stem, "--out", os.path.join(folder, "..", "listing.txt"),
                                   "--overwrite"], cwd=folder,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
-        if listing.returncode != 0:
+        if listing.returncode != 0 and not csv_export(zyl, folder, path):
             problems.append("%s does not read back (%d): %s" % (name, listing.returncode,
                                                                listing.stderr.decode(errors="replace").strip()))
     return problems
