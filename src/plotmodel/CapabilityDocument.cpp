@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "plotmodel/NonNormalDocument.h"
+
 namespace zyl {
 
 namespace {
@@ -27,7 +29,8 @@ void flatten(const std::string& name, const json& value, bool interval,
 {
     if (value.is_object()) {
         for (const auto& [key, field] : value.items())
-            flatten(name + "_" + key, field, name == "capability_intervals" && key != "level", columns);
+            if (name != "capability" || !isNonNormalField(key))
+                flatten(name + "_" + key, field, name == "capability_intervals" && key != "level", columns);
         return;
     }
     if (interval) {
@@ -73,7 +76,7 @@ json capabilityObject(const CapabilityAnalysis& a)
 {
     const SigmaWithin& w = a.sigmaWithin;
     const CapabilityIntervals& i = a.intervals;
-    return {
+    json object = {
         {"n", a.n},
         {"missing", a.missing},
         {"mean", number(a.mean)},
@@ -107,12 +110,16 @@ json capabilityObject(const CapabilityAnalysis& a)
         {"cpk_lower", number(a.cpkLower)},
         {"ppk_lower", number(a.ppkLower)},
     };
+    addNonNormalFields(object, a);
+    return object;
 }
 
 std::vector<std::pair<std::string, json>> capabilityColumns(const json& object)
 {
     std::vector<std::pair<std::string, json>> columns;
     flatten("capability", object.is_null() ? capabilityObject(CapabilityAnalysis{}) : object, false, columns);
+    for (auto& column : nonNormalColumns(object))
+        columns.push_back(std::move(column));
     if (object.is_null())
         for (auto& column : columns)
             column.second = nullptr;
@@ -158,6 +165,8 @@ std::vector<std::string> capabilityLines(int number, const std::string& legend, 
     lines.push_back(bounds + " " + namedFigures(a, {"cpk_lower", "ppk_lower"}));
     for (const char* tail : {"ppm_within", "ppm_overall", "ppm_observed"})
         lines.push_back("  " + std::string(tail) + " " + namedFigures(a[tail], {"below", "above", "total"}));
+    for (std::string& line : nonNormalLines(analysis))
+        lines.push_back(std::move(line));
     return lines;
 }
 
@@ -205,6 +214,33 @@ const CapabilityFieldNote fieldNotes[] = {
      "v = n (1 + d^2)^2 / (1 + 2 d^2), d = (m - T) / s (Boyles 1991)"},
     {"cpk_lower, ppk_lower", "I - z(1 - a) sqrt(1 / (9n) + I^2 / (2(n - 1))) of Cpk and Ppk: the one-sided lower "
                              "confidence bound a customer's requirement reads"},
+    {"distribution, parameters",
+     "with --distribution NAME (or best): the distribution fitted by maximum likelihood and its parameters by their "
+     "usual names (normal: mean, sd with n; lognormal: meanlog, sdlog; weibull, gamma: shape, scale; exponential: "
+     "scale; sev, lev, logistic, loglogistic: location, scale; the three-parameter fits and exponential2 add "
+     "threshold). For any but the normal, pp, ppl, ppu, ppk are the percentile figures of ISO 22514-2, "
+     "(USL - LSL) / (X0.99865 - X0.00135), (X0.5 - LSL) / (X0.5 - X0.00135), (USL - X0.5) / (X0.99865 - X0.5), "
+     "of the fit's quantiles X, and ppm_overall the fit's 1e6 F(LSL) and 1e6 (1 - F(USL)); the figures within, "
+     "the intervals and the lower bounds are null, as there is no sigma within for the fit"},
+    {"log_likelihood", "the fit's log-likelihood, sum(log f(x))"},
+    {"anderson_darling", "{a2, p, method}: A^2 of the values against the fitted distribution (or, with a "
+                         "transformation, of the transformed values against the normal), and its p-value where "
+                         "D'Agostino and Stephens (1986) give one for estimated parameters: normal and lognormal "
+                         "table 4.9, weibull and sev table 4.17, exponential table 4.14; null elsewhere"},
+    {"rule", "with --distribution best: how the fit was chosen, the smallest A^2 among the fits that converged"},
+    {"refusal", "why the fit or the transformation could not be made (its figures are then null)"},
+    {"boxcox", "{lambda, estimated, rounded} with --boxcox: every figure is of (x^lambda - 1) / lambda (log x at "
+               "0), lambda by maximum likelihood over [-5, 5] (auto) or as given, rounded to the nearest 0.5"},
+    {"johnson", "{family, gamma, eta, epsilon, lambda, z} with --johnson: every figure is of the Johnson "
+                "transformed values (SU gamma + eta asinh((x - epsilon) / lambda), SB gamma + eta log((x - "
+                "epsilon) / (epsilon + lambda - x)), SL gamma + eta log(x - epsilon)), fitted by Slifker and "
+                "Shapiro's percentiles at z = 0.524, or at the z of 0.25 to 1.25 with the largest p where 0.524 "
+                "leaves a value outside the family's bounds"},
+    {"transformed_limits", "{lsl, usl, target} as the transformation takes them; null for one it cannot take (at "
+                           "or below 0 for Box-Cox, outside a Johnson family's bounds), which no value can pass"},
+    {"fits", "beside `capability`, with --fit-all: every distribution fitted, those that converged ranked by A^2, "
+             "each {rank, distribution, parameters, log_likelihood, anderson_darling, pp, ppk, ppm}, then those "
+             "refused with their refusal; with --csv the rows are this table, one a dataset and distribution"},
     {"verdict", "beside `capability`: `pass`, `fail` or `insufficient` with --require (null without): insufficient "
                 "when n is below --min-n (25) or a required figure is null, fail when a requirement is not met"},
 };

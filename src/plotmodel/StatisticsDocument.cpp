@@ -8,6 +8,7 @@
 #include "datafile/TextEncoding.h"
 #include "plotmodel/CapabilityDocument.h"
 #include "plotmodel/ControlChartDocument.h"
+#include "plotmodel/NonNormalDocument.h"
 
 namespace zyl {
 
@@ -214,6 +215,8 @@ std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics&
             dataset[name] = value;
         // Not among the fields of the rows: the chart's lists have no columns.
         dataset["control"] = s.control ? controlObject(*s.control) : json(nullptr);
+        if (s.capability && !s.capability->fits.empty())
+            dataset["fits"] = fitsArray(s.capability->fits);
         datasets.push_back(dataset);
     }
     document["datasets"] = datasets;
@@ -226,6 +229,23 @@ std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics&
 
 std::string statisticsCsv(const PlotStatistics& statistics)
 {
+    // With --fit-all, the identification table of every dataset.
+    std::vector<DatasetFits> fits;
+    for (const DatasetStatistics& s : statistics.datasets)
+        if (s.capability && !s.capability->fits.empty())
+            fits.push_back({s.number, text(s.legend), &s.capability->fits});
+    if (!fits.empty()) {
+        std::string text;
+        for (const std::string& name : fitsColumnNames())
+            text += (text.empty() ? "" : ",") + name;
+        text += "\n";
+        for (const auto& row : fitsRows(fits)) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                text += (i ? "," : "") + csvField(row[i]);
+            text += "\n";
+        }
+        return text;
+    }
     std::vector<std::vector<std::pair<std::string, json>>> rows;
     for (const DatasetStatistics& s : statistics.datasets) {
         std::vector<std::pair<std::string, json>> columns;

@@ -166,7 +166,7 @@ void addCapability(PlotStatistics& statistics, const CapabilitySamples& samples,
                                   options.confidence,
                                   sample->measuredOrder};
         const std::span<const double> values = sample->values.numbers();
-        s.capability = capabilityAnalysis(values, sample->missing, request);
+        s.capability = nonNormalAnalysis(values, sample->missing, request, options.nonNormal);
         if (sample->measuredOrder)
             s.control =
                 controlChart(values,

@@ -16,6 +16,7 @@
 #include "plotmodel/CapabilityVerdict.h"
 #include "plotmodel/PlotStatistics.h"
 #include "stats/ControlChart.h"
+#include "stats/NonNormalCapability.h"
 #include "stats/PlotHeader.h"
 #include "stats/ProcessCapability.h"
 
@@ -33,6 +34,7 @@ struct CapabilityOptions {
     std::vector<CapabilityRequirement> requirements;    // --require, in order
     std::size_t minimumCount = defaultMinimumCount;     // --min-n
     std::vector<int> rules = {1, 2, 3, 4, 5, 6, 7, 8};  // --rules: the tests of the control chart
+    NonNormalChoice nonNormal;                          // --distribution, --fit-all, --boxcox, --johnson
 };
 
 // The option values as the command line reads them; std::invalid_argument

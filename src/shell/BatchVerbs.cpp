@@ -4,6 +4,7 @@
 
 #include "shell/AnalysisJob.h"
 #include "shell/BatchDatafile.h"
+#include "shell/BatchDistribution.h"
 #include "shell/BatchHardcopy.h"
 #include "shell/BatchJob.h"
 #include "shell/BatchListing.h"
@@ -57,6 +58,7 @@ void checkStats(const CommandLine& cl)
     if (cl.analysis.capability.subgroupColumn && !isCsvSource(cl.batchFiles[0]))
         throw std::invalid_argument("--subgroup-column belongs to a comma-separated SOURCE (.csv or -)");
     checkCapabilityOptions(cl.analysis.capability);
+    checkNonNormalChoice(cl.analysis.capability.nonNormal);
 }
 
 int stats(BatchRun& run, const CommandLine& cl)
@@ -143,8 +145,8 @@ const std::vector<BatchVerb>& verbs()
          "parts per million; and the capability analysis of every value: sigma within by the --within "
          "method, Cp/Cpk from it, Pp/Ppk overall. Status 3 when a --require is not met or n is below "
          "N (25)",
-         {&figuresOptions(), &analysisOptions(), &headerOptions(), &sourceOptions(), &datasetOptions(),
-          &csvSourceOptions()},
+         {&figuresOptions(), &analysisOptions(), &distributionOptions(), &headerOptions(), &sourceOptions(),
+          &datasetOptions(), &csvSourceOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "stats/CapabilityExtras.h"
+#include "stats/FitFigures.h"
 #include "stats/WithinSigma.h"
 
 namespace zyl {
@@ -100,6 +101,15 @@ struct CapabilityAnalysis {
     TailPpm ppmObserved;            // the share of values strictly beyond a limit
     CapabilityIntervals intervals;
     std::optional<double> cpkLower, ppkLower;  // one-sided, at the intervals' level
+    // With a distribution other than the normal (stats/NonNormalCapability.h):
+    // the fit, whose percentile figures stand for Pp, PPL, PPU, Ppk and the
+    // overall PPM; the rule that chose it with --distribution best.
+    std::optional<FitFigures> distribution;
+    std::string_view distributionRule;
+    // With a transformation: every figure above is of the transformed values.
+    std::optional<TransformFigures> transform;
+    // With --fit-all: the identification table, ranked.
+    std::vector<FitFigures> fits;
 };
 
 // How the values fall into subgroups: consecutive runs of these sizes, or

@@ -92,7 +92,7 @@ TEST(CapabilityDocument, FiguresByNameAndColumns)
         EXPECT_TRUE(empty[i].second.is_null()) << empty[i].first;
     }
     EXPECT_EQ(full.front().first, "capability_n");
-    EXPECT_EQ(full.back().first, "capability_ppk_lower");
+    EXPECT_EQ(full.back().first, "capability_transformed_target");
 }
 
 }  // namespace
