@@ -29,20 +29,40 @@ double sampleSd(std::span<const double> values)
 
 // A third of the distance from the centre to the upper limit: the sigma of
 // the plotted statistic that the zones of the tests count in.
+double zoneSigma(const ControlLimits& l) { return (l.ucl - l.centre) / 3; }
+
 std::vector<double> zoneSigmas(const std::vector<ControlLimits>& limits)
 {
     std::vector<double> sigmas;
     for (const ControlLimits& l : limits)
-        sigmas.push_back((l.ucl - l.centre) / 3);
+        sigmas.push_back(zoneSigma(l));
     return sigmas;
 }
 
 const int beyondLimits[] = {1};
 
-std::vector<RuleViolation> spreadViolationsOf(const ControlChart& chart)
+double movingRange(std::span<const double> values, std::size_t k) { return std::abs(values[k + 1] - values[k]); }
+
+// Test 1 on the moving ranges, worked out a block at a time: it looks at
+// one point alone, and the ranges of millions of values are never all kept.
+// The k-th moving range ends at value k + 1, the index it is reported by.
+std::vector<RuleViolation> movingRangeViolations(std::span<const double> values, const ControlLimits& limits)
 {
-    return controlRuleViolations(chart.spread, chart.spreadLimits.centre, zoneSigmas(chart.spreadPointLimits),
-                                 beyondLimits);
+    constexpr std::size_t block = 1 << 16;
+    const double sigma[] = {zoneSigma(limits)};
+    std::vector<double> ranges;
+    RuleViolation beyond{1, {}};
+    for (std::size_t first = 0; first + 1 < values.size(); first += block) {
+        ranges.clear();
+        for (std::size_t k = first; k < std::min(first + block, values.size() - 1); ++k)
+            ranges.push_back(movingRange(values, k));
+        for (const RuleViolation& v : controlRuleViolations(ranges, limits.centre, sigma, beyondLimits))
+            for (const std::size_t i : v.indices)
+                beyond.indices.push_back(first + i + 1);
+    }
+    if (beyond.indices.empty())
+        return {};
+    return {beyond};
 }
 
 std::optional<ControlChart> individualsChart(std::span<const double> values, std::span<const int> rules)
@@ -51,23 +71,17 @@ std::optional<ControlChart> individualsChart(std::span<const double> values, std
         return std::nullopt;
     ControlChart chart;
     chart.kind = ControlChartKind::IndividualsMovingRange;
-    chart.location.assign(values.begin(), values.end());
-    for (std::size_t k = 1; k < values.size(); ++k)
-        chart.spread.push_back(std::abs(values[k] - values[k - 1]));
+    double ranges = 0;
+    for (std::size_t k = 0; k + 1 < values.size(); ++k)
+        ranges += movingRange(values, k);
     const ControlChartFactors f = *controlChartFactors(2);
-    const double mean = meanOf(values), movingRange = meanOf(chart.spread);
-    const double sigma = movingRange / f.d2;
+    const double mean = meanOf(values), movingRangeBar = ranges / static_cast<double>(values.size() - 1);
+    const double sigma = movingRangeBar / f.d2;
     chart.locationLimits = {mean, mean - 3 * sigma, mean + 3 * sigma};
-    chart.spreadLimits = {movingRange, f.d3 * movingRange, f.d4 * movingRange};
-    chart.locationPointLimits.assign(chart.location.size(), chart.locationLimits);
-    chart.spreadPointLimits.assign(chart.spread.size(), chart.spreadLimits);
-    chart.locationViolations =
-        controlRuleViolations(chart.location, mean, zoneSigmas(chart.locationPointLimits), rules);
-    // The k-th moving range ends at value k + 1.
-    chart.spreadViolations = spreadViolationsOf(chart);
-    for (RuleViolation& v : chart.spreadViolations)
-        for (std::size_t& i : v.indices)
-            ++i;
+    chart.spreadLimits = {movingRangeBar, f.d3 * movingRangeBar, f.d4 * movingRangeBar};
+    const double zone[] = {zoneSigma(chart.locationLimits)};
+    chart.locationViolations = controlRuleViolations(values, mean, zone, rules);
+    chart.spreadViolations = movingRangeViolations(values, chart.spreadLimits);
     return chart;
 }
 
@@ -97,9 +111,9 @@ std::optional<ControlChart> subgroupChart(std::span<const double> values, std::s
     for (const std::size_t size : sizes) {
         const std::span<const double> subgroup = values.subspan(start, size);
         start += size;
-        chart.location.push_back(meanOf(subgroup));
+        chart.subgroupMeans.push_back(meanOf(subgroup));
         const auto [low, high] = std::minmax_element(subgroup.begin(), subgroup.end());
-        chart.spread.push_back(ranges ? *high - *low : sampleSd(subgroup));
+        chart.subgroupSpreads.push_back(ranges ? *high - *low : sampleSd(subgroup));
     }
     const double grandMean = meanOf(values);
     const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](std::size_t s) { return s == sizes[0]; });
@@ -110,11 +124,11 @@ std::optional<ControlChart> subgroupChart(std::span<const double> values, std::s
     if (!equal) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             const ControlChartFactors f = *controlChartFactors(static_cast<int>(sizes[i]));
-            sigma += chart.spread[i] / (ranges ? f.d2 : f.c4);
+            sigma += chart.subgroupSpreads[i] / (ranges ? f.d2 : f.c4);
         }
         sigma /= static_cast<double>(sizes.size());
     }
-    const double averageSpread = meanOf(chart.spread);
+    const double averageSpread = meanOf(chart.subgroupSpreads);
     const auto limitsFor = [&](std::size_t size) {
         const ControlChartFactors f = *controlChartFactors(static_cast<int>(size));
         if (equal) {
@@ -129,25 +143,29 @@ std::optional<ControlChart> subgroupChart(std::span<const double> values, std::s
                          ranges ? ControlLimits{centre, f.d3 * centre, f.d4 * centre}
                                 : ControlLimits{centre, f.b3 * centre, f.b4 * centre}};
     };
+    std::tie(chart.locationLimits, chart.spreadLimits) = limitsFor(commonSize(sizes));
+    if (equal) {
+        const double zone[] = {zoneSigma(chart.locationLimits)}, spreadZone[] = {zoneSigma(chart.spreadLimits)};
+        chart.locationViolations = controlRuleViolations(chart.subgroupMeans, grandMean, zone, rules);
+        chart.spreadViolations =
+            controlRuleViolations(chart.subgroupSpreads, chart.spreadLimits.centre, spreadZone, beyondLimits);
+        return chart;
+    }
     for (const std::size_t size : sizes) {
         const auto [location, spread] = limitsFor(size);
         chart.locationPointLimits.push_back(location);
         chart.spreadPointLimits.push_back(spread);
     }
-    std::tie(chart.locationLimits, chart.spreadLimits) = limitsFor(commonSize(sizes));
     chart.locationViolations =
-        controlRuleViolations(chart.location, grandMean, zoneSigmas(chart.locationPointLimits), rules);
+        controlRuleViolations(chart.subgroupMeans, grandMean, zoneSigmas(chart.locationPointLimits), rules);
     // Unequal sizes put the spread chart's centre at each size's own.
-    if (equal) {
-        chart.spreadViolations = spreadViolationsOf(chart);
-    } else {
-        std::vector<std::size_t> beyond;
-        for (std::size_t i = 0; i < chart.spread.size(); ++i)
-            if (chart.spread[i] > chart.spreadPointLimits[i].ucl || chart.spread[i] < chart.spreadPointLimits[i].lcl)
-                beyond.push_back(i);
-        if (!beyond.empty())
-            chart.spreadViolations.push_back({1, beyond});
-    }
+    std::vector<std::size_t> beyond;
+    for (std::size_t i = 0; i < chart.subgroupSpreads.size(); ++i)
+        if (chart.subgroupSpreads[i] > chart.spreadPointLimits[i].ucl ||
+            chart.subgroupSpreads[i] < chart.spreadPointLimits[i].lcl)
+            beyond.push_back(i);
+    if (!beyond.empty())
+        chart.spreadViolations.push_back({1, beyond});
     return chart;
 }
 
@@ -168,6 +186,26 @@ std::optional<ControlChart> controlChart(std::span<const double> values, std::sp
     if (std::any_of(subgroupSizes.begin(), subgroupSizes.end(), [](std::size_t s) { return s < 2; }))
         return std::nullopt;
     return subgroupChart(values, subgroupSizes, rules);
+}
+
+ControlChartPoints controlChartPoints(const ControlChart& chart, std::span<const double> values)
+{
+    ControlChartPoints points;
+    if (chart.kind == ControlChartKind::IndividualsMovingRange) {
+        points.location.assign(values.begin(), values.end());
+        for (std::size_t k = 0; k + 1 < values.size(); ++k)
+            points.spread.push_back(movingRange(values, k));
+    } else {
+        points.location = chart.subgroupMeans;
+        points.spread = chart.subgroupSpreads;
+    }
+    points.locationLimits = chart.locationPointLimits;
+    points.spreadLimits = chart.spreadPointLimits;
+    if (points.locationLimits.empty())
+        points.locationLimits.assign(points.location.size(), chart.locationLimits);
+    if (points.spreadLimits.empty())
+        points.spreadLimits.assign(points.spread.size(), chart.spreadLimits);
+    return points;
 }
 
 const char* controlChartName(ControlChartKind kind)

@@ -33,15 +33,26 @@ struct ControlLimits {
 
 struct ControlChart {
     ControlChartKind kind = ControlChartKind::IndividualsMovingRange;
-    // The plotted points in time order: the values (I-MR) or the subgroups'
-    // means; the moving ranges (one fewer than the values: the k-th belongs
-    // to value k + 1), or the subgroups' ranges or standard deviations.
-    std::vector<double> location, spread;
+    // The subgroups' means and their ranges or standard deviations, in time
+    // order. Empty for I-MR, whose points are the values themselves and
+    // their moving ranges: a chart of millions of values copies none of
+    // them (controlChartPoints lays them out where a page draws them).
+    std::vector<double> subgroupMeans, subgroupSpreads;
     ControlLimits locationLimits, spreadLimits;
-    // Each point's own limits (equal to the summary where sizes are equal).
+    // Each subgroup's own limits where the sizes differ; empty when the
+    // summary limits hold for every point.
     std::vector<ControlLimits> locationPointLimits, spreadPointLimits;
     // Indices in time order of the values (I-MR) or of the subgroups, from 0.
     std::vector<RuleViolation> locationViolations, spreadViolations;
+};
+
+// The plotted points of a chart and each one's limits, in time order: the
+// values (I-MR) or the subgroups' means; the moving ranges (one fewer than
+// the values: the k-th belongs to value k + 1), or the subgroups' ranges or
+// standard deviations.
+struct ControlChartPoints {
+    std::vector<double> location, spread;
+    std::vector<ControlLimits> locationLimits, spreadLimits;
 };
 
 // The chart of `values` cut into consecutive subgroups of `subgroupSizes`
@@ -51,6 +62,9 @@ struct ControlChart {
 // that is not finite.
 std::optional<ControlChart> controlChart(std::span<const double> values, std::span<const std::size_t> subgroupSizes,
                                          std::span<const int> rules);
+
+// The points of `chart`, made of `values`: those it was made of.
+ControlChartPoints controlChartPoints(const ControlChart& chart, std::span<const double> values);
 
 // The name other packages give the chart: "I-MR", "Xbar-R" or "Xbar-S".
 const char* controlChartName(ControlChartKind kind);

@@ -19,17 +19,32 @@ std::optional<double> zoneOf(double point, double centre, double sigma)
 
 int sideOf(double point, double centre) { return point > centre ? 1 : point < centre ? -1 : 0; }
 
+// The zones of the points, worked out as the walk reaches them rather than
+// kept for every point: a chart of millions of values holds no more than it
+// plots.
+struct Zones {
+    std::span<const double> points;
+    double centre;
+    std::span<const double> sigmas;
+
+    std::optional<double> operator[](std::size_t i) const
+    {
+        const double sigma = sigmas.size() == 1 ? sigmas[0] : i < sigmas.size() ? sigmas[i] : 0;
+        return zoneOf(points[i], centre, sigma);
+    }
+};
+
 // At least `need` of the `window` points ending at i lie beyond `sigmas`
 // on the side of point i, which is beyond itself.
-bool windowBeyond(const std::vector<std::optional<double>>& zones, std::size_t i, std::size_t window, std::size_t need,
+bool windowBeyond(const Zones& zones, std::optional<double> zone, std::size_t i, std::size_t window, std::size_t need,
                   double sigmas)
 {
-    if (i + 1 < window || !zones[i] || std::abs(*zones[i]) <= sigmas)
+    if (i + 1 < window || !zone || std::abs(*zone) <= sigmas)
         return false;
-    const double side = *zones[i] > 0 ? 1 : -1;
+    const double side = *zone > 0 ? 1 : -1;
     std::size_t beyond = 0;
     for (std::size_t k = i + 1 - window; k <= i; ++k)
-        if (zones[k] && side * *zones[k] > sigmas)
+        if (const std::optional<double> z = zones[k]; z && side * *z > sigmas)
             ++beyond;
     return beyond >= need;
 }
@@ -40,9 +55,7 @@ std::vector<RuleViolation> controlRuleViolations(std::span<const double> points,
                                                  std::span<const double> sigmas, std::span<const int> rules)
 {
     const std::size_t n = points.size();
-    std::vector<std::optional<double>> zones(n);
-    for (std::size_t i = 0; i < n; ++i)
-        zones[i] = zoneOf(points[i], centre, i < sigmas.size() ? sigmas[i] : 0);
+    const Zones zones{points, centre, sigmas};
 
     // Runs ending at the point: same side, rising or falling, alternating,
     // within 1 sigma, beyond 1 sigma.
@@ -50,6 +63,7 @@ std::vector<RuleViolation> controlRuleViolations(std::span<const double> points,
     std::size_t sameSide = 0, rising = 0, falling = 0, alternating = 0, within = 0, outside = 0;
     int lastSide = 0, lastStep = 0;
     for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<double> zone = zones[i];
         const int side = sideOf(points[i], centre);
         sameSide = side != 0 && side == lastSide ? sameSide + 1 : side != 0 ? 1 : 0;
         lastSide = side;
@@ -60,10 +74,10 @@ std::vector<RuleViolation> controlRuleViolations(std::span<const double> points,
         alternating = step != 0 && step == -lastStep ? alternating + 1 : step != 0 ? 1 : 0;
         lastStep = step;
 
-        within = zones[i] && std::abs(*zones[i]) < 1 ? within + 1 : 0;
-        outside = zones[i] && std::abs(*zones[i]) > 1 ? outside + 1 : 0;
+        within = zone && std::abs(*zone) < 1 ? within + 1 : 0;
+        outside = zone && std::abs(*zone) > 1 ? outside + 1 : 0;
 
-        if (zones[i] && std::abs(*zones[i]) > 3)
+        if (zone && std::abs(*zone) > 3)
             broken[1].push_back(i);
         if (sameSide >= 9)
             broken[2].push_back(i);
@@ -71,9 +85,9 @@ std::vector<RuleViolation> controlRuleViolations(std::span<const double> points,
             broken[3].push_back(i);
         if (alternating >= 13)  // fourteen points, thirteen steps
             broken[4].push_back(i);
-        if (windowBeyond(zones, i, 3, 2, 2))
+        if (windowBeyond(zones, zone, i, 3, 2, 2))
             broken[5].push_back(i);
-        if (windowBeyond(zones, i, 5, 4, 1))
+        if (windowBeyond(zones, zone, i, 5, 4, 1))
             broken[6].push_back(i);
         if (within >= 15)
             broken[7].push_back(i);

@@ -29,7 +29,8 @@ struct RuleViolation {
 };
 
 // The tests of `rules` (each 1 to 8, in that order in the result) that at
-// least one point breaks. `sigmas` has one value for each point; a point
+// least one point breaks. `sigmas` has one value for each point, or one
+// value for all of them; a point
 // whose sigma is not above 0 breaks no test that counts in sigmas.
 std::vector<RuleViolation> controlRuleViolations(std::span<const double> points, double centre,
                                                  std::span<const double> sigmas, std::span<const int> rules);

@@ -121,13 +121,14 @@ TEST(ControlRules, EachTestAtThePointThatCompletesIt)
         {7, std::vector<double>(16, 0.5), {14, 15}},
         {8, {1.5, -1.5, 1.5, -1.5, 1.5, -1.5, 1.5, -1.5}, {7}},
     };
-    for (const Case& c : cases) {
-        const std::vector<double> sigmas(c.points.size(), 1.0);
-        const int rule[] = {c.rule};
-        const auto violations = controlRuleViolations(c.points, 0, sigmas, rule);
-        ASSERT_EQ(violations.size(), 1u) << "rule " << c.rule;
-        EXPECT_EQ(violations[0].indices, c.broken) << "rule " << c.rule;
-    }
+    // Sigma given for each point, or once for all of them.
+    for (const Case& c : cases)
+        for (const std::vector<double>& sigmas : {std::vector<double>(c.points.size(), 1.0), std::vector<double>{1}}) {
+            const int rule[] = {c.rule};
+            const auto violations = controlRuleViolations(c.points, 0, sigmas, rule);
+            ASSERT_EQ(violations.size(), 1u) << "rule " << c.rule;
+            EXPECT_EQ(violations[0].indices, c.broken) << "rule " << c.rule;
+        }
 }
 
 TEST(ControlChart, RefusesWhatCannotBeCharted)
@@ -162,6 +163,38 @@ TEST(ControlChart, UnequalSubgroupsHaveLimitsOfTheirOwn)
     EXPECT_NEAR(chart->locationPointLimits[1].ucl, mean + 3 * sigma / std::sqrt(3.0), 1e-12);
     EXPECT_NEAR(chart->spreadPointLimits[1].ucl, 2.574 * 1.693 * sigma, 1e-12);
     expectLimits(chart->locationLimits, chart->locationPointLimits[1], "the common size");
+}
+
+// The chart keeps no copy of the values: its points are laid out from them
+// when asked, with the summary limits for every point where sizes are equal.
+TEST(ControlChart, PointsAreLaidOutFromTheValues)
+{
+    // Enough values that the moving ranges are tested in more than one block.
+    std::vector<double> values(70010);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<double>(i % 2);
+    values[70000] = 50;
+    const auto chart = controlChart(values, {}, allRules);
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->subgroupMeans.empty() && chart->locationPointLimits.empty());
+    ASSERT_EQ(chart->spreadViolations.size(), 1u);
+    EXPECT_EQ(chart->spreadViolations[0].indices, (std::vector<std::size_t>{70000, 70001}));
+    const ControlChartPoints points = controlChartPoints(*chart, values);
+    EXPECT_EQ(points.location, values);
+    ASSERT_EQ(points.spread.size(), values.size() - 1);
+    EXPECT_EQ(points.spread[69999], 49);
+    EXPECT_EQ(points.spreadLimits.size(), points.spread.size());
+    expectLimits(points.locationLimits.back(), chart->locationLimits, "I-MR");
+
+    const std::vector<double> few{1, 3, 2, 4, 6, 2, 3, 5};
+    const std::vector<std::size_t> equal{4, 4};
+    const auto xbar = controlChart(few, equal, allRules);
+    ASSERT_TRUE(xbar);
+    EXPECT_TRUE(xbar->locationPointLimits.empty());
+    const ControlChartPoints means = controlChartPoints(*xbar, few);
+    EXPECT_EQ(means.location, (std::vector<double>{2.5, 4}));
+    EXPECT_EQ(means.spread, (std::vector<double>{3, 4}));
+    expectLimits(means.spreadLimits[1], xbar->spreadLimits, "Xbar-R");
 }
 
 TEST(ControlChartFactors, TableAndTheExactC4BeyondIt)
