@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "datafile/FieldText.h"
 #include "datafile/NumberForm.h"
@@ -217,9 +218,9 @@ std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics&
         dataset["control"] = s.control ? controlObject(*s.control) : json(nullptr);
         if (s.capability && !s.capability->fits.empty())
             dataset["fits"] = fitsArray(s.capability->fits);
-        datasets.push_back(dataset);
+        datasets.push_back(std::move(dataset));
     }
-    document["datasets"] = datasets;
+    document["datasets"] = std::move(datasets);
     if (statistics.intervalsConfigured)
         document["intervals"] = intervalsOf(statistics);
     if (statistics.comparisonConfigured)

@@ -80,7 +80,7 @@ int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest
         return batchRefused;
     }
     // The values in the order measured, before the plot's walk sorts them.
-    const CapabilitySamples samples =
+    CapabilitySamples samples =
         csv ? capabilitySamples(job.datafile, everyValue, job.csv.missing) : capabilitySamples(job.datafile);
     PlotRecords records;
     PlotInput input = plotInputOf(job);
@@ -90,6 +90,10 @@ int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest
     for (DatasetStatistics& s : statistics.datasets)
         s.missing = job.csv.missing[static_cast<std::size_t>(s.number - 1)];
     addCapability(statistics, samples, capabilityLimits(job.datafile, figures.input.header), request.capability);
+    // The figures hold no value of the samples: their memory goes before the
+    // document of the figures (as large as the file, for a chart whose tests
+    // break at many points) is made.
+    samples = {};
 
     std::string text;
     if (request.form == FiguresForm::rows || request.form == FiguresForm::columns) {
