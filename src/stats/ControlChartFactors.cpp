@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/WithinSigma.h"
+
 namespace zyl {
 
 namespace {
@@ -36,7 +38,7 @@ std::optional<ControlChartFactors> controlChartFactors(int n)
     if (n < 2)
         return std::nullopt;
     const double m = n;
-    const double c4 = std::sqrt(2 / (m - 1)) * std::exp(std::lgamma(m / 2) - std::lgamma((m - 1) / 2));
+    const double c4 = c4Constant(m);
     if (n <= 25) {
         const Row& r = table[n - 2];
         return ControlChartFactors{r.a2, r.d3, r.d4, r.a3, r.b3, r.b4, r.d2, c4};

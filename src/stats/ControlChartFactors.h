@@ -5,9 +5,8 @@
 // Montgomery, Introduction to Statistical Quality Control, Appendix VI) for
 // n from 2 to 25. Charts drawn from the tables' figures are the charts other
 // packages and hand calculation make. Past 25, A3, B3 and B4 come from the
-// exact c4(n) = sqrt(2 / (n - 1)) Gamma(n / 2) / Gamma((n - 1) / 2), which is
-// also given for every n; the R chart's factors are not given past 25 (the S
-// chart serves those sizes).
+// exact c4(n) of stats/WithinSigma.h, which is also given for every n; the
+// R chart's factors are not given past 25 (the S chart serves those sizes).
 #include <optional>
 
 namespace zyl {
