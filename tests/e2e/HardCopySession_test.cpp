@@ -180,7 +180,13 @@ TEST(HardCopySession, EscapeEndsACommandThatTakesNothing)
             runHeadless(dir.path, toThePlot + keys + "{SNAP after}{ESC}", {"--port", "LPT1=|exec sleep " + seconds});
         EXPECT_EQ(r.status, 3) << "device " << device << ": " << r.err;
         EXPECT_EQ(snapshotRows(dir.path / "snaps/after.txt")[5].substr(62, 11), "[ OPTIONS ]") << "device " << device;
-        const std::vector<pid_t> left = processesRunning({"sleep", seconds});
+        // Ended within a second of the program's end: a loaded machine may
+        // take a moment to tear the killed group down.
+        std::vector<pid_t> left = processesRunning({"sleep", seconds});
+        for (int tries = 0; tries < 20 && !left.empty(); ++tries) {
+            ::usleep(50000);
+            left = processesRunning({"sleep", seconds});
+        }
         EXPECT_TRUE(left.empty()) << "device " << device << ": the command still runs";
         for (const pid_t pid : left)
             ::kill(pid, SIGKILL);

@@ -155,7 +155,8 @@ TEST_F(OffscreenFrontEnd, ClockGivesDateAndTimeInTheirForms)
     EXPECT_TRUE(std::regex_match(window->time(), std::regex(R"(\d\d:\d\d:\d\d)"))) << window->time();
     const double before = window->seconds();
     window->sleep(0.03);
-    EXPECT_GE(window->seconds() - before, 0.03);
+    // The clock and the sleep count in SDL's milliseconds: within one of them.
+    EXPECT_GE(window->seconds() - before, 0.029);
 }
 
 // Closing the window ends the program at the key it waits for, or at the
