@@ -48,6 +48,8 @@ void runStats(benchmark::State& state, const std::vector<std::string>& options)
         slowest = std::max(slowest, m.seconds);
         state.counters["peak_MiB"] = m.peakMiB;
     }
+    // The memory a streamed read may take: 16 MiB and 8 bytes a value kept.
+    state.counters["bound_MiB"] = 16 + 8.0 * values / (1024 * 1024);
     state.SetLabel(slowest < 0.5 ? "every run under 0.5 s" : "A RUN TOOK 0.5 s OR MORE");
 }
 

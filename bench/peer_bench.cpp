@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,60 @@ void BM_ImportBesidePythonCsv(benchmark::State& state)
                  0.08});
 }
 BENCHMARK(BM_ImportBesidePythonCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+
+// The values of a CSV source of `lines` numbers, a few of them NA, written
+// once into a folder of its own with the R script that reads them.
+const fs::path& sourceFolder(int lines)
+{
+    static const test::TempDir dir;
+    static bool rWritten = false;
+    const fs::path file = dir.path / ("N" + std::to_string(lines) + ".csv");
+    if (!fs::exists(file)) {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        std::fputs("width\n", out);
+        std::mt19937 random(39);
+        std::normal_distribution<double> normal(10, 0.5);
+        for (int i = 0; i < lines; ++i) {
+            if (i % 1000 == 999)
+                std::fputs("NA\n", out);
+            else
+                std::fprintf(out, "%.3f\n", normal(random));
+        }
+        std::fclose(out);
+    }
+    if (!rWritten)
+        test::writeText(dir.path / "ad.R", "x <- scan(commandArgs(TRUE)[1], skip = 1, quiet = TRUE)\n"
+                                           "x <- x[!is.na(x)]\n"
+                                           "invisible(c(mean(x), sd(x), nortest::ad.test(x)$p.value))\n");
+    rWritten = true;
+    return dir.path;
+}
+
+// `zyl stats` of a large CSV source against R reading the same file and
+// working out the mean, the standard deviation and the Anderson-Darling
+// test of every value.
+void BM_StatsOfACsvSourceBesideR(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const std::string work = "zyl stats of a CSV of " + std::to_string(lines) + " lines";
+    const std::string peer = "Rscript scan + mean + sd + nortest::ad.test";
+    if (!usable(state, bench::rscript(), work, peer, 0.1))
+        return;
+    const std::string name = "N" + std::to_string(lines) + ".csv";
+    measurePair(state, sourceFolder(lines),
+                {work,
+                 {ZYL_BINARY, "stats", name, "--json"},
+                 0,
+                 {bench::rscript().path, "--vanilla", "ad.R", name},
+                 peer,
+                 0.1});
+}
+BENCHMARK(BM_StatsOfACsvSourceBesideR)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The headless start through the title to the main menu, where the key
 // script runs out, against a program that does nothing.
