@@ -7,20 +7,24 @@ namespace zyl {
 
 namespace {
 
-std::string localTime(const char* format)
+std::string timeText(const char* format, bool utc)
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
+    if (utc)
+        gmtime_r(&now, &local);
+    else
+        localtime_r(&now, &local);
+    char text[24];
     std::strftime(text, sizeof text, format, &local);
     return text;
 }
 
 }  // namespace
 
-std::string localDate() { return localTime("%m-%d-%Y"); }
-std::string localTimeOfDay() { return localTime("%H:%M:%S"); }
+std::string localDate() { return timeText("%m-%d-%Y", false); }
+std::string localTimeOfDay() { return timeText("%H:%M:%S", false); }
+std::string utcTimestamp() { return timeText("%Y-%m-%dT%H:%M:%SZ", true); }
 
 double steadySeconds()
 {

@@ -6,6 +6,7 @@ namespace zyl {
 
 std::string localDate();       // "mm-dd-yyyy", local time
 std::string localTimeOfDay();  // "hh:mm:ss"
+std::string utcTimestamp();    // "yyyy-mm-ddThh:mm:ssZ", ISO 8601 in UTC
 double steadySeconds();        // a timer that never jumps, with sub-second resolution
 
 }  // namespace zyl

@@ -190,10 +190,12 @@ void flatten(const std::string& name, const json& value, std::vector<std::pair<s
 
 }  // namespace
 
-std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics)
+std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics, const json& provenance)
 {
     const PlotHeader& lines = header.header;
     json document;
+    if (!provenance.is_null())
+        document["provenance"] = provenance;
     document["datafile"] = shownText(header.datafile);
     document["title"] = text(lines.title);
     document["description"] = json::array({text(lines.description1), text(lines.description2)});

@@ -4,6 +4,7 @@
 // reads back to the value the program holds (a single-precision figure as
 // the single, a double in full), never as the screen's rounded text; a
 // figure the program does not compute is null (an empty field in the rows).
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,10 @@ struct StatisticsHeader {
     bool c4Correction = false;
 };
 
-// One JSON document, ended by a line end.
-std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics);
+// One JSON document, ended by a line end; its `provenance` first when one
+// is given (plotmodel/ProvenanceDocument.h).
+std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics,
+                           const nlohmann::ordered_json& provenance = nullptr);
 
 // A header line and one row per dataset, each line ended by LF; a text
 // with a comma, quote or line end in double quotes.

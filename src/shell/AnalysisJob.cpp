@@ -100,7 +100,8 @@ int prepare(Machine& machine, const PlotSource& source, AnalysisJob& job, std::o
         return refuse(err, "zyl: " + *header.refusal);
     datafile.description = header.lines;
     job.name = upperCase(sourceStem(source.name));
-    const Configuration configuration = loadConfiguration(machine.files);
+    job.configuration = loadConfiguration(machine.files);
+    const Configuration& configuration = job.configuration;
     job.c4Correction = c4CorrectionOf(configuration);
 
     job.notes = job.csv.notes;

@@ -32,6 +32,7 @@ struct AnalysisJob {
     Datafile datafile;
     PlotHeader header;
     Settings settings;
+    Configuration configuration;  // ZYL.CFG as read, the defaults without one
     bool c4Correction = false;
     GraphicsChoice graphics;
     CsvSourceFacts csv;  // of a CSV source: its missing cells, by column

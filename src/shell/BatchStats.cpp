@@ -3,10 +3,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/ContentDigest.h"
+#include "platform/WallClock.h"
 #include "plotmodel/CapabilityDocument.h"
+#include "plotmodel/ProvenanceDocument.h"
 #include "plotmodel/StatisticsBlock.h"
 #include "plotmodel/StatisticsDocument.h"
 #include "shell/BatchJob.h"
+#include "shell/BuildIdentity.h"
 #include "shell/CommandLine.h"
 
 namespace zyl {
@@ -34,6 +38,31 @@ std::string rowsOf(const PlotInput& input, const PlotStatistics& statistics, Row
     return text;
 }
 
+// Where the figures come from: the program, the source's bytes, the
+// settings and the command line.
+Provenance provenanceOf(Machine& machine, const PlotSource& source, const AnalysisJob& job, const StatsRequest& request)
+{
+    Provenance provenance{"zyl",
+                          std::string(programVersion()),
+                          std::string(buildIdentity()),
+                          source.name,
+                          std::nullopt,
+                          std::nullopt,
+                          job.configuration,
+                          request.arguments,
+                          std::nullopt};
+    if (source.name != "-") {
+        const std::string file = isCsvSource(source.name) ? source.name : fileNameOf(source.name);
+        const std::unique_ptr<FileReader> reader = machine.files.openForReading(file);
+        const StreamDigest digest = sha256HexOf(*reader);
+        provenance.sourceSize = digest.size;
+        provenance.sourceSha256 = digest.sha256;
+    }
+    if (request.provenance.timestamp)
+        provenance.timestamp = utcTimestamp();
+    return provenance;
+}
+
 // The one form of the figures: a second of --json and --csv is refused.
 void chooseForm(CommandLine& cl, FiguresForm form)
 {
@@ -55,6 +84,10 @@ const OptionGroup& figuresOptions()
                          [](CommandLine& cl, const std::string&) { chooseForm(cl, FiguresForm::json); }),
             switchOption("--csv", "a header line and a row per dataset",
                          [](CommandLine& cl, const std::string&) { chooseForm(cl, FiguresForm::csv); }),
+            switchOption("--timestamp", "the time of the run in the provenance of --json or --csv",
+                         [](CommandLine& cl, const std::string&) { cl.provenance.timestamp = true; }),
+            switchOption("--csv-provenance", "with --csv: the provenance as one \"# \" comment line before the header",
+                         [](CommandLine& cl, const std::string&) { cl.provenance.csvComment = true; }),
         }};
     return group;
 }
@@ -100,11 +133,12 @@ int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest
         text = rowsOf(plotInputOf(job), statistics,
                       request.form == FiguresForm::columns ? RowLayout::columns : RowLayout::tabs);
     } else if (request.form == FiguresForm::csv) {
-        text = statisticsCsv(statistics);
+        text = (request.provenance.csvComment ? provenanceComment(provenanceOf(machine, source, job, request)) : "") +
+               statisticsCsv(statistics);
     } else {
         const StatisticsHeader header{job.name, figures.input.header, figures.limits, figures.sigmaScale(),
                                       job.c4Correction};
-        text = statisticsJson(header, statistics);
+        text = statisticsJson(header, statistics, provenanceObject(provenanceOf(machine, source, job, request)));
     }
     out << text;
     tellNotes(job, out, err);

@@ -9,6 +9,8 @@
 // output empty.
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/Machine.h"
 #include "shell/AnalysisJob.h"
@@ -24,9 +26,17 @@ enum class FiguresForm { rows, columns, json, csv };
 // --json, --csv.
 const OptionGroup& figuresOptions();
 
+// --timestamp, --csv-provenance.
+struct ProvenanceOptions {
+    bool timestamp = false;   // the time of the run in the provenance
+    bool csvComment = false;  // the provenance as a "# " line before the CSV header
+};
+
 struct StatsRequest {
     FiguresForm form = FiguresForm::rows;
-    std::optional<double> target;  // the aim of Cpm, in data units
+    ProvenanceOptions provenance;
+    std::vector<std::string> arguments;  // the command line, for the provenance
+    std::optional<double> target;        // the aim of Cpm, in data units
     CapabilityOptions capability;
 };
 

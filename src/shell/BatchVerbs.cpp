@@ -65,7 +65,8 @@ int stats(BatchRun& run, const CommandLine& cl)
 {
     // Rows in columns for a terminal.
     const FiguresForm form = cl.figures == FiguresForm::rows && run.outIsTerminal ? FiguresForm::columns : cl.figures;
-    return runBatchStats(run.machine, sourceOf(run, cl), {form, cl.analysis.target, cl.analysis.capability}, run.out,
+    return runBatchStats(run.machine, sourceOf(run, cl),
+                         {form, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability}, run.out,
                          run.err);
 }
 

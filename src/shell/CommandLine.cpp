@@ -267,6 +267,7 @@ std::vector<const OptionGroup*> optionGroups()
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine cl;
+    cl.arguments = args;
     std::vector<std::string> words;
     std::vector<GivenOption> given;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -56,6 +56,8 @@ struct CommandLine {
     HeaderOptions header;
     AnalysisOptions analysis;
     FiguresForm figures = FiguresForm::rows;
+    ProvenanceOptions provenance;
+    std::vector<std::string> arguments;  // as given after the program's name
     PictureFiles pictures;
     std::optional<StreamKind> streamKind;  // --as of render
     std::optional<int> device;             // --device of hardcopy
