@@ -18,7 +18,6 @@
 
 #include "platform/ProgramEnd.h"
 #include "platform/headless/Headless.h"
-#include "platform/posix/LargePageHeap.h"
 #include "platform/posix/ModuleVectorDocuments.h"
 #include "platform/posix/NewFileMask.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -365,8 +364,6 @@ int main(int argc, char** argv)
             std::cout << zyl::versionText(ZYL_VERSION);
             return writtenOut(0);
         }
-        if (cl.mode == zyl::CommandLine::Mode::Batch)
-            zyl::preferLargePagesForHeap();
         for (const FrontEnd& frontEnd : frontEnds)
             if (frontEnd.mode == cl.mode)
                 return cl.mode == zyl::CommandLine::Mode::Batch ? writtenOut(runOn(frontEnd, cl)) : runOn(frontEnd, cl);
