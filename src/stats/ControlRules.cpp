@@ -2,6 +2,7 @@
 // window that ends at the point being tested, counted in one walk.
 #include "stats/ControlRules.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -19,25 +20,25 @@ std::optional<double> zoneOf(double point, double centre, double sigma)
 
 int sideOf(double point, double centre) { return point > centre ? 1 : point < centre ? -1 : 0; }
 
-// The zones of the points, worked out as the walk reaches them rather than
-// kept for every point: a chart of millions of values holds no more than it
-// plots.
-struct Zones {
-    std::span<const double> points;
-    double centre;
-    std::span<const double> sigmas;
+// The zones of the last five points, the longest window a test looks back
+// over, each worked out once as the walk reaches it: a chart of millions of
+// values keeps no zone for every point.
+class RecentZones {
+public:
+    static constexpr std::size_t window = 5;
+    // Point i's zone, pushed after point i - 1's.
+    void push(std::size_t i, std::optional<double> zone) { zones_[i % window] = zone; }
+    // The zone of point i, one of the last `window` pushed.
+    std::optional<double> operator[](std::size_t i) const { return zones_[i % window]; }
 
-    std::optional<double> operator[](std::size_t i) const
-    {
-        const double sigma = sigmas.size() == 1 ? sigmas[0] : i < sigmas.size() ? sigmas[i] : 0;
-        return zoneOf(points[i], centre, sigma);
-    }
+private:
+    std::array<std::optional<double>, window> zones_{};
 };
 
 // At least `need` of the `window` points ending at i lie beyond `sigmas`
 // on the side of point i, which is beyond itself.
-bool windowBeyond(const Zones& zones, std::optional<double> zone, std::size_t i, std::size_t window, std::size_t need,
-                  double sigmas)
+bool windowBeyond(const RecentZones& zones, std::optional<double> zone, std::size_t i, std::size_t window,
+                  std::size_t need, double sigmas)
 {
     if (i + 1 < window || !zone || std::abs(*zone) <= sigmas)
         return false;
@@ -55,7 +56,7 @@ std::vector<RuleViolation> controlRuleViolations(std::span<const double> points,
                                                  std::span<const double> sigmas, std::span<const int> rules)
 {
     const std::size_t n = points.size();
-    const Zones zones{points, centre, sigmas};
+    RecentZones zones;
 
     // Runs ending at the point: same side, rising or falling, alternating,
     // within 1 sigma, beyond 1 sigma.
@@ -63,7 +64,11 @@ std::vector<RuleViolation> controlRuleViolations(std::span<const double> points,
     std::size_t sameSide = 0, rising = 0, falling = 0, alternating = 0, within = 0, outside = 0;
     int lastSide = 0, lastStep = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::optional<double> zone = zones[i];
+        const std::optional<double> zone = zoneOf(points[i], centre,
+                                                  sigmas.size() == 1  ? sigmas[0]
+                                                  : i < sigmas.size() ? sigmas[i]
+                                                                      : 0);
+        zones.push(i, zone);
         const int side = sideOf(points[i], centre);
         sameSide = side != 0 && side == lastSide ? sameSide + 1 : side != 0 ? 1 : 0;
         lastSide = side;
