@@ -11,12 +11,14 @@ PROGRAM_PACKAGES := \
   cmake \
   console-setup-linux \
   dpkg-dev \
+  fonts-dejavu-core \
   g++ \
   libboost-dev \
   libcairo2-dev \
   libchafa-dev \
   libdeflate-dev \
   libncurses-dev \
+  libpango1.0-dev \
   libpng-dev \
   librsvg2-bin \
   libsdl2-dev \

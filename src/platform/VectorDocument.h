@@ -12,7 +12,8 @@
 
 namespace zyl {
 
-enum class VectorFormat { pdf, svg };
+// A PNG is the page as pixels (platform/VectorModule.h), drawn by the same calls.
+enum class VectorFormat { pdf, svg, png };
 
 // The format a file name asks for by its extension (".pdf", ".svg", in any
 // case); nothing for any other name.
@@ -45,6 +46,17 @@ struct PlacedCharacter {
     std::uint8_t code = 0;
 };
 
+// How a line of text is set: in the document's text face (DejaVu Sans) at
+// `size` points, bold or not, in an ink of the palette; the point it is
+// placed at is the left end, the middle or the right end of its baseline.
+enum class TextAnchor : std::uint8_t { left, centre, right };
+struct PageFont {
+    double size = 9;
+    bool bold = false;
+    TextAnchor anchor = TextAnchor::left;
+    std::uint8_t ink = 0;
+};
+
 class VectorDocument {
 public:
     virtual ~VectorDocument() = default;
@@ -64,6 +76,18 @@ public:
     // symbols of a plot is far less to write than their lines.
     virtual void characters(const std::vector<PlacedCharacter>& placed, double width, double height,
                             const PagePen& pen) = 0;
+    // A line of UTF-8 text in the document's text face. A document that
+    // draws only the plotter's lines and characters leaves text out.
+    virtual void text(const std::string& utf8, PagePoint at, const PageFont& font)
+    {
+        static_cast<void>(utf8), static_cast<void>(at), static_cast<void>(font);
+    }
+    // The inside of the outline, filled with the ink; as text, left out by
+    // a document of lines alone.
+    virtual void fill(const std::vector<PagePoint>& outline, std::uint8_t ink)
+    {
+        static_cast<void>(outline), static_cast<void>(ink);
+    }
     // A picture of palette colours into the rectangle, each pixel a sharp block.
     virtual void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) = 0;
     // Ends the document: the bytes of the file. A failure is raised.

@@ -11,10 +11,11 @@ namespace zyl {
 
 // Changes whenever the entry point or the table changes, so that a module
 // left over from another build is refused instead of misread.
-inline constexpr int vectorModuleVersion = 3;
+inline constexpr int vectorModuleVersion = 4;
 inline constexpr char vectorModuleFile[] = "zyl-cairo.so";
 inline constexpr char openVectorDocumentSymbol[] = "zyl_open_vector_document";
-inline constexpr int vectorModulePdf = 0, vectorModuleSvg = 1;
+inline constexpr int vectorModulePdf = 0, vectorModuleSvg = 1, vectorModulePng = 2;
+inline constexpr double vectorModulePngDotsPerInch = 150;
 // What finish returns when the drawing ran out of memory.
 inline constexpr int vectorModuleOutOfMemory = -2;
 
@@ -45,9 +46,15 @@ struct ZylVectorCalls {
     int (*finish)(ZylVectorDocument* document, const char** bytes, std::size_t* size, char* whyNot,
                   std::size_t whyNotSize);
     void (*close)(ZylVectorDocument* document);
+    // Text of `length` bytes of UTF-8 at x, y (the baseline's left end,
+    // middle or right end for anchor 0, 1, 2), `size` points high.
+    void (*text)(ZylVectorDocument* document, const char* utf8, std::size_t length, double x, double y, double size,
+                 int bold, int anchor, std::uint32_t colour);
+    void (*fill)(ZylVectorDocument* document, const double* points, std::size_t count, std::uint32_t colour);
 };
 
-// A new document of the format (vectorModulePdf or vectorModuleSvg), its
+// A new document of the format (vectorModulePdf, vectorModuleSvg or
+// vectorModulePng, whose one page is drawn at 150 dots an inch), its
 // calls in *calls; null when version is not the module's, with the reason
 // in whyNot, cut to whyNotSize bytes with its terminating NUL.
 using ZylOpenVectorDocument = ZylVectorDocument*(int version, int format, const ZylVectorCalls** calls, char* whyNot,

@@ -41,19 +41,6 @@ void flatten(const std::string& name, const json& value, bool interval,
     columns.emplace_back(name, value);
 }
 
-std::string figureText(const json& value)
-{
-    if (value.is_null())
-        return "-";
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_integer() || value.is_number_unsigned())
-        return value.dump();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value.get<double>());
-    return text;
-}
-
 // "name value" of each field of the object named, separated by blanks.
 std::string namedFigures(const json& object, std::initializer_list<const char*> names)
 {
@@ -71,6 +58,19 @@ std::string intervalText(const json& interval)
 }
 
 }  // namespace
+
+std::string figureText(const json& value)
+{
+    if (value.is_null())
+        return "-";
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_integer() || value.is_number_unsigned())
+        return value.dump();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value.get<double>());
+    return text;
+}
 
 json capabilityObject(const CapabilityAnalysis& a)
 {

@@ -46,6 +46,10 @@ std::optional<double> capabilityFigure(const CapabilityAnalysis& analysis, std::
 // to six significant digits, "-" where there is none.
 std::vector<std::string> capabilityLines(int number, const std::string& legend, const CapabilityAnalysis& analysis);
 
+// A figure of the object as the lines print it: six significant digits, a
+// count whole, "-" for null.
+std::string figureText(const nlohmann::ordered_json& value);
+
 // What each field of the object holds and how it is computed, in the
 // object's order (and the verdict beside it): the README's table and the
 // manual page's list are made from these, and a test holds every field of

@@ -34,6 +34,7 @@ using Signature = bool (*)(std::string_view start);
 
 bool isPng(std::string_view start) { return start.starts_with("\x89PNG\r\n\x1A\n"); }
 bool isPdf(std::string_view start) { return start.starts_with("%PDF-"); }
+bool isHtml(std::string_view start) { return start.starts_with("<!DOCTYPE html"); }
 bool isSvg(std::string_view start)
 {
     return (start.starts_with("<?xml") || start.starts_with("<svg")) && start.find("<svg") != std::string_view::npos;
@@ -79,6 +80,11 @@ bool picturesAllowed(FileSystem& files, const PictureFiles& pictures, bool overw
     return mayReplace(files, pictures.png, isPng, overwrite, err) &&
            mayReplace(files, pictures.pdf, isPdf, overwrite, err) &&
            mayReplace(files, pictures.svg, isSvg, overwrite, err);
+}
+
+bool htmlAllowed(FileSystem& files, const std::optional<std::string>& html, bool overwrite, std::ostream& err)
+{
+    return mayReplace(files, html, isHtml, overwrite, err);
 }
 
 void deliverPicture(FileSystem& files, const std::string& file, const std::string& bytes, std::ostream& out)

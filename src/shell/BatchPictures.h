@@ -31,6 +31,9 @@ const OptionGroup& pictureOptions();
 // refusal of the first that may not on err.
 bool picturesAllowed(FileSystem& files, const PictureFiles& pictures, bool overwrite, std::ostream& err);
 
+// The same for the HTML file of a report.
+bool htmlAllowed(FileSystem& files, const std::optional<std::string>& html, bool overwrite, std::ostream& err);
+
 // A picture into its host file, or to out for the name "-".
 void deliverPicture(FileSystem& files, const std::string& file, const std::string& bytes, std::ostream& out);
 

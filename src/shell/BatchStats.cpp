@@ -92,8 +92,8 @@ const OptionGroup& figuresOptions()
     return group;
 }
 
-int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
-                  std::ostream& err)
+int analyseSource(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& err,
+                  AnalysedJob& into)
 {
     // Every number of a CSV source for the capability analysis, beside the
     // plot's datafile.
@@ -102,10 +102,11 @@ int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest
     const bool csv = isCsvSource(source.name);
     if (csv)
         read.everyValue = &everyValue;
-    const PreparedJob prepared = prepareAnalysisJob(machine, read, err);
+    PreparedJob prepared = prepareAnalysisJob(machine, read, err);
     if (prepared.status != batchDone)
         return prepared.status;
-    const AnalysisJob& job = *prepared.job;
+    into.job = std::move(prepared.job);
+    const AnalysisJob& job = *into.job;
     everyValue.finish();
     if (request.capability.subgroupColumn && !everyValue.subgroupColumn()) {
         err << "zyl: --subgroup-column " << *request.capability.subgroupColumn << ": " << shownSourceName(source.name)
@@ -113,20 +114,31 @@ int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest
         return batchRefused;
     }
     // The values in the order measured, before the plot's walk sorts them.
-    CapabilitySamples samples =
-        csv ? capabilitySamples(job.datafile, everyValue, job.csv.missing) : capabilitySamples(job.datafile);
-    PlotRecords records;
+    into.samples = csv ? capabilitySamples(job.datafile, everyValue, job.csv.missing) : capabilitySamples(job.datafile);
     PlotInput input = plotInputOf(job);
     input.header.target = request.target;
-    PlotFigures figures(input, records);
-    PlotStatistics statistics = collectPlotStatistics(figures);
-    for (DatasetStatistics& s : statistics.datasets)
+    into.figures = std::make_unique<PlotFigures>(input, into.records);
+    into.statistics = collectPlotStatistics(*into.figures);
+    for (DatasetStatistics& s : into.statistics.datasets)
         s.missing = job.csv.missing[static_cast<std::size_t>(s.number - 1)];
-    addCapability(statistics, samples, capabilityLimits(job.datafile, figures.input.header), request.capability);
+    addCapability(into.statistics, into.samples, capabilityLimits(job.datafile, into.figures->input.header),
+                  request.capability);
+    return batchDone;
+}
+
+int runBatchStats(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& out,
+                  std::ostream& err)
+{
+    AnalysedJob analysed;
+    if (const int status = analyseSource(machine, source, request, err, analysed))
+        return status;
+    const AnalysisJob& job = *analysed.job;
+    const PlotFigures& figures = *analysed.figures;
+    const PlotStatistics& statistics = analysed.statistics;
     // The figures hold no value of the samples: their memory goes before the
     // document of the figures (as large as the file, for a chart whose tests
     // break at many points) is made.
-    samples = {};
+    analysed.samples = {};
 
     std::string text;
     if (request.form == FiguresForm::rows || request.form == FiguresForm::columns) {

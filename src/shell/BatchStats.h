@@ -7,6 +7,7 @@
 // one JSON document, or comma-separated rows. The output is made whole
 // before any of it is written, so a refusal or a failure leaves standard
 // output empty.
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,6 +40,21 @@ struct StatsRequest {
     std::optional<double> target;        // the aim of Cpm, in data units
     CapabilityOptions capability;
 };
+
+// The job of a source with the figures of its plot and, beside them, the
+// capability analysis and the control chart of every dataset; on the heap
+// parts, as the figures hold the records they are drawn from.
+struct AnalysedJob {
+    std::unique_ptr<AnalysisJob> job;
+    CapabilitySamples samples;
+    PlotRecords records;
+    std::unique_ptr<PlotFigures> figures;
+    PlotStatistics statistics;
+};
+// 0 and the analysis in `into`; else the status of the refusal, after its
+// one line on err.
+int analyseSource(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& err,
+                  AnalysedJob& into);
 
 // Status: 0 written, 2 refused (one line on err), 3 written but a dataset does not pass the requirements (one line on
 // err for each).

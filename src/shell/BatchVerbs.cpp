@@ -11,6 +11,7 @@
 #include "shell/BatchPictures.h"
 #include "shell/BatchPlot.h"
 #include "shell/BatchRender.h"
+#include "shell/BatchReport.h"
 #include "shell/BatchStats.h"
 
 namespace zyl {
@@ -68,6 +69,18 @@ int stats(BatchRun& run, const CommandLine& cl)
     return runBatchStats(run.machine, sourceOf(run, cl),
                          {form, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability}, run.out,
                          run.err);
+}
+
+int report(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchReport(run.machine, run.documents, sourceOf(run, cl),
+                          {{FiguresForm::rows, cl.analysis.target, cl.analysis.capability},
+                           cl.pictures,
+                           cl.reportHtml,
+                           cl.frontEnd.paper,
+                           cl.destination.overwrite,
+                           "Velmaris zyl " ZYL_VERSION},
+                          run.out, run.err);
 }
 
 int hardcopy(BatchRun& run, const CommandLine& cl)
@@ -153,6 +166,20 @@ const std::vector<BatchVerb>& verbs()
          "exactly one SOURCE: a datafile name, a .csv file or -",
          checkStats,
          stats},
+        {"report",
+         "SOURCE",
+         "the capability report of SOURCE (as zyl stats takes it), a page a dataset on the --paper: the header "
+         "with the source's SHA-256, the control chart of the values in time order (I-MR, X-bar-R, or X-bar-S "
+         "above 8) with the points breaking the --rules marked, the histogram with the limits and the normal "
+         "curves, the probability plot, the figures of zyl stats, the verdicts and warnings; as PDF (NAME.pdf "
+         "unless another is given), SVG, PNG at 150 dpi or one HTML file. Status 3 as zyl stats",
+         {&pictureOptions(), &reportOptions(), &overwriteOptions(), &analysisOptions(), &headerOptions(),
+          &sourceOptions(), &datasetOptions(), &csvSourceOptions()},
+         1,
+         1,
+         "exactly one SOURCE: a datafile name, a .csv file or -",
+         checkStats,
+         report},
         {"hardcopy",
          "SOURCE",
          "the hard copy of the plot of SOURCE (as zyl plot takes it), as key 1 of the plot's options box makes it, "

@@ -59,8 +59,9 @@ struct CommandLine {
     ProvenanceOptions provenance;
     std::vector<std::string> arguments;  // as given after the program's name
     PictureFiles pictures;
-    std::optional<StreamKind> streamKind;  // --as of render
-    std::optional<int> device;             // --device of hardcopy
+    std::optional<std::string> reportHtml;  // --html of report
+    std::optional<StreamKind> streamKind;   // --as of render
+    std::optional<int> device;              // --device of hardcopy
     Destination destination;
     FormulaOptions formula;
 };

@@ -1,12 +1,12 @@
 // The control chart zyl stats writes beside the capability figures, on the
-// data of tests/stats/reference/control_chart.R with a planted shift and a
-// planted trend: limits and the points breaking each test as R's textbook
-// computation gives them (its indices from 0 here from 1), and --rules.
+// samples of e2e/ControlSamples.h with a planted shift and a planted trend: limits and the points breaking each test as
+// R's textbook computation gives them (its indices from 0 here from 1), and --rules.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "e2e/ControlSamples.h"
 #include "e2e/PlotFixture.h"
 
 namespace zyl {
@@ -14,20 +14,10 @@ namespace {
 
 using nlohmann::json;
 using test::runZyl;
+using test::shiftCsv;
 using test::TempDir;
+using test::trendCsv;
 using test::writeText;
-
-const char* const shiftCsv = "9.54\n10.68\n9.62\n9.2\n10.19\n11.05\n10.27\n11.22\n10.78\n9.2\n8.96\n9.23\n11.63\n9.01\n"
-                             "10.03\n9.34\n10.65\n9.78\n10.27\n9.64\n12.43\n11.26\n11.43\n13.43\n12.38\n13.5\n13.25\n"
-                             "12.8\n12.84\n13.52\n13.26\n13.01\n";
-const char* const trendCsv =
-    "54.06\n56.29\n50.54\n54.07\n50.03\n50.7\n54.04\n49.82\n52.98\n50.73\n50.45\n49.65\n50.46\n47.6\n53.26\n49.46\n"
-    "50.1\n51.93\n52.14\n51.35\n52.52\n51.9\n51.64\n46.96\n49.36\n51.66\n51.13\n48.38\n49.92\n49.93\n54.78\n51.86\n"
-    "51.72\n50.56\n51.14\n54.07\n50.51\n49.87\n54.98\n52.27\n54.38\n54.89\n52.18\n54.26\n52.74\n53.41\n53.43\n53.06\n"
-    "54.5\n53.71\n55.87\n53.51\n55.3\n53.82\n58.79\n54.33\n53.73\n52.84\n54.74\n50.48\n52.72\n52.74\n55.6\n57.1\n"
-    "55.11\n52.66\n55.01\n52.72\n58.02\n57.64\n55.49\n52.89\n59.31\n54.02\n54.35\n56.55\n53.44\n56.87\n52.47\n53.27\n"
-    "54.63\n54.63\n57.4\n55.74\n57.18\n57.18\n56.67\n58.58\n56.79\n56.57\n56.04\n57.45\n54.73\n54\n54.77\n57.73\n"
-    "53.4\n58.12\n59.97\n54.19\n";
 
 struct ChartCase {
     const char* name;

@@ -14,10 +14,12 @@
 #include <sstream>
 
 #include "e2e/PlotFixture.h"
+#include "support/CommandOutput.h"
 
 namespace zyl {
 namespace {
 
+using test::commandOutput;
 using test::copyDatafile;
 using test::readText;
 using test::runZyl;
@@ -168,18 +170,6 @@ bool hasLine(const Svg& svg, const Rgb& colour, std::vector<Point> points)
         std::reverse(points.begin(), points.end());
     }
     return false;
-}
-
-std::string commandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
 }
 
 std::string pdfInfo(const fs::path& pdf) { return commandOutput("pdfinfo '" + pdf.string() + "' 2>&1"); }

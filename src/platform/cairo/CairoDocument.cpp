@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <array>
@@ -48,11 +49,18 @@ struct ZylVectorDocument {
     // A cairo font face for each pen width the characters are drawn with.
     std::vector<std::pair<double, cairo_font_face_t*>> faces;
     std::vector<cairo_glyph_t> glyphs;
+    // The text face's layout, made at the first text; the page's size for a PNG.
+    PangoLayout* layout = nullptr;
+    double pageWidth = 0, pageHeight = 0;
     std::string bytes;
     // The first failure, of cairo or of the memory the bytes are kept in:
     // drawing stops there, and finish reports it.
     cairo_status_t error = CAIRO_STATUS_SUCCESS;
 };
+
+namespace zyl {
+inline constexpr double pngScale = vectorModulePngDotsPerInch / 72;  // points to pixels
+}
 
 namespace {
 
@@ -190,6 +198,17 @@ cairo_font_face_t* faceOf(ZylVectorDocument* d, double penWidth)
     return face;
 }
 
+cairo_surface_t* newSurface(ZylVectorDocument* d, double width, double height)
+{
+    switch (d->format) {
+    case zyl::vectorModuleSvg: return cairo_svg_surface_create_for_stream(collect, d, width, height);
+    case zyl::vectorModulePng:
+        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(width * zyl::pngScale)),
+                                          static_cast<int>(std::lround(height * zyl::pngScale)));
+    default: return cairo_pdf_surface_create_for_stream(collect, d, width, height);
+    }
+}
+
 void page(ZylVectorDocument* d, double width, double height)
 {
     if (d->surface && !drawing(d))
@@ -197,17 +216,27 @@ void page(ZylVectorDocument* d, double width, double height)
     if (d->cr)
         strokeGathered(d);
     if (!d->surface) {
-        d->surface = d->format == zyl::vectorModuleSvg ? cairo_svg_surface_create_for_stream(collect, d, width, height)
-                                                       : cairo_pdf_surface_create_for_stream(collect, d, width, height);
+        d->pageWidth = width;
+        d->pageHeight = height;
+        d->surface = newSurface(d, width, height);
         if (d->format == zyl::vectorModuleSvg)
             cairo_svg_surface_set_document_unit(d->surface, CAIRO_SVG_UNIT_PT);
-        else
+        else if (d->format == zyl::vectorModulePdf)
             cairo_pdf_surface_restrict_to_version(d->surface, CAIRO_PDF_VERSION_1_4);
         d->cr = cairo_create(d->surface);
+        if (d->format == zyl::vectorModulePng) {
+            // A white sheet under the page, in points as the other formats draw.
+            cairo_set_source_rgb(d->cr, 1, 1, 1);
+            cairo_paint(d->cr);
+            cairo_scale(d->cr, zyl::pngScale, zyl::pngScale);
+        }
         cairo_set_line_cap(d->cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(d->cr, CAIRO_LINE_JOIN_ROUND);
         return;
     }
+    // A PNG has its one page, as an SVG has.
+    if (d->format == zyl::vectorModulePng)
+        return;
     cairo_show_page(d->cr);
     if (d->format == zyl::vectorModulePdf && drawing(d))
         cairo_pdf_surface_set_size(d->surface, width, height);
@@ -294,6 +323,59 @@ void picture(ZylVectorDocument* d, const std::uint32_t* pixels, int columns, int
     cairo_surface_destroy(image);
 }
 
+// The text face's layout, with metrics that do not follow the pixels of
+// one resolution, so that a PDF, an SVG and a PNG set the same lines.
+PangoLayout* layoutOf(ZylVectorDocument* d)
+{
+    if (!d->layout) {
+        d->layout = pango_cairo_create_layout(d->cr);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(pango_layout_get_context(d->layout), options);
+        cairo_font_options_destroy(options);
+        pango_layout_context_changed(d->layout);
+    }
+    return d->layout;
+}
+
+void text(ZylVectorDocument* d, const char* utf8, std::size_t length, double x, double y, double size, int bold,
+          int anchor, std::uint32_t colour)
+{
+    if (!drawing(d) || length == 0)
+        return;
+    strokeGathered(d);
+    PangoLayout* layout = layoutOf(d);
+    PangoFontDescription* face = pango_font_description_from_string("DejaVu Sans");
+    pango_font_description_set_absolute_size(face, size * PANGO_SCALE);
+    pango_font_description_set_weight(face, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, face);
+    pango_font_description_free(face);
+    pango_layout_set_text(layout, utf8, static_cast<int>(length));
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    const double advance = static_cast<double>(width) / PANGO_SCALE;
+    const double left = anchor == 1 ? x - advance / 2 : anchor == 2 ? x - advance : x;
+    setSource(d->cr, colour);
+    cairo_move_to(d->cr, left, y - static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
+    pango_cairo_update_layout(d->cr, layout);
+    pango_cairo_show_layout(d->cr, layout);
+    cairo_new_path(d->cr);
+}
+
+void fill(ZylVectorDocument* d, const double* points, std::size_t count, std::uint32_t colour)
+{
+    if (!drawing(d) || count < 3)
+        return;
+    strokeGathered(d);
+    cairo_move_to(d->cr, points[0], points[1]);
+    for (std::size_t i = 1; i < count; ++i)
+        cairo_line_to(d->cr, points[2 * i], points[2 * i + 1]);
+    cairo_close_path(d->cr);
+    setSource(d->cr, colour);
+    cairo_fill(d->cr);
+}
+
 void reason(char* whyNot, std::size_t size, const char* text)
 {
     if (size == 0)
@@ -320,6 +402,10 @@ int finish(ZylVectorDocument* d, const char** bytes, std::size_t* size, char* wh
         return failed(d, whyNot, whyNotSize);
     cairo_destroy(d->cr);
     d->cr = nullptr;
+    if (d->format == zyl::vectorModulePng) {
+        cairo_surface_flush(d->surface);
+        d->error = cairo_surface_write_to_png_stream(d->surface, collect, d);
+    }
     cairo_surface_finish(d->surface);
     if (d->error == CAIRO_STATUS_SUCCESS)
         d->error = cairo_surface_status(d->surface);
@@ -332,6 +418,8 @@ int finish(ZylVectorDocument* d, const char** bytes, std::size_t* size, char* wh
 
 void close(ZylVectorDocument* d)
 {
+    if (d->layout)
+        g_object_unref(d->layout);
     if (d->cr)
         cairo_destroy(d->cr);
     if (d->surface)
@@ -341,7 +429,7 @@ void close(ZylVectorDocument* d)
     delete d;
 }
 
-const ZylVectorCalls calls = {page, polyline, defineCharacter, characters, picture, finish, close};
+const ZylVectorCalls calls = {page, polyline, defineCharacter, characters, picture, finish, close, text, fill};
 
 }  // namespace
 

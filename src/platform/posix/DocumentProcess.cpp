@@ -30,7 +30,7 @@ namespace zyl {
 #ifndef __EMSCRIPTEN__
 namespace {
 
-enum class Call : std::uint8_t { page, polyline, defineCharacter, characters, picture, finish };
+enum class Call : std::uint8_t { page, polyline, defineCharacter, characters, picture, text, fill, finish };
 
 // A call and its arguments as bytes: plain values as they lie in memory
 // (both ends are the same program), a vector as its count and then its
@@ -192,6 +192,17 @@ void apply(VectorDocument& document, Call call, Arguments a)
         document.picture(image, topLeft, width, a.get<double>());
         return;
     }
+    case Call::text: {
+        const auto characters = a.getVector<char>();
+        const auto at = a.get<PagePoint>();
+        document.text(std::string(characters.begin(), characters.end()), at, a.get<PageFont>());
+        return;
+    }
+    case Call::fill: {
+        const auto outline = a.getVector<PagePoint>();
+        document.fill(outline, a.get<std::uint8_t>());
+        return;
+    }
     case Call::finish: return;
     }
 }
@@ -317,6 +328,15 @@ public:
                  .put(topLeft)
                  .put(width)
                  .put(height));
+    }
+
+    void text(const std::string& utf8, PagePoint at, const PageFont& font) override
+    {
+        send(Message(Call::text).put(std::vector<char>(utf8.begin(), utf8.end())).put(at).put(font));
+    }
+    void fill(const std::vector<PagePoint>& outline, std::uint8_t ink) override
+    {
+        send(Message(Call::fill).put(outline).put(ink));
     }
 
     std::string finish() override

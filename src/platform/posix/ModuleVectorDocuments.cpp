@@ -17,6 +17,16 @@ std::uint32_t rgbOf(std::uint8_t ink)
     return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
+int moduleFormat(VectorFormat format)
+{
+    switch (format) {
+    case VectorFormat::pdf: return vectorModulePdf;
+    case VectorFormat::svg: return vectorModuleSvg;
+    case VectorFormat::png: return vectorModulePng;
+    }
+    return vectorModulePdf;
+}
+
 // The module's document through its table of calls.
 class ModuleDocument final : public VectorDocument {
 public:
@@ -28,7 +38,7 @@ public:
     ModuleDocument& operator=(const ModuleDocument&) = delete;
 
     void page(double width, double height) override { calls_.page(document_, width, height); }
-    bool onePage() const override { return format_ == VectorFormat::svg; }
+    bool onePage() const override { return format_ != VectorFormat::pdf; }
 
     void polyline(const std::vector<PagePoint>& points, const PagePen& pen) override
     {
@@ -68,6 +78,19 @@ public:
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = rgbOf(image.pixels[i]);
         calls_.picture(document_, pixels.data(), image.width, image.height, topLeft.x, topLeft.y, width, height);
+    }
+
+    void text(const std::string& utf8, PagePoint at, const PageFont& font) override
+    {
+        calls_.text(document_, utf8.data(), utf8.size(), at.x, at.y, font.size, font.bold ? 1 : 0,
+                    static_cast<int>(font.anchor), rgbOf(font.ink));
+    }
+
+    void fill(const std::vector<PagePoint>& outline, std::uint8_t ink) override
+    {
+        coordinates_.clear();
+        appendCoordinates(outline);
+        calls_.fill(document_, coordinates_.data(), outline.size(), rgbOf(ink));
     }
 
     std::string finish() override
@@ -111,9 +134,7 @@ std::unique_ptr<VectorDocument> ModuleVectorDocuments::create(VectorFormat forma
                                                                       : packageAdvice("PDF and SVG need", missing));
     const ZylVectorCalls* calls = nullptr;
     char reason[256] = "";
-    ZylVectorDocument* document =
-        open(vectorModuleVersion, format == VectorFormat::svg ? vectorModuleSvg : vectorModulePdf, &calls, reason,
-             sizeof reason);
+    ZylVectorDocument* document = open(vectorModuleVersion, moduleFormat(format), &calls, reason, sizeof reason);
     if (!document)
         throw Failure(FailureCode::DeviceUnavailable, std::string("cannot write PDF or SVG: ") + reason);
     std::unique_ptr<VectorDocument> owned;
