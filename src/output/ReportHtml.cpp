@@ -63,7 +63,7 @@ std::string reportHtml(const ReportHeader& header, Paper paper, const std::vecto
             "h1 { font-size: 14pt; margin: 0 0 2mm; } h2 { font-size: 10pt; margin: 2mm 0 1mm; }\n"
             "p { margin: 0.4mm 0; } img { display: block; width: 100%; height: auto; }\n"
             "table { border-collapse: collapse; width: 100%; break-inside: avoid; }\n"
-            "th, td { text-align: left; padding: 0.3mm 2mm; border-bottom: 0.2mm solid #ccc; font-weight: normal; }\n"
+            "th, td { text-align: left; padding: 0.2mm 2mm; border-bottom: 0.2mm solid #ccc; font-weight: normal; }\n"
             "td { text-align: right; font-variant-numeric: tabular-nums; }\n"
             ".verdict { font-weight: bold; font-size: 10pt; } .warning { color: #a00000; }\n"
             "</style>\n</head>\n<body>\n";
@@ -78,9 +78,15 @@ std::string reportHtml(const ReportHeader& header, Paper paper, const std::vecto
                 "\" src=\"" + dataAddress(section.svg) + "\">\n";
         if (d.control)
             paragraphs(html, reportControlLines(*d.control), "control");
+        // Two columns of figures, as on the page.
+        const std::vector<ReportRow> rows = reportTable(d);
+        const std::size_t half = (rows.size() + 1) / 2;
+        const auto cells = [](const ReportRow& row) {
+            return "<th scope=\"row\">" + escaped(row.label) + "</th><td>" + escaped(row.value) + "</td>";
+        };
         html += "<table>\n";
-        for (const ReportRow& row : reportTable(d))
-            html += "<tr><th scope=\"row\">" + escaped(row.label) + "</th><td>" + escaped(row.value) + "</td></tr>\n";
+        for (std::size_t i = 0; i < half; ++i)
+            html += "<tr>" + cells(rows[i]) + (i + half < rows.size() ? cells(rows[i + half]) : "") + "</tr>\n";
         html += "</table>\n";
         paragraphs(html, reportVerdictLines(d), "verdict");
         paragraphs(html, reportWarnings(d), "warning");

@@ -256,7 +256,7 @@ ReportSize reportSize(Paper paper, ReportParts parts)
     const double width = paper.width * pointsPerMillimetre;
     if (parts == ReportParts::page)
         return {width, paper.height * pointsPerMillimetre};
-    return {width, 2 * gap + titleBand + a4Flexible + controlTextBand + 2 * gap};
+    return {width, 5 * gap + a4Flexible};
 }
 
 void drawReportPage(VectorDocument& document, Paper paper, ReportParts parts, double top, const ReportHeader& header,
@@ -277,12 +277,17 @@ void drawReportPage(VectorDocument& document, Paper paper, ReportParts parts, do
         y += headerBand;
         page.line({{left, y - 4}, {left + width, y - 4}}, darkGrey, 0.5);
     }
-    page.text("Dataset " + std::to_string(dataset.number) + (dataset.legend.empty() ? "" : ": " + dataset.legend), left,
-              y + 10, 10, black, true);
-    y += titleBand;
+    // The HTML file writes the dataset's name and the tests' lines as text.
+    const bool texts = parts == ReportParts::page;
+    if (texts) {
+        page.text("Dataset " + std::to_string(dataset.number) + (dataset.legend.empty() ? "" : ": " + dataset.legend),
+                  left, y + 10, 10, black, true);
+        y += titleBand;
+    }
     const double controlHeight = page.scaled(locationBand + spreadBand);
-    if (dataset.control) {
+    if (dataset.control)
         drawControlChart(page, {left, y, width - labelColumn, controlHeight}, *dataset.control);
+    if (dataset.control && texts) {
         std::vector<std::string> lines = reportControlLines(*dataset.control);
         if (lines.empty())
             lines.push_back("No test of " + std::string(controlChartName(dataset.control->kind)) + " is broken.");
@@ -291,10 +296,10 @@ void drawReportPage(VectorDocument& document, Paper paper, ReportParts parts, do
         for (std::size_t k = 0; k < lines.size(); ++k)
             page.text(cut(lines[k], 78), left + (k < 5 ? 0 : width / 2),
                       y + controlHeight + 17 + static_cast<double>(k % 5) * 8.5, 6.5, broken ? red : black);
-    } else {
+    } else if (!dataset.control) {
         page.text("No control chart: the values' order says nothing of the process.", left, y + 20, 8, darkGrey);
     }
-    y += controlHeight + controlTextBand;
+    y += controlHeight + (texts ? controlTextBand : 2 * gap);
     const double figuresHeight = page.scaled(figuresBand);
     const double half = (width - gap) / 2;
     drawHistogram(page, {left, y, half, figuresHeight}, dataset);

@@ -147,7 +147,7 @@ missing)
         grep -qF "$want" err.txt || fail "$module: \"$(cat err.txt)\" does not say \"$want\""
         [ ! -e raw.pdf ] || fail "$module: raw.pdf was written"
     done <<'CASES'
-zyl-cairo.so|libcairo.so.2|PDF and SVG need|plot RAW --pdf raw.pdf
+zyl-cairo.so|libpangocairo-1.0.so.0 libcairo.so.2|PDF and SVG need|plot RAW --pdf raw.pdf
 zyl-sdl.so|libSDL2-2.0.so.0|cannot open a window: it needs|
 zyl-terminal.so|libncursesw.so.6 libchafa.so.0|cannot run in the terminal: it needs|--terminal
 CASES
@@ -210,7 +210,7 @@ completion)
         expect "1 2 3 4 5 6 7 8 9 " zyl hardcopy RAW --device ""
         expect "--overwrite " zyl export RAW --ov
         expect "RAW RAW.ZYL freq freq.zyl notes.csv " zyl transform ""
-        expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render stats transform " zyl ""
+        expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render report stats transform " zyl ""
         expect "RAW.ZYL freq.zyl " zyl EGA ""
         expect "RAW.ZYL freq.zyl " zyl "" ""
         expect "--title " zyl plot RAW --ti

@@ -170,14 +170,15 @@ TEST(CommandLine, AVerbsOptionElsewhereNamesTheVerbsItBelongsTo)
         std::string message;
     } cases[] = {
         {{"export", "A", "B", "--legend"},
-         "--legend belongs to zyl plot, zyl stats, zyl hardcopy, zyl import and zyl condense"},
-        {{"--png", "x.png"}, "--png belongs to zyl plot and zyl render"},
+         "--legend belongs to zyl plot, zyl stats, zyl report, zyl hardcopy, zyl import and zyl condense"},
+        {{"--png", "x.png"}, "--png belongs to zyl plot, zyl report and zyl render"},
         {{"plot", "RAW", "--device", "5"}, "--device belongs to zyl hardcopy"},
         {{"stats", "RAW", "--overwrite"},
-         "--overwrite belongs to zyl plot, zyl hardcopy, zyl listing, zyl render, zyl import, zyl export, zyl "
+         "--overwrite belongs to zyl plot, zyl report, zyl hardcopy, zyl listing, zyl render, zyl import, zyl export, "
+         "zyl "
          "condense and zyl transform"},
         {{"condense", "big.csv", "--datasets", "2"},
-         "--datasets belongs to zyl plot, zyl stats, zyl hardcopy and zyl import"},
+         "--datasets belongs to zyl plot, zyl stats, zyl report, zyl hardcopy and zyl import"},
         {{"stats", "RAW", "--json", "--csv"}, "zyl stats takes one of --json and --csv"},
         {{"plot", "RAW", "--keys", "k"}, "--keys and --snap-dir belong to --headless"},
         {{"plot", "A", "B"}, "zyl plot needs exactly one SOURCE: a datafile name, a .csv file or -"},
