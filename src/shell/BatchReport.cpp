@@ -20,7 +20,7 @@ ReportDataset reportDataset(const DatasetStatistics& s, const AnalysedJob& analy
     const auto& sample = analysed.samples[static_cast<std::size_t>(s.number)];
     return {s.number,
             s.legend,
-            sample ? std::span<const double>(sample->values) : std::span<const double>(),
+            sample ? sample->values.numbers() : std::span<const double>(),
             capabilityLimits(analysed.job->datafile, analysed.figures->input.header),
             *s.capability,
             s.control,
