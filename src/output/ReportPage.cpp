@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <numbers>
 #include <set>
+#include <span>
 
 #include "output/PlacedDocument.h"
 #include "plotmodel/CapabilityDocument.h"
@@ -135,21 +136,22 @@ void drawPanel(const Page& page, PageBox b, const char* title, const std::vector
     page.text("LCL " + figureText(summary.lcl), right, y(summary.lcl) + 2.5, 7, red);
 }
 
-void drawControlChart(const Page& page, PageBox b, const ControlChart& chart)
+void drawControlChart(const Page& page, PageBox b, const ControlChart& chart, std::span<const double> values)
 {
     const bool individuals = chart.kind == ControlChartKind::IndividualsMovingRange;
-    const std::size_t count = chart.location.size();
+    const ControlChartPoints points = controlChartPoints(chart, values);
+    const std::size_t count = points.location.size();
     const double spreadHeight = b.height * spreadBand / (locationBand + spreadBand);
     const PageBox location{b.x, b.y, b.width, b.height - spreadHeight - 6};
     const PageBox spread{b.x, b.y + location.height + 6, b.width, spreadHeight};
-    drawPanel(page, location, individuals ? "Individuals" : "Subgroup means", chart.location, 0, count,
-              chart.locationPointLimits, chart.locationLimits, chart.locationViolations);
+    drawPanel(page, location, individuals ? "Individuals" : "Subgroup means", points.location, 0, count,
+              points.locationLimits, chart.locationLimits, chart.locationViolations);
     // A moving range belongs to the value it ends at: the k-th to value k + 1.
     drawPanel(page, spread,
               individuals                             ? "Moving range"
               : chart.kind == ControlChartKind::XbarR ? "Range"
                                                       : "Standard deviation",
-              chart.spread, individuals ? 1 : 0, count, chart.spreadPointLimits, chart.spreadLimits,
+              points.spread, individuals ? 1 : 0, count, points.spreadLimits, chart.spreadLimits,
               chart.spreadViolations);
     page.text("1", b.x, spread.y + spread.height + 8, 6.5, darkGrey);
     page.text(std::to_string(count), b.x + b.width, spread.y + spread.height + 8, 6.5, darkGrey, false,
@@ -286,7 +288,7 @@ void drawReportPage(VectorDocument& document, Paper paper, ReportParts parts, do
     }
     const double controlHeight = page.scaled(locationBand + spreadBand);
     if (dataset.control)
-        drawControlChart(page, {left, y, width - labelColumn, controlHeight}, *dataset.control);
+        drawControlChart(page, {left, y, width - labelColumn, controlHeight}, *dataset.control, dataset.values);
     if (dataset.control && texts) {
         std::vector<std::string> lines = reportControlLines(*dataset.control);
         if (lines.empty())
