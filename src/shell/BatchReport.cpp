@@ -29,12 +29,12 @@ ReportDataset reportDataset(const DatasetStatistics& s, const AnalysedJob& analy
 }
 
 ReportHeader reportHeader(Machine& machine, const AnalysedJob& analysed, const std::string& source,
-                          const std::optional<std::string>& digest, std::string_view program)
+                          const std::optional<std::string>& digest, const std::string& program)
 {
     const PlotHeader& h = analysed.figures->input.header;
     return {trim(h.title),  h.description1, h.description2,
             h.scaleHeading, h.userId,       machine.clock.date() + " " + machine.clock.time(),
-            source,         digest,         std::string(program)};
+            source,         digest,         program};
 }
 
 // The bytes of the source as its file holds them; nothing where it cannot be read again.

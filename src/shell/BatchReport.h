@@ -26,7 +26,7 @@ struct ReportRequest {
     std::optional<std::string> html;  // --html FILE
     Paper paper = a4Paper;
     bool overwrite = false;
-    std::string_view program;  // the name and version the header shows
+    std::string program;  // the name and version the header shows
 };
 
 // --html.

@@ -13,6 +13,7 @@
 #include "shell/BatchRender.h"
 #include "shell/BatchReport.h"
 #include "shell/BatchStats.h"
+#include "shell/BuildIdentity.h"
 
 namespace zyl {
 
@@ -74,12 +75,12 @@ int stats(BatchRun& run, const CommandLine& cl)
 int report(BatchRun& run, const CommandLine& cl)
 {
     return runBatchReport(run.machine, run.documents, sourceOf(run, cl),
-                          {{FiguresForm::rows, cl.analysis.target, cl.analysis.capability},
+                          {{FiguresForm::rows, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability},
                            cl.pictures,
                            cl.reportHtml,
                            cl.frontEnd.paper,
                            cl.destination.overwrite,
-                           "Velmaris zyl " ZYL_VERSION},
+                           "Velmaris zyl " + std::string(programVersion())},
                           run.out, run.err);
 }
 
