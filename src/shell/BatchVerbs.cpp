@@ -13,6 +13,7 @@
 #include "shell/BatchRender.h"
 #include "shell/BatchReport.h"
 #include "shell/BatchStats.h"
+#include "shell/BatchValidate.h"
 #include "shell/BuildIdentity.h"
 
 namespace zyl {
@@ -137,6 +138,14 @@ int transform(BatchRun& run, const CommandLine& cl)
                              run.out, run.err);
 }
 
+void checkValidate(const CommandLine& cl)
+{
+    if (cl.figures == FiguresForm::csv || cl.provenance.timestamp || cl.provenance.csvComment)
+        throw std::invalid_argument("zyl validate takes --json alone of the figures' options");
+}
+
+int validate(BatchRun& run, const CommandLine& cl) { return runBatchValidate(run, {cl.figures == FiguresForm::json}); }
+
 const std::vector<BatchVerb>& verbs()
 {
     static const std::vector<BatchVerb> table = {
@@ -248,6 +257,18 @@ const std::vector<BatchVerb>& verbs()
          "a source and a target datafile name",
          checkTransform,
          transform},
+        {"validate",
+         "",
+         "runs the reference cases shipped with the program (NIST's reference datasets, figures computed in R) "
+         "through zyl stats --json and checks every installed file against its checksum; one line per check "
+         "(PASS or FAIL, figure, expected, got, tolerance), then a summary, or with --json one document. Status 0 "
+         "only when every check passes",
+         {&figuresOptions()},
+         0,
+         0,
+         "no words",
+         checkValidate,
+         validate},
     };
     return table;
 }

@@ -3,7 +3,7 @@
 # under a prefix of its own, run from there, with its pages, desktop entry,
 # MIME type and bash completion checked by the tools that read them.
 #
-#   installed_tree.sh CMAKE BUILD_DIR program|pages|desktop|window|missing|completion|uninstall
+#   installed_tree.sh CMAKE BUILD_DIR program|pages|desktop|window|missing|completion|uninstall|validate
 #
 # Exit status 77 skips a check whose tool is missing, saying which.
 set -eu
@@ -210,7 +210,7 @@ completion)
         expect "1 2 3 4 5 6 7 8 9 " zyl hardcopy RAW --device ""
         expect "--overwrite " zyl export RAW --ov
         expect "RAW RAW.ZYL freq freq.zyl notes.csv " zyl transform ""
-        expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render report stats transform " zyl ""
+        expect "EGA RAW.ZYL condense export freq.zyl hardcopy import listing plot render report stats transform validate " zyl ""
         expect "RAW.ZYL freq.zyl " zyl EGA ""
         expect "RAW.ZYL freq.zyl " zyl "" ""
         expect "--title " zyl plot RAW --ti
@@ -228,6 +228,20 @@ completion)
             done
         done
     ' completion "$tree/share/bash-completion/completions/zyl" "$tree/bin/zyl" || fail "bash completion"
+    ;;
+validate)
+    # Every reference case and every installed file passes; a module with
+    # one byte changed fails the installation check by its name.
+    out=$("$tree/bin/zyl" validate) || fail "zyl validate: $out"
+    echo "$out" | grep -q "^PASS NumAcc4 " || fail "no NumAcc4 case: $out"
+    echo "$out" | grep -q "^PASS installation lib/velmaris/zyl-cairo.so " || fail "zyl-cairo.so not checked: $out"
+    module=$tree/lib/velmaris/zyl-cairo.so
+    byte=$(od -An -tu1 -j 4000 -N 1 "$module" | tr -d ' ')
+    printf "\\$(printf %o $(((byte + 1) % 256)))" | dd of="$module" bs=1 seek=4000 conv=notrunc 2>/dev/null
+    status=0
+    out=$("$tree/bin/zyl" validate) || status=$?
+    [ $status = 1 ] || fail "zyl validate of a changed module ended with status $status"
+    echo "$out" | grep -q "^FAIL installation lib/velmaris/zyl-cairo.so " || fail "the changed module is not named: $out"
     ;;
 *)
     fail "no check $check"

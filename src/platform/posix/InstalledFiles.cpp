@@ -1,0 +1,54 @@
+#include "platform/InstalledFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace zyl {
+
+namespace {
+
+ValidationFolder withCases(const std::filesystem::path& path, const std::string& prefix)
+{
+    ValidationFolder folder{path.string(), prefix, {}};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error))
+        if (entry.path().extension() == ".cases")
+            folder.caseFiles.push_back(entry.path().string());
+    std::sort(folder.caseFiles.begin(), folder.caseFiles.end());
+    return folder;
+}
+
+}  // namespace
+
+std::optional<ValidationFolder> validationFolder()
+{
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path beside = binary.parent_path() / "validation";
+    if (std::filesystem::is_directory(beside, error))
+        return withCases(beside, "");
+    const std::filesystem::path prefix = binary.parent_path().parent_path();
+    const std::filesystem::path installed = prefix / "share" / "velmaris" / "validation";
+    if (std::filesystem::is_directory(installed, error))
+        return withCases(installed, prefix.string());
+    return std::nullopt;
+}
+
+std::optional<std::string> hostFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return bytes.str();
+}
+
+}  // namespace zyl
