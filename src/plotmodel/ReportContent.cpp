@@ -31,15 +31,12 @@ std::string figureLabel(const std::string& figure, int level)
         return "Cpk" + bound;
     if (figure == "ppk_lower")
         return "Ppk" + bound;
-    static const char* const indices[] = {"cp", "cpl", "cpu", "cpk", "pp", "ppl", "ppu", "ppk", "cpm"};
-    for (const char* index : indices)
-        if (figure == index) {
-            std::string label = figure;
-            for (char& c : label)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            label[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[1])));
+    static const char* const labels[][2] = {{"cp", "Cp"},   {"cpl", "CPL"}, {"cpu", "CPU"},
+                                            {"cpk", "Cpk"}, {"pp", "Pp"},   {"ppl", "PPL"},
+                                            {"ppu", "PPU"}, {"ppk", "Ppk"}, {"cpm", "Cpm"}};
+    for (const auto& [name, label] : labels)
+        if (figure == name)
             return label;
-        }
     return figure;
 }
 
