@@ -87,4 +87,23 @@ void normalCsvLines(int decimals, Sink&& sink)
     }
 }
 
+// A CSV source of `lines` numbers under the header "width", one a line,
+// every thousandth of them NA.
+inline bool writeCsvSource(const std::string& path, int lines, unsigned seed)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::fputs("width\n", file);
+    std::mt19937 random(seed);
+    std::normal_distribution<double> normal(10, 0.5);
+    for (int i = 0; i < lines; ++i) {
+        if (i % 1000 == 999)
+            std::fputs("NA\n", file);
+        else
+            std::fprintf(file, "%.3f\n", normal(random));
+    }
+    return std::fclose(file) == 0;
+}
+
 }  // namespace zyl::bench

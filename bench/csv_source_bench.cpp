@@ -4,10 +4,9 @@
 // the ten million at most); a run above it is marked in its label.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
 
+#include "LargeFixtures.h"
 #include "MeasuredRun.h"
 #include "support/RunZyl.h"
 
@@ -22,19 +21,7 @@ constexpr double boundMiB = 16 + 8.0 * lines / (1024 * 1024);
 const test::TempDir& sourceFolder()
 {
     static const test::TempDir dir;
-    static const bool written = [] {
-        std::FILE* file = std::fopen((dir.path / "TEN.csv").c_str(), "wb");
-        std::fputs("width\n", file);
-        std::mt19937 random(32);
-        std::normal_distribution<double> normal(10, 0.5);
-        for (int i = 0; i < lines; ++i) {
-            if (i % 1000 == 999)
-                std::fputs("NA\n", file);
-            else
-                std::fprintf(file, "%.3f\n", normal(random));
-        }
-        return std::fclose(file) == 0;
-    }();
+    static const bool written = bench::writeCsvSource(dir.path / "TEN.csv", lines, 32);
     (void)written;
     return dir;
 }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -190,19 +189,8 @@ const fs::path& sourceFolder(int lines)
     static const test::TempDir dir;
     static bool rWritten = false;
     const fs::path file = dir.path / ("N" + std::to_string(lines) + ".csv");
-    if (!fs::exists(file)) {
-        std::FILE* out = std::fopen(file.c_str(), "wb");
-        std::fputs("width\n", out);
-        std::mt19937 random(39);
-        std::normal_distribution<double> normal(10, 0.5);
-        for (int i = 0; i < lines; ++i) {
-            if (i % 1000 == 999)
-                std::fputs("NA\n", out);
-            else
-                std::fprintf(out, "%.3f\n", normal(random));
-        }
-        std::fclose(out);
-    }
+    if (!fs::exists(file))
+        bench::writeCsvSource(file, lines, 39);
     if (!rWritten)
         test::writeText(dir.path / "ad.R", "x <- scan(commandArgs(TRUE)[1], skip = 1, quiet = TRUE)\n"
                                            "x <- x[!is.na(x)]\n"
