@@ -107,6 +107,9 @@ std::optional<ControlChart> subgroupChart(std::span<const double> values, std::s
     const std::size_t largest = *std::max_element(sizes.begin(), sizes.end());
     const bool ranges = largest <= 8;
     chart.kind = ranges ? ControlChartKind::XbarR : ControlChartKind::XbarS;
+    // Made to size: a vector that doubles as it grows stands twice in memory.
+    chart.subgroupMeans.reserve(sizes.size());
+    chart.subgroupSpreads.reserve(sizes.size());
     std::size_t start = 0;
     for (const std::size_t size : sizes) {
         const std::span<const double> subgroup = values.subspan(start, size);
