@@ -15,6 +15,11 @@ struct ValidationFolder {
 };
 std::optional<ValidationFolder> validationFolder();
 
+// Who runs the program on which machine, for the validation report: the
+// login name and the host name ("unknown" where there is none).
+std::string userName();
+std::string machineName();
+
 // The bytes of a file of the host machine; nothing when it cannot be read.
 std::optional<std::string> hostFileBytes(const std::string& path);
 

@@ -5,9 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "output/ValidationReport.h"
 #include "platform/ContentDigest.h"
 #include "platform/InstalledFiles.h"
+#include "platform/WallClock.h"
 #include "shell/BatchJob.h"
+#include "shell/BatchPictures.h"
+#include "shell/BuildIdentity.h"
 #include "shell/CommandLine.h"
 
 namespace zyl {
@@ -140,6 +144,40 @@ void checkInstallation(const ValidationFolder& folder, std::vector<Check>& check
     }
 }
 
+std::string checkLine(const Check& c)
+{
+    return std::string(c.pass ? "PASS " : "FAIL ") + c.kase + ' ' + c.figure + " expected " + c.expected + " got " +
+           c.got + " tolerance " + c.tolerance;
+}
+
+std::string report(BatchRun& run, const ValidateRequest& request, const ValidationFolder& folder,
+                   const std::vector<Check>& checks, const std::string& summary)
+{
+    std::string command = "zyl";
+    for (const std::string& argument : request.arguments)
+        command += " " + argument;
+    ValidationSheet sheet{
+        {{"Program", "zyl " + std::string(programVersion()) + " (build " + std::string(buildIdentity()) + ")"},
+         {"Command", command},
+         {"Reference cases", folder.path},
+         {"Installation", folder.prefix.empty() ? "a build folder" : folder.prefix},
+         {"Machine", machineName()},
+         {"Run by", userName()},
+         {"When (UTC)", utcTimestamp()}},
+        {},
+        summary};
+    for (const std::string& file : folder.caseFiles) {
+        const std::optional<std::string> bytes = hostFileBytes(file);
+        sheet.facts.emplace_back("Cases file", file);
+        sheet.facts.emplace_back("  its SHA-256", bytes ? sha256Hex(*bytes).value_or("-") : "-");
+    }
+    for (const Check& c : checks)
+        sheet.checks.push_back(checkLine(c));
+    std::unique_ptr<VectorDocument> document = run.documents.create(VectorFormat::pdf);
+    drawValidationReport(*document, sheet);
+    return document->finish();
+}
+
 }  // namespace
 
 int runBatchValidate(BatchRun& run, const ValidateRequest& request)
@@ -156,6 +194,9 @@ int runBatchValidate(BatchRun& run, const ValidateRequest& request)
     checkInstallation(*folder, checks);
     const auto passed = std::count_if(checks.begin(), checks.end(), [](const Check& c) { return c.pass; });
     const bool allPass = passed == static_cast<long>(checks.size()) && !checks.empty();
+    const std::string summary = std::to_string(passed) + " of " + std::to_string(checks.size()) + " checks passed";
+    if (request.pdf)
+        deliverPicture(run.machine.files, *request.pdf, report(run, request, *folder, checks, summary), run.out);
     if (request.json) {
         json results = json::array();
         for (const Check& c : checks)
@@ -173,9 +214,8 @@ int runBatchValidate(BatchRun& run, const ValidateRequest& request)
                 << '\n';
     } else {
         for (const Check& c : checks)
-            run.out << (c.pass ? "PASS " : "FAIL ") << c.kase << ' ' << c.figure << " expected " << c.expected
-                    << " got " << c.got << " tolerance " << c.tolerance << '\n';
-        run.out << "validate: " << passed << " of " << checks.size() << " checks passed (" << folder->path << ")\n";
+            run.out << checkLine(c) << '\n';
+        run.out << "validate: " << summary << " (" << folder->path << ")\n";
     }
     return allPass ? batchDone : batchFailed;
 }

@@ -5,15 +5,21 @@
 // computed in R, and the installation checked against the checksums made
 // when it was installed. One line per check, then a summary; status 0 only
 // when every check passes.
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "shell/BatchVerbs.h"
 
 namespace zyl {
 
-// --json of validate: the results as one JSON document.
+// --json: the results as one JSON document; --pdf FILE: the validation
+// report beside the lines.
 struct ValidateRequest {
     bool json = false;
+    std::optional<std::string> pdf;
+    std::vector<std::string> arguments;  // the command line, for the report
 };
 
 int runBatchValidate(BatchRun& run, const ValidateRequest& request);

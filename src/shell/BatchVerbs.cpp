@@ -142,9 +142,14 @@ void checkValidate(const CommandLine& cl)
 {
     if (cl.figures == FiguresForm::csv || cl.provenance.timestamp || cl.provenance.csvComment)
         throw std::invalid_argument("zyl validate takes --json alone of the figures' options");
+    if (cl.pictures.png || cl.pictures.svg)
+        throw std::invalid_argument("zyl validate writes its report as --pdf FILE only");
 }
 
-int validate(BatchRun& run, const CommandLine& cl) { return runBatchValidate(run, {cl.figures == FiguresForm::json}); }
+int validate(BatchRun& run, const CommandLine& cl)
+{
+    return runBatchValidate(run, {cl.figures == FiguresForm::json, cl.pictures.pdf, cl.arguments});
+}
 
 const std::vector<BatchVerb>& verbs()
 {
@@ -261,9 +266,9 @@ const std::vector<BatchVerb>& verbs()
          "",
          "runs the reference cases shipped with the program (NIST's reference datasets, figures computed in R) "
          "through zyl stats --json and checks every installed file against its checksum; one line per check "
-         "(PASS or FAIL, figure, expected, got, tolerance), then a summary, or with --json one document. Status 0 "
-         "only when every check passes",
-         {&figuresOptions()},
+         "(PASS or FAIL, figure, expected, got, tolerance), then a summary, or with --json one document; --pdf FILE "
+         "the validation report to file. Status 0 only when every check passes",
+         {&figuresOptions(), &pictureOptions()},
          0,
          0,
          "no words",

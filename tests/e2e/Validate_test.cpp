@@ -32,6 +32,10 @@ TEST(Validate, EveryReferenceCasePassesAndIsListed)
     EXPECT_EQ(document["failed"], 0);
     EXPECT_EQ(document["passed"], document["checks"].size());
     EXPECT_NE(runZyl(dir.path, {"validate", "--csv"}).status, 0) << "--csv is refused";
+
+    const auto pdf = runZyl(dir.path, {"validate", "--pdf", "report.pdf"});
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(test::readText(dir.path / "report.pdf").substr(0, 5), "%PDF-");
 }
 
 }  // namespace

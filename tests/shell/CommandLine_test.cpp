@@ -171,7 +171,7 @@ TEST(CommandLine, AVerbsOptionElsewhereNamesTheVerbsItBelongsTo)
     } cases[] = {
         {{"export", "A", "B", "--legend"},
          "--legend belongs to zyl plot, zyl stats, zyl report, zyl hardcopy, zyl import and zyl condense"},
-        {{"--png", "x.png"}, "--png belongs to zyl plot, zyl report and zyl render"},
+        {{"--png", "x.png"}, "--png belongs to zyl plot, zyl report, zyl render and zyl validate"},
         {{"plot", "RAW", "--device", "5"}, "--device belongs to zyl hardcopy"},
         {{"stats", "RAW", "--overwrite"},
          "--overwrite belongs to zyl plot, zyl report, zyl hardcopy, zyl listing, zyl render, zyl import, zyl export, "

@@ -1,5 +1,8 @@
 #include "platform/InstalledFiles.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +40,20 @@ std::optional<ValidationFolder> validationFolder()
     if (std::filesystem::is_directory(installed, error))
         return withCases(installed, prefix.string());
     return std::nullopt;
+}
+
+std::string userName()
+{
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_name ? entry->pw_name : "unknown";
+}
+
+std::string machineName()
+{
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || !name[0])
+        return "unknown";
+    return name;
 }
 
 std::optional<std::string> hostFileBytes(const std::string& path)
