@@ -20,6 +20,10 @@ std::optional<ValidationFolder> validationFolder();
 std::string userName();
 std::string machineName();
 
+// Why the module at the path cannot be loaded with every symbol bound, or
+// nothing when it can (it is unloaded again).
+std::optional<std::string> moduleLoadFault(const std::string& path);
+
 // The bytes of a file of the host machine; nothing when it cannot be read.
 std::optional<std::string> hostFileBytes(const std::string& path);
 

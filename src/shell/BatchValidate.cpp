@@ -141,6 +141,10 @@ void checkInstallation(const ValidationFolder& folder, std::vector<Check>& check
         const std::optional<std::string> bytes = hostFileBytes(folder.prefix + "/" + name);
         const std::string got = bytes ? sha256Hex(*bytes).value_or("no digest") : "missing";
         checks.push_back({got == expected, "installation", name, expected, got, "exact"});
+        if (name.starts_with("lib/velmaris/") && name.ends_with(".so")) {
+            const std::optional<std::string> fault = moduleLoadFault(folder.prefix + "/" + name);
+            checks.push_back({!fault, "installation", name, "loadable", fault.value_or("loaded"), "exact"});
+        }
     }
 }
 

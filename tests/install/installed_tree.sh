@@ -235,6 +235,7 @@ validate)
     out=$("$tree/bin/zyl" validate) || fail "zyl validate: $out"
     echo "$out" | grep -q "^PASS NumAcc4 " || fail "no NumAcc4 case: $out"
     echo "$out" | grep -q "^PASS installation lib/velmaris/zyl-cairo.so " || fail "zyl-cairo.so not checked: $out"
+    echo "$out" | grep -q "^PASS installation lib/velmaris/zyl-cairo.so expected loadable got loaded " || fail "zyl-cairo.so not loaded: $out"
     module=$tree/lib/velmaris/zyl-cairo.so
     byte=$(od -An -tu1 -j 4000 -N 1 "$module" | tr -d ' ')
     printf "\\$(printf %o $(((byte + 1) % 256)))" | dd of="$module" bs=1 seek=4000 conv=notrunc 2>/dev/null

@@ -1,5 +1,6 @@
 #include "platform/InstalledFiles.h"
 
+#include <dlfcn.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "platform/posix/ModuleFileCheck.h"
 
 namespace zyl {
 
@@ -54,6 +57,17 @@ std::string machineName()
     if (gethostname(name, sizeof name - 1) != 0 || !name[0])
         return "unknown";
     return name;
+}
+
+std::optional<std::string> moduleLoadFault(const std::string& path)
+{
+    if (const std::string fault = moduleFileFault(path); !fault.empty())
+        return fault;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return std::string(dlerror());
+    dlclose(handle);
+    return std::nullopt;
 }
 
 std::optional<std::string> hostFileBytes(const std::string& path)
