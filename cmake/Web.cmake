@@ -27,7 +27,9 @@ foreach(library IN ITEMS fmt fast_float boost nlohmann)
   file(CREATE_LINK /usr/include/${library} ${ZYL_PORTABLE_INCLUDE}/${library} SYMBOLIC)
 endforeach()
 target_include_directories(zyl_model SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
-# The batch verbs write the capability figures as JSON too.
+# The batch verbs write the capability figures as JSON too, and the report
+# prints them as the JSON's text does.
+target_include_directories(zyl_features SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
 target_include_directories(zyl_shell SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
 target_compile_definitions(zyl_model PRIVATE FMT_HEADER_ONLY)
 
