@@ -1,5 +1,6 @@
 #include "datafile/CsvSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -365,7 +366,7 @@ private:
             ++count;
             if (!field_.empty())
                 width = count;
-            if (fields.size() <= datasetCount)
+            if (fields.size() <= datasetCount || rules_.namedColumns)
                 fields.push_back(field_);
             if (field_.endsRecord)
                 break;
@@ -375,6 +376,8 @@ private:
         // Trailing empty fields are no columns, unless the line has nothing else.
         if (width == 0)
             width = count;
+        if (rules_.namedColumns)
+            return namedHeader(fields, width);
         if (!rules_.columns && width > datasetCount)
             return refuse(fields[datasetCount], "the first line has " + std::to_string(width) +
                                                     " fields; a datafile holds 5 datasets (--datasets N reads the " +
@@ -394,6 +397,31 @@ private:
             if (!takeCell(static_cast<int>(i) + 1, fields[i]))
                 return false;
         leaveOutCells(static_cast<int>(fields.size()) + 1);
+        return true;
+    }
+
+    // The header of a table with named columns: every field to the sink.
+    bool namedHeader(std::vector<Field>& fields, std::size_t width)
+    {
+        CsvSourceLayout& layout = summary_.layout;
+        fields.resize(width);
+        layout.columns = static_cast<int>(width);
+        layout.header = true;
+        summary_.counts.resize(std::max<std::size_t>(width, datasetCount));
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i < datasetCount)
+                layout.legends[i] = fields[i].text;
+            if (!handText(static_cast<int>(i) + 1, fields[i], 0))
+                return false;
+        }
+        sink_.begin(layout);
+        return true;
+    }
+
+    bool handText(int column, const Field& f, std::uint64_t record)
+    {
+        if (auto reason = sink_.text(column, {f.text, record, f.line, f.column}))
+            return refuse(f, std::move(*reason));
         return true;
     }
 
@@ -419,6 +447,15 @@ private:
     bool takeCell(int column, const Field& f)
     {
         CsvColumnCount& count = summary_.counts[static_cast<std::size_t>(column - 1)];
+        const CsvCellUse use = rules_.namedColumns ? sink_.use(column) : CsvCellUse::number;
+        if (use == CsvCellUse::none)
+            return true;
+        if (use == CsvCellUse::text) {
+            if (!isMissingMark(f.text))
+                return handText(column, f, summary_.records);
+            ++count.missing;
+            return true;
+        }
         const Cell cell = cellOf(f.text, summary_.layout.decimalComma);
         if (cell.kind == CellKind::number) {
             ++count.numbers;
@@ -451,6 +488,7 @@ private:
             }
             if (field_.endsRecord) {
                 leaveOutCells(k + 1);
+                sink_.recordEnd(summary_.records);
                 return true;
             }
             if (!readField())
@@ -467,6 +505,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<CsvNumber> csvNumberOf(std::string_view text, bool decimalComma)
+{
+    const Cell cell = cellOf(text, decimalComma);
+    if (cell.kind != CellKind::number)
+        return std::nullopt;
+    return cell.number;
+}
 
 std::string refusalLine(const std::string& file, const CsvSourceRefusal& refusal)
 {

@@ -37,11 +37,22 @@
 //   4. the summary comes back, or the first refusal with its line and
 //      column; after a refusal the sink may already hold numbers, which the
 //      caller throws away.
+//
+// A table with named columns (namedColumns) is read otherwise: the first
+// record is its header, of any number of fields, each handed to
+// sink.text() (record 0) before sink.begin(); then each cell of a record
+// goes as the sink's use() of its column says, as a number (the rules
+// above), as text (a missing mark counted missing, any other text handed
+// on) or not at all, and sink.recordEnd() follows the record's last cell.
+// A sink refuses a text by returning the reason, which stops the reading
+// at that field.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "datafile/Datafile.h"
 #include "platform/FileSystem.h"
@@ -54,6 +65,7 @@ struct CsvSourceRules {
     std::optional<bool> header;        // found from the first record when not given
     std::optional<int> columns;        // 1 to 5: only these are read
     bool skipOtherText = false;        // text that is no number counts as missing
+    bool namedColumns = false;         // a header of any width; the sink says how each column is read
 };
 
 // What the reader took the source to be.
@@ -65,6 +77,9 @@ struct CsvSourceLayout {
     std::array<std::string, datasetCount> legends;  // the header's fields as they stand, bytes unchanged
 };
 
+// How a sink of a table with named columns reads a column.
+enum class CsvCellUse { number, text, none };
+
 // A number as the file writes it, at double precision and, read on its
 // own from the text, at the single precision of a datafile.
 struct CsvNumber {
@@ -75,13 +90,29 @@ struct CsvNumber {
     std::uint64_t record = 0;
 };
 
+// A cell read as text: its field as it stands and where it begins.
+struct CsvText {
+    std::string_view text;
+    std::uint64_t record = 0;  // 0 for the header
+    std::uint64_t line = 0, column = 0;
+};
+
 class CsvValueSink {
 public:
     virtual ~CsvValueSink() = default;
     virtual void begin(const CsvSourceLayout& layout) = 0;
     // column is 1 to layout.columns.
     virtual void value(int column, const CsvNumber& number) = 0;
+    // Of a table with named columns (the others read every column as numbers).
+    virtual CsvCellUse use(int /*column*/) const { return CsvCellUse::number; }
+    // The reason to refuse the text, or nothing to go on.
+    virtual std::optional<std::string> text(int /*column*/, const CsvText& /*cell*/) { return std::nullopt; }
+    virtual void recordEnd(std::uint64_t /*record*/) {}
 };
+
+// A cell's text as the reader takes a number, or nothing when it is none
+// the reader would take (missing, other text, beyond single precision).
+std::optional<CsvNumber> csvNumberOf(std::string_view text, bool decimalComma);
 
 struct CsvColumnCount {
     std::uint64_t numbers = 0;
@@ -90,8 +121,8 @@ struct CsvColumnCount {
 
 struct CsvSourceSummary {
     CsvSourceLayout layout;
-    std::array<CsvColumnCount, datasetCount> counts;  // [0] is column 1
-    std::uint64_t records = 0;                        // records of data, the header not counted
+    std::vector<CsvColumnCount> counts = std::vector<CsvColumnCount>(datasetCount);  // [0] is column 1
+    std::uint64_t records = 0;  // records of data, the header not counted
 };
 
 // Where the source went wrong: 1-based line, and the column of the

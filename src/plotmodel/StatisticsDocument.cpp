@@ -143,22 +143,6 @@ json limitValue(const std::optional<float>& limit, const PlotLimits& limits)
     return asWritten(*limit);
 }
 
-std::string csvField(const json& value)
-{
-    if (value.is_null())
-        return "";
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (text.find_first_of(",\"\r\n") == std::string::npos)
-            return text;
-        std::string quoted = "\"";
-        for (const char c : text)
-            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return quoted + "\"";
-    }
-    return value.dump();
-}
-
 // A nested field as columns of its own: "ppm" as ppm_observed_under, ...;
 // an interval as its _low and _high.
 void flatten(const std::string& name, const json& value, std::vector<std::pair<std::string, json>>& columns)
@@ -189,6 +173,22 @@ void flatten(const std::string& name, const json& value, std::vector<std::pair<s
 }
 
 }  // namespace
+
+std::string csvField(const nlohmann::ordered_json& value)
+{
+    if (value.is_null())
+        return "";
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.find_first_of(",\"\r\n") == std::string::npos)
+            return text;
+        std::string quoted = "\"";
+        for (const char c : text)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    }
+    return value.dump();
+}
 
 std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics, const json& provenance)
 {

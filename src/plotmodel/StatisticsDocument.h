@@ -30,4 +30,8 @@ std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics&
 // with a comma, quote or line end in double quotes.
 std::string statisticsCsv(const PlotStatistics& statistics);
 
+// A value as a field of the comma-separated rows: empty for null, a text
+// in quotes when it holds a comma, a quote or a line end.
+std::string csvField(const nlohmann::ordered_json& value);
+
 }  // namespace zyl

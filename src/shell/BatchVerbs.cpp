@@ -62,12 +62,20 @@ void checkStats(const CommandLine& cl)
         throw std::invalid_argument("--subgroup-column belongs to a comma-separated SOURCE (.csv or -)");
     checkCapabilityOptions(cl.analysis.capability);
     checkNonNormalChoice(cl.analysis.capability.nonNormal);
+    checkCharacteristicOptions(cl.characteristics, isCsvSource(cl.batchFiles[0]),
+                               cl.source.legend || cl.source.datasets || cl.source.csv.header == false);
 }
 
 int stats(BatchRun& run, const CommandLine& cl)
 {
     // Rows in columns for a terminal.
     const FiguresForm form = cl.figures == FiguresForm::rows && run.outIsTerminal ? FiguresForm::columns : cl.figures;
+    if (cl.characteristics.by)
+        return runBatchCharacteristics(run.machine,
+                                       {cl.batchFiles[0], cl.source.csv, cl.characteristics, cl.header.lsl,
+                                        cl.header.usl, cl.analysis.target, cl.analysis.capability, form,
+                                        run.errIsTerminal},
+                                       run.in, run.out, run.err);
     return runBatchStats(run.machine, sourceOf(run, cl),
                          {form, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability}, run.out,
                          run.err);
@@ -173,9 +181,10 @@ const std::vector<BatchVerb>& verbs()
          "header line and a row per dataset; with the normality tests, Cp and Cpk intervals, Cpm against T and "
          "parts per million; and the capability analysis of every value: sigma within by the --within "
          "method, Cp/Cpk from it, Pp/Ppk overall. Status 3 when a --require is not met or n is below "
-         "N (25)",
-         {&figuresOptions(), &analysisOptions(), &distributionOptions(), &headerOptions(), &sourceOptions(),
-          &datasetOptions(), &csvSourceOptions()},
+         "N (25). With --by COLUMN a long table: one analysis for each characteristic of COLUMN, against its "
+         "row of the --limits table",
+         {&figuresOptions(), &analysisOptions(), &distributionOptions(), &characteristicOptions(), &headerOptions(),
+          &sourceOptions(), &datasetOptions(), &csvSourceOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",

@@ -16,6 +16,7 @@
 #include "printers/Paper.h"
 #include "printers/StreamPicture.h"
 #include "shell/AnalysisJob.h"
+#include "shell/BatchCharacteristics.h"
 #include "shell/BatchDatafile.h"
 #include "shell/BatchJob.h"
 #include "shell/BatchSource.h"
@@ -55,6 +56,7 @@ struct CommandLine {
     SourceOptions source;
     HeaderOptions header;
     AnalysisOptions analysis;
+    CharacteristicOptions characteristics;
     FiguresForm figures = FiguresForm::rows;
     ProvenanceOptions provenance;
     std::vector<std::string> arguments;  // as given after the program's name

@@ -49,20 +49,25 @@ private:
 
 std::string shownSourceName(const std::string& name) { return name == "-" ? "standard input" : name; }
 
+std::unique_ptr<FileReader> openCsvSource(Machine& machine, const std::string& name, std::istream* standardInput,
+                                          std::ostream& err)
+{
+    if (name == "-")
+        return std::make_unique<InputReader>(*standardInput);
+    if (!isReadableFile(machine.files, name)) {
+        err << "zyl: no file " << name << " in the working folder\n";
+        return nullptr;
+    }
+    return machine.files.openForReading(name);
+}
+
 int readCsvSourceFile(Machine& machine, const std::string& name, std::istream* standardInput,
                       const CsvSourceRules& rules, Datafile& into, CsvSourceFacts& facts, std::ostream& err,
                       CsvValueSink* everyValue)
 {
-    std::unique_ptr<FileReader> file;
-    if (name == "-") {
-        file = std::make_unique<InputReader>(*standardInput);
-    } else {
-        if (!isReadableFile(machine.files, name)) {
-            err << "zyl: no file " << name << " in the working folder\n";
-            return batchRefused;
-        }
-        file = machine.files.openForReading(name);
-    }
+    const std::unique_ptr<FileReader> file = openCsvSource(machine, name, standardInput, err);
+    if (!file)
+        return batchRefused;
     CsvDatafile datafile(into);
     std::optional<BothSinks> both;
     if (everyValue)

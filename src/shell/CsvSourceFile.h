@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ struct CsvSourceFacts {
 
 // The name a refusal gives the source: "standard input" for "-".
 std::string shownSourceName(const std::string& name);
+
+// The source to read: standard input for "-", else the file of the
+// working folder; null after the refusal's line on err when there is none.
+std::unique_ptr<FileReader> openCsvSource(Machine& machine, const std::string& name, std::istream* standardInput,
+                                          std::ostream& err);
 
 // 0 with the datafile filled (its statistics as loaded), else 2 after the
 // refusal's one line on err: no such file, a cell the reader refuses

@@ -1,0 +1,53 @@
+#pragma once
+// `zyl stats DATA.csv --by COLUMN`: many characteristics in one run. The
+// rows of a long table (datafile/CsvCharacteristics.h) fall into one
+// dataset per characteristic, each analysed as zyl stats analyses one
+// (shell/BatchCapability.h) against the limits of its row of a table of
+// limits (plotmodel/CharacteristicLimits.h), else those of the command
+// line; a characteristic without limits where a table was given, and a
+// row of the table without values, are insufficient. The records go out as
+// one document (plotmodel/CharacteristicsDocument.h), made whole before any
+// of it is written.
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "datafile/CsvSource.h"
+#include "platform/Machine.h"
+#include "plotmodel/HeaderOptions.h"
+#include "shell/BatchCapability.h"
+#include "shell/BatchStats.h"
+#include "shell/CommandOption.h"
+
+namespace zyl {
+
+struct CharacteristicOptions {
+    std::optional<std::string> by, value, order;  // columns of the long table
+    std::optional<std::string> limits;            // the table of limits
+    std::optional<std::string> sort;              // a figure, or "characteristic"
+};
+
+// --by, --value, --order, --limits, --sort.
+const OptionGroup& characteristicOptions();
+
+// Refuses options that do not go with --by (or that need it).
+void checkCharacteristicOptions(const CharacteristicOptions& options, bool csvSource, bool datasetOptions);
+
+struct CharacteristicsRequest {
+    std::string source;  // a .csv file of the working folder or "-"
+    CsvSourceRules rules;
+    CharacteristicOptions characteristics;
+    std::optional<std::string> lsl, usl;  // of the command line, as typed: a number or NONE
+    std::optional<double> target;
+    CapabilityOptions capability;
+    FiguresForm form;
+    bool progress = false;  // a progress line on err once reading takes longer than a second
+};
+
+// Status: 0 written, 2 refused (one line on err), 3 written but a
+// characteristic does not pass (one line on err for each).
+int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& request, std::istream& in,
+                            std::ostream& out, std::ostream& err);
+
+}  // namespace zyl
