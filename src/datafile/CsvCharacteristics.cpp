@@ -156,6 +156,9 @@ void CsvCharacteristics::keep(Kept& kept)
         ++sample.missing;
         return;
     }
+    // Grown by an eighth rather than doubled: little more than 8 bytes a value.
+    if (sample.values.size() == sample.values.capacity())
+        sample.values.reserve(sample.values.size() + std::max<std::size_t>(16, sample.values.size() / 8));
     sample.values.push_back(*rowValue_);
     if (order_) {
         OrderKey key;
