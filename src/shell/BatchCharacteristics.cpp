@@ -161,7 +161,8 @@ const OptionGroup& characteristicOptions()
     return group;
 }
 
-void checkCharacteristicOptions(const CharacteristicOptions& options, bool csvSource, bool datasetOptions)
+void checkCharacteristicOptions(const CharacteristicOptions& options, bool csvSource, bool datasetOptions,
+                                bool nonNormal)
 {
     if (!options.by) {
         if (options.value || options.order || options.limits || options.sort)
@@ -173,6 +174,9 @@ void checkCharacteristicOptions(const CharacteristicOptions& options, bool csvSo
     if (datasetOptions)
         throw std::invalid_argument("--legend, --datasets and --no-header have no place with --by: the header "
                                     "names the columns");
+    if (nonNormal)
+        throw std::invalid_argument("--distribution, --fit-all, --boxcox and --johnson do not go with --by: each "
+                                    "characteristic is analysed as normal");
 }
 
 int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& request, std::istream& in,

@@ -32,7 +32,10 @@ struct CharacteristicOptions {
 const OptionGroup& characteristicOptions();
 
 // Refuses options that do not go with --by (or that need it).
-void checkCharacteristicOptions(const CharacteristicOptions& options, bool csvSource, bool datasetOptions);
+// The characteristics are analysed as normal: the choices of a distribution
+// are refused with --by.
+void checkCharacteristicOptions(const CharacteristicOptions& options, bool csvSource, bool datasetOptions,
+                                bool nonNormal);
 
 struct CharacteristicsRequest {
     std::string source;  // a .csv file of the working folder or "-"

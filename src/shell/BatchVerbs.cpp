@@ -63,7 +63,8 @@ void checkStats(const CommandLine& cl)
     checkCapabilityOptions(cl.analysis.capability);
     checkNonNormalChoice(cl.analysis.capability.nonNormal);
     checkCharacteristicOptions(cl.characteristics, isCsvSource(cl.batchFiles[0]),
-                               cl.source.legend || cl.source.datasets || cl.source.csv.header == false);
+                               cl.source.legend || cl.source.datasets || cl.source.csv.header == false,
+                               cl.analysis.capability.nonNormal.any());
 }
 
 int stats(BatchRun& run, const CommandLine& cl)

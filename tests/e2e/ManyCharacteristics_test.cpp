@@ -239,6 +239,7 @@ TEST(ManyCharacteristicsRefusals, WhatCannotBeReadIsRefusedWhereItStands)
         {"c,v\na,1\n", "", {"--lsl", "3", "--usl", "1"}, "--lsl is above --usl"},
         {"c,v\na,1\n", "", {"--sort", "cpkk"}, "--sort takes a figure of the capability object"},
         {"c,v\na,1\n", "", {"--datasets", "2"}, "--legend, --datasets and --no-header have no place with --by"},
+        {"c,v\na,1\n", "", {"--johnson"}, "--distribution, --fit-all, --boxcox and --johnson do not go with --by"},
     };
     for (const Case& c : cases) {
         TempDir dir;
