@@ -185,8 +185,11 @@ TEST(RunEdges, UnderAnyMemoryLimitABatchVerbEndsWithAStatusOfItsOwn)
                                                       {"plot", "MIXED", "--pdf", "p.pdf"},
                                                       {"stats", "MIXED", "--json"},
                                                       {"render", "T.PCL", "--pdf", "t.pdf"}};
+    // Not below 6 MB: the program's own code is nearly 4 MB, and under a
+    // limit that leaves the dynamic loader no room it dies of a signal
+    // before the program starts.
     for (const auto& words : verbs)
-        for (const int megabytes : {64, 48, 32, 28, 26, 24, 22, 20, 16, 12, 8, 6, 4}) {
+        for (const int megabytes : {64, 48, 32, 28, 26, 24, 22, 20, 16, 12, 8, 6}) {
             const auto [status, err] = runWithMemoryLimit(dir.path, words, rlim_t(megabytes) << 20);
             EXPECT_TRUE(status <= 2 || status == 127)
                 << words[0] << " under " << megabytes << " MB: status " << status << ": " << err;
