@@ -175,8 +175,12 @@ std::string report(BatchRun& run, const ValidateRequest& request, const Validati
         sheet.facts.emplace_back("Cases file", file);
         sheet.facts.emplace_back("  its SHA-256", bytes ? sha256Hex(*bytes).value_or("-") : "-");
     }
-    for (const Check& c : checks)
+    // A checksum that holds is written once, so that the line fits the page.
+    for (Check c : checks) {
+        if (c.got == c.expected && c.tolerance == "exact")
+            c.got = "the same";
         sheet.checks.push_back(checkLine(c));
+    }
     std::unique_ptr<VectorDocument> document = run.documents.create(VectorFormat::pdf);
     drawValidationReport(*document, sheet);
     return document->finish();
