@@ -84,14 +84,15 @@ int stats(BatchRun& run, const CommandLine& cl)
 
 int report(BatchRun& run, const CommandLine& cl)
 {
-    return runBatchReport(run.machine, run.documents, sourceOf(run, cl),
-                          {{FiguresForm::rows, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability},
-                           cl.pictures,
-                           cl.reportHtml,
-                           cl.frontEnd.paper,
-                           cl.destination.overwrite,
-                           "Velmaris zyl " + std::string(programVersion())},
-                          run.out, run.err);
+    return runBatchReport(
+        run.machine, run.documents, sourceOf(run, cl),
+        {{FiguresForm::rows, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability},
+         cl.pictures,
+         cl.reportHtml,
+         cl.frontEnd.paper,
+         cl.destination.overwrite,
+         "Velmaris zyl " + std::string(programVersion()) + " (build " + std::string(buildIdentity()) + ")"},
+        run.out, run.err);
 }
 
 int hardcopy(BatchRun& run, const CommandLine& cl)
