@@ -39,21 +39,29 @@ int roundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-double PlotGeometry::transform(double v) const { return scaleTransform(v, scaleType, v); }
+double PlotGeometry::transform(double v) const
+{
+    return paper ? paperValue(*paper, v) : scaleTransform(v, scaleType, v);
+}
 
 double PlotGeometry::inverse(double u) const { return scaleInverse(u, scaleType, u); }
 
 ValueAxis PlotGeometry::valueAxis() const { return {static_cast<float>(factor), scaleMinT, scaleType}; }
 
-PlotGeometry plotGeometry(const PlotHeader& header, int sigmaScale)
+PlotGeometry plotGeometry(const PlotHeader& header, int sigmaScale) { return plotGeometry(header, sigmaScale, {}); }
+
+PlotGeometry plotGeometry(const PlotHeader& header, int sigmaScale, const std::optional<ProbabilityPaper>& paper)
 {
     PlotGeometry geometry;
+    geometry.paper = paper;
     geometry.sigmaScale = sigmaScale;
     geometry.scaleType = header.scaleType;
     geometry.scaleMin = header.scaleMinimum;
     geometry.scaleMax = header.scaleMaximum;
     geometry.scaleMinT = geometry.transform(geometry.scaleMin);
     geometry.scaleMaxT = geometry.transform(geometry.scaleMax);
+    geometry.fitMinT = scaleTransform(geometry.scaleMin, geometry.scaleType, geometry.scaleMin);
+    geometry.fitMaxT = scaleTransform(geometry.scaleMax, geometry.scaleType, geometry.scaleMax);
     geometry.factor = (plotArea::right - plotArea::left) / (geometry.scaleMaxT - geometry.scaleMinT);
     return geometry;
 }

@@ -5,11 +5,13 @@
 // probability axis from y 250 (z = -S) to 800 (z = +S); the tick tables and
 // the texts of both axes. Pure: the screen plot and the plotter share it.
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "datafile/Datafile.h"
+#include "plotmodel/ProbabilityPaper.h"
 #include "stats/Histogram.h"
 #include "stats/PlotHeader.h"
 #include "stats/ScaleTransform.h"
@@ -45,6 +47,12 @@ struct PlotGeometry {
     double scaleMinT = 0;  // T(scale min)
     double scaleMaxT = 1;  // T(scale max)
     double factor = 420;   // f = 420 / (T(max) - T(min))
+    // The scale in the datafile's own transform, where the normal fits
+    // lie: T(min) and T(max) on the normal paper.
+    double fitMinT = 0;
+    double fitMaxT = 1;
+    // Another paper than the normal: its u(x) is T, its z the probability axis.
+    std::optional<ProbabilityPaper> paper;
 
     // The scale transform of this plot (an unknown type transforms nothing).
     double transform(double v) const;
@@ -53,6 +61,8 @@ struct PlotGeometry {
     double xOf(double u) const { return plotArea::left + (u - scaleMinT) * factor; }
     // y of a standard normal quantile z: 250 + (z + S) * 550 / (2S).
     double yOf(double z) const { return plotArea::bottom + (z + sigmaScale) * 550 / (2.0 * sigmaScale); }
+    // The z of the probability axis for a normal quantile z.
+    double onPaper(double z) const { return paper ? paperZ(*paper, z) : z; }
     // The value axis as the histogram wants it.
     ValueAxis valueAxis() const;
 };
@@ -60,6 +70,8 @@ struct PlotGeometry {
 // The geometry for the scale settings and scale type of a datafile and the
 // sigma scale S.
 PlotGeometry plotGeometry(const PlotHeader& header, int sigmaScale);
+// The same on the paper of a fitted distribution.
+PlotGeometry plotGeometry(const PlotHeader& header, int sigmaScale, const std::optional<ProbabilityPaper>& paper);
 
 // y of the statistics row of dataset k (1 to 5): 128, 103, 78, 53, 28, or in
 // graphics mode 9 124, 101, 75, 49, 23.

@@ -1,6 +1,7 @@
 #include "plotmodel/PlotPasses.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include "datafile/FieldText.h"
@@ -16,7 +17,7 @@ bool normalLineOn(const PlotFigures& figures) { return figures.input.settings.no
 
 bool lineInsideScale(const PlotFigures& figures, const NormalFit& fit)
 {
-    return !lineOutsideScale(fit, figures.geometry.scaleMinT, figures.geometry.scaleMaxT);
+    return !lineOutsideScale(fit, figures.geometry.fitMinT, figures.geometry.fitMaxT);
 }
 
 bool firstPass(PlotFigures& figures, PlotSteps& steps)
@@ -46,13 +47,17 @@ bool firstPass(PlotFigures& figures, PlotSteps& steps)
         const bool lineInside = fit.fitted && lineInsideScale(figures, fit);
         steps.beginDataset(k, PlotPass::first, {fit, lineInside});
         steps.points(k, pointPlaces(points, figures.geometry));
-        if (lineInside) {
+        if (figures.geometry.paper) {
+            // The paper's fit is dataset #1's.
+            if (k == 1)
+                steps.normalLine(k, normalLineSegment(fit, figures.geometry));
+        } else if (lineInside) {
             if (settings.normalLine)
                 steps.normalLine(k, normalLineSegment(fit, figures.geometry));
             if (settings.normalityBands)
                 steps.normalityBands(k, normalityBandsOf(figures, k));
             if (fit.sigma > 0)
-                updatePeakHeight(figures.maxPeakHeight, fit, figures.geometry.scaleMinT, figures.geometry.scaleMaxT);
+                updatePeakHeight(figures.maxPeakHeight, fit, figures.geometry.fitMinT, figures.geometry.fitMaxT);
         }
         steps.endDataset(k, PlotPass::first, {fit, lineInside});
     }
@@ -109,13 +114,13 @@ bool secondPass(PlotFigures& figures, PlotSteps& steps)
         const bool lineInside = fitted && lineInsideScale(figures, fit);
         steps.beginDataset(k, PlotPass::second, {fit, lineInside});
         if (lineInside) {
-            fit.lowEnd = std::max(fit.lowEnd, geometry.scaleMinT);
-            fit.highEnd = std::min(fit.highEnd, geometry.scaleMaxT);
+            fit.lowEnd = std::max(fit.lowEnd, geometry.fitMinT);
+            fit.highEnd = std::min(fit.highEnd, geometry.fitMaxT);
             double peakY = 0;
             if (fit.sigma > 0) {
                 const BellCurve curve = bellCurveOf(fit, geometry, figures.maxPeakHeight, steps.bellCurveSteps());
                 peakY = curve.peakY;
-                if (normalLineOn(figures))
+                if (normalLineOn(figures) && !geometry.paper)
                     steps.bellCurve(k, curve);
             }
             if (figures.input.settings.histogram)
@@ -164,7 +169,9 @@ void prepareFigures(PlotFigures& figures)
 {
     const PlotInput& input = figures.input;
     figures.outcome = {};
-    figures.geometry = plotGeometry(input.header, input.settings.sigmaScale.get());
+    const int sigmaScale = input.settings.sigmaScale.get();
+    figures.geometry =
+        plotGeometry(input.header, sigmaScale, input.paper ? probabilityPaper(*input.paper, sigmaScale) : std::nullopt);
     figures.fits = {};
     figures.maxPeakHeight = 0;
     for (int k = 1; k <= datasetCount; ++k)
@@ -221,7 +228,7 @@ PlotGrid plotGridOf(const PlotGeometry& geometry)
     const int s = geometry.sigmaScale;
     for (const double percent : fineTicks(s)) {
         const double z = normalQuantile(percent / 100);
-        grid.fineTicks.push_back({geometry.yOf(z), -s <= z && z <= s});
+        grid.fineTicks.push_back({geometry.yOf(geometry.onPaper(z)), -s <= z && z <= s});
     }
     return grid;
 }
@@ -234,7 +241,7 @@ std::vector<ProbabilityTick> probabilityTicksOf(const PlotGeometry& geometry, in
         const double z = normalQuantile(percent / 100);
         if (z < -s || z > s)
             continue;
-        ticks.push_back({percent, geometry.yOf(z), probabilityLabelsShown(percent, s, graphicsMode)});
+        ticks.push_back({percent, geometry.yOf(geometry.onPaper(z)), probabilityLabelsShown(percent, s, graphicsMode)});
     }
     return ticks;
 }
@@ -266,13 +273,19 @@ std::vector<LimitMark> limitMarksOf(const PlotFigures& figures)
 {
     const PlotGeometry& geometry = figures.geometry;
     const PlotLimits& limits = figures.limits;
+    const PlotHeader& header = figures.input.header;
     std::vector<LimitMark> marks;
     if (!limits.limitsFlag)
         return marks;
     for (const auto& [given, limit, name] :
-         {std::tuple{limits.lowerGiven, limits.lower, "LSL"}, std::tuple{limits.upperGiven, limits.upper, "USL"}})
-        if (given && geometry.scaleMinT <= limit && limit <= geometry.scaleMaxT)
-            marks.push_back({geometry.xOf(limit), name});
+         {std::tuple{limits.lowerGiven, limits.lower, "LSL"}, std::tuple{limits.upperGiven, limits.upper, "USL"}}) {
+        // The limits are kept in the datafile's transform; a paper places
+        // them by its own.
+        const std::optional<float> raw = std::string_view(name) == "LSL" ? header.lsl : header.usl;
+        const double at = geometry.paper && raw ? geometry.transform(*raw) : limit;
+        if (given && geometry.scaleMinT <= at && at <= geometry.scaleMaxT)
+            marks.push_back({geometry.xOf(at), name});
+    }
     return marks;
 }
 
@@ -288,13 +301,35 @@ std::vector<PointPlace> pointPlaces(const std::vector<PlotPoint>& points, const 
         const double x = geometry.xOf(geometry.transform(point.value));
         if (x < plotArea::left || x > plotArea::right)
             continue;
-        places.push_back({x, geometry.yOf(point.z)});
+        places.push_back({x, geometry.yOf(geometry.onPaper(point.z))});
     }
     return places;
 }
 
+namespace {
+
+// The fitted distribution on its paper: straight from where it crosses -S
+// to where it crosses S, cut at the left and right edge.
+PlotSegment paperLineSegment(const PlotGeometry& geometry)
+{
+    const ProbabilityPaper& paper = *geometry.paper;
+    const int s = geometry.sigmaScale;
+    const double lowX = geometry.xOf(paperValue(paper, quantile(paper.fit, cdf(Distribution{}, -s))));
+    const double highX = geometry.xOf(paperValue(paper, quantile(paper.fit, cdf(Distribution{}, s))));
+    const auto yAt = [&](double x) {
+        return plotArea::bottom + (x - lowX) * (plotArea::top - plotArea::bottom) / (highX - lowX);
+    };
+    const double x1 = std::clamp(lowX, plotArea::left, plotArea::right);
+    const double x2 = std::clamp(highX, plotArea::left, plotArea::right);
+    return {x1, yAt(x1), x2, yAt(x2)};
+}
+
+}  // namespace
+
 PlotSegment normalLineSegment(const NormalFit& fit, const PlotGeometry& geometry)
 {
+    if (geometry.paper)
+        return paperLineSegment(geometry);
     PlotSegment line{plotArea::left, 0, plotArea::right, 0};
     if (fit.lowEnd >= geometry.scaleMinT) {
         line.x1 = geometry.xOf(fit.lowEnd);

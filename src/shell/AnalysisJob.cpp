@@ -153,7 +153,8 @@ PlotInput plotInputOf(const AnalysisJob& job)
             job.settings,
             job.c4Correction,
             job.graphics.graphicsMode,
-            job.graphics.colourDisplay};
+            job.graphics.colourDisplay,
+            {}};
 }
 
 const OptionGroup& headerOptions()

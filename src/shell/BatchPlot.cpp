@@ -5,9 +5,15 @@
 #include "platform/ScreenImage.h"
 #include "plot/DrawPlot.h"
 #include "plot/PlotContext.h"
+#include "plotmodel/ProbabilityPaper.h"
 #include "plotmodel/StatisticsBlock.h"
 #include "shell/AnalysisJob.h"
 #include "shell/BatchJob.h"
+#include "stats/NonNormalCapability.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace zyl {
 
@@ -15,10 +21,55 @@ namespace {
 
 bool toStandardOutput(const PictureFiles& files) { return files.png == "-" || files.pdf == "-" || files.svg == "-"; }
 
+std::string figureText(double v)
+{
+    std::ostringstream text;
+    text << std::setprecision(6) << v;
+    return text.str();
+}
+
+// The fit of dataset #1 the plot's paper is drawn for, and its line of the
+// statistics block; a refusal when there is no paper or no fit.
+struct PaperChoice {
+    std::optional<Distribution> fit;
+    std::string line;
+    std::string refusal;
+};
+
+PaperChoice paperChoiceOf(DistributionName name, const PlotInput& input)
+{
+    if (familyOf(name) == DistributionFamily::Gamma)
+        return {{}, {}, "the gamma has no probability paper: plot it with another --distribution, or see zyl stats"};
+    const Dataset& dataset = input.datafile.dataset(1);
+    std::vector<double> values;
+    for (int i = 1; i <= dataset.count; ++i)
+        values.push_back(dataset.value(i));
+    CapabilityLimits limits;
+    if (input.header.limitsGiven() && input.header.lsl)
+        limits.lower = *input.header.lsl;
+    if (input.header.limitsGiven() && input.header.usl)
+        limits.upper = *input.header.usl;
+    const FitFigures figures = fitFigures(name, values, limits);
+    if (!figures.fit)
+        return {{}, {}, std::string(distributionText(name)) + " does not fit dataset #1: " + figures.refusal};
+    const Distribution& fit = *figures.fit;
+    if (!(fit.threshold < input.header.scaleMinimum) && familyOf(name) != DistributionFamily::Normal &&
+        std::isnan(paperValue(ProbabilityPaper{fit}, input.header.scaleMinimum)))
+        return {{}, {}, "the scale minimum lies outside the " + std::string(distributionText(name)) + " paper"};
+    std::string line = "PAPER: " + std::string(distributionText(name));
+    for (const auto& [parameter, value] : parametersOf(fit))
+        line += " " + parameter + " " + figureText(value);
+    for (const auto& [label, figure] :
+         {std::pair{"Pp", figures.capability.pp}, std::pair{"Ppk", figures.capability.ppk}})
+        if (figure)
+            line += std::string("  ") + label + " " + figureText(*figure);
+    return {fit, line, {}};
+}
+
 }  // namespace
 
 int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTargets& pictures, std::ostream& out,
-                 std::ostream& err, RowLayouts layouts)
+                 std::ostream& err, RowLayouts layouts, std::optional<DistributionName> distribution)
 {
     PictureFiles files = pictures.files;
     if (!files.png && !files.pdf && !files.svg)
@@ -26,7 +77,19 @@ int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTarget
     const PreparedJob prepared = prepareAnalysisJob(machine, source, err);
     if (prepared.status != batchDone)
         return prepared.status;
-    const PlotInput input = plotInputOf(*prepared.job);
+    PlotInput input = plotInputOf(*prepared.job);
+    std::string paperLine;
+    if (distribution) {
+        const PaperChoice paper = paperChoiceOf(*distribution, input);
+        if (!paper.fit) {
+            err << "zyl plot: " << paper.refusal << '\n';
+            return batchRefused;
+        }
+        input.paper = paper.fit;
+        paperLine = paper.line;
+        input.settings.histogram = false;
+        input.settings.normalityBands = false;
+    }
     if (!picturesAllowed(machine.files, files, pictures.overwrite, err))
         return batchRefused;
     PlotRecords records;
@@ -62,6 +125,8 @@ int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTarget
     std::ostream& rows = onError ? err : out;
     for (const std::string& line : statisticsLines(texts, onError ? layouts.err : layouts.out))
         rows << line << '\n';
+    if (!paperLine.empty())
+        rows << paperLine << '\n';
     tellNotes(*prepared.job, out, err);
     return batchDone;
 }

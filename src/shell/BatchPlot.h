@@ -6,6 +6,7 @@
 // way the HP-GL plotter draws it, and prints the statistics block. Never
 // writes the datafile. A picture named "-" goes to standard output, and the
 // statistics block then to standard error.
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "plotmodel/StatisticsText.h"
 #include "shell/BatchPictures.h"
 #include "shell/BatchSource.h"
+#include "stats/Distribution.h"
 
 namespace zyl {
 
@@ -26,8 +28,12 @@ struct RowLayouts {
 // The pictures of the plot (shell/BatchPictures.h): the screen as PNG
 // (NAME.png when no file is named at all), the HP-GL plotter's drawing as
 // PDF and SVG on the paper; at most one of them "-". Status: 0 plotted, 2
-// refused (message on err); an unexpected failure is thrown.
+// refused (message on err); an unexpected failure is thrown. With a
+// distribution the plot is drawn on its probability paper, fitted to dataset
+// #1, without the curves, bands and histograms of the normal, and the
+// statistics block ends with the fit and its percentile Pp and Ppk; the
+// gamma, which has no paper, is refused.
 int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTargets& pictures, std::ostream& out,
-                 std::ostream& err, RowLayouts layouts = {});
+                 std::ostream& err, RowLayouts layouts = {}, std::optional<DistributionName> distribution = {});
 
 }  // namespace zyl

@@ -46,13 +46,18 @@ void checkPlot(const CommandLine& cl)
     const int toOutput = (files.png == "-") + (files.pdf == "-") + (files.svg == "-");
     if (toOutput > 1)
         throw std::invalid_argument("only one of --png, --pdf and --svg can write to standard output (-)");
+    const NonNormalChoice& choice = cl.analysis.capability.nonNormal;
+    if (choice.best || choice.fitAll || choice.boxCox || choice.johnson)
+        throw std::invalid_argument("zyl plot takes --distribution NAME alone: best, --fit-all, --boxcox and "
+                                    "--johnson belong to zyl stats");
 }
 
 int plot(BatchRun& run, const CommandLine& cl)
 {
     return runBatchPlot(run.machine, sourceOf(run, cl),
                         {cl.pictures, cl.frontEnd.paper, cl.destination.overwrite, run.documents}, run.out, run.err,
-                        {layoutOf(run.outIsTerminal), layoutOf(run.errIsTerminal)});
+                        {layoutOf(run.outIsTerminal), layoutOf(run.errIsTerminal)},
+                        cl.analysis.capability.nonNormal.distribution);
 }
 
 void checkStats(const CommandLine& cl)
@@ -171,7 +176,7 @@ const std::vector<BatchVerb>& verbs()
          "the statistics block (to standard error when a picture goes to -); with HEADER for this run only, a "
          "scale left blank worked out from the numbers",
          {&pictureOptions(), &overwriteOptions(), &headerOptions(), &sourceOptions(), &datasetOptions(),
-          &csvSourceOptions()},
+          &csvSourceOptions(), &distributionOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",
