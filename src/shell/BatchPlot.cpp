@@ -11,6 +11,7 @@
 #include "shell/BatchJob.h"
 #include "stats/NonNormalCapability.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -55,7 +56,10 @@ PaperChoice paperChoiceOf(DistributionName name, const PlotInput& input)
     const Distribution& fit = *figures.fit;
     if (!(fit.threshold < input.header.scaleMinimum) && familyOf(name) != DistributionFamily::Normal &&
         std::isnan(paperValue(ProbabilityPaper{fit}, input.header.scaleMinimum)))
-        return {{}, {}, "the scale minimum lies outside the " + std::string(distributionText(name)) + " paper"};
+        return {{},
+                {},
+                "the scale minimum lies outside the " + std::string(distributionText(name)) +
+                    " paper: give a --min above " + figureText(std::max(fit.threshold, 0.0))};
     std::string line = "PAPER: " + std::string(distributionText(name));
     for (const auto& [parameter, value] : parametersOf(fit))
         line += " " + parameter + " " + figureText(value);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "e2e/PlotFixture.h"
@@ -131,6 +132,35 @@ TEST_F(NonNormalBatch, ChoicesThatCannotBeMadeAreRefused)
     const json c = json::parse(r.out)["datasets"][0]["capability"];
     EXPECT_NE(c["refusal"].get<std::string>().find("above 0"), std::string::npos);
     EXPECT_TRUE(c["ppk"].is_null());
+}
+
+// The plot on a distribution's paper names the fit and its percentile
+// figures; what has no paper or no room on it is refused.
+TEST_F(NonNormalBatch, PlotOnADistributionsPaper)
+{
+    const auto drawn = runZyl(dir.path, {"plot", "w.csv", "--lsl", "0.1", "--usl", "8", "--scale", "lin", "--min",
+                                         "0.1", "--max", "8", "--distribution", "weibull", "--png", "w.png"});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "w.png"));
+    EXPECT_NE(drawn.out.find("PAPER: weibull shape "), std::string::npos) << drawn.out;
+    EXPECT_NE(drawn.out.find("  Ppk "), std::string::npos) << drawn.out;
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--distribution", "gamma"}, "the gamma has no probability paper"},
+        {{"--distribution", "best"}, "--distribution NAME alone"},
+        {{"--distribution", "weibull", "--scale", "lin", "--min", "0", "--max", "8"}, "give a --min above 0"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"plot", "w.csv", "--png", "r.png"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runZyl(dir.path, args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.path / "r.png"));
+    }
 }
 
 }  // namespace
