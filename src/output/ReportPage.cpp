@@ -23,7 +23,7 @@ constexpr std::uint8_t black = 0, blue = 1, green = 2, red = 4, lightGrey = 7, d
 // The bands of the page in points: fixed ones, and the flexible ones at
 // their size on A4, scaled to what another paper leaves.
 constexpr double headerBand = 66, titleBand = 16, controlTextBand = 52, tableLine = 10;
-constexpr std::size_t tableRows = 13;  // a column
+constexpr std::size_t tableRows = 21;  // a column
 constexpr double locationBand = 130, spreadBand = 70, figuresBand = 200, gap = 10;
 constexpr double a4Flexible = locationBand + spreadBand + figuresBand;
 constexpr double labelColumn = 72;  // right of the control chart, for its limits

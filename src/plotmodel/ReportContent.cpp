@@ -6,6 +6,7 @@
 
 #include "datafile/FieldText.h"
 #include "plotmodel/CapabilityDocument.h"
+#include "plotmodel/StatisticsDocument.h"
 
 namespace zyl {
 
@@ -112,6 +113,44 @@ std::vector<ReportRow> reportTable(const ReportDataset& dataset)
         {"Z.bench within / overall", figureText(c["z_bench_within"]) + " / " + figureText(c["z_bench_overall"])},
         {"Stability (overall / within)", figureText(c["stability"])},
     };
+    // The fit or transformation the figures above are of.
+    if (c.contains("distribution")) {
+        std::string parameters;
+        for (const auto& [name, value] : c["parameters"].items())
+            parameters += (parameters.empty() ? "" : ", ") + name + " " + figureText(value);
+        rows.push_back({"Distribution (" + c["distribution"].get<std::string>() + ")", parameters});
+        rows.push_back({"Fit log-likelihood", figureText(c["log_likelihood"])});
+    }
+    if (c.contains("boxcox"))
+        rows.push_back({"Box-Cox lambda (rounded)",
+                        figureText(c["boxcox"]["lambda"]) + " (" + figureText(c["boxcox"]["rounded"]) + ")"});
+    if (c.contains("johnson") && !c["johnson"]["family"].is_null())
+        rows.push_back({"Johnson " + c["johnson"]["family"].get<std::string>() + " gamma, eta, epsilon, lambda",
+                        figureText(c["johnson"]["gamma"]) + ", " + figureText(c["johnson"]["eta"]) + ", " +
+                            figureText(c["johnson"]["epsilon"]) + ", " + figureText(c["johnson"]["lambda"])});
+    if (c.contains("anderson_darling") && !c["anderson_darling"].is_null())
+        rows.push_back({"A\u00b2 / p of the fit",
+                        figureText(c["anderson_darling"]["a2"]) + " / " + figureText(c["anderson_darling"]["p"])});
+    if (c.contains("refusal"))
+        rows.push_back({"Refused", c["refusal"].get<std::string>()});
+    // The plot's own row, as the old program computes it.
+    if (dataset.row) {
+        const json r = datasetObject(*dataset.row);
+        const auto two = [&](const char* a, const char* b) { return figureText(r[a]) + " / " + figureText(r[b]); };
+        rows.push_back({"Row average / SD", two("average", "sd")});
+        rows.push_back({"Row min / max", two("min", "max")});
+        rows.push_back({"Row %UNDER / %OVER", two("under_percent", "over_percent")});
+        rows.push_back({"Row Cp / Cpk", two("cp", "cpk")});
+        rows.push_back({"Row Cp interval", interval(r["cp_interval"])});
+        rows.push_back({"Row Cpk interval", interval(r["cpk_interval"])});
+        rows.push_back({"Row Cpm", figureText(r["cpm"])});
+        rows.push_back({"Row PPM observed under / over",
+                        figureText(r["ppm"]["observed_under"]) + " / " + figureText(r["ppm"]["observed_over"])});
+        rows.push_back({"Row PPM expected under / over",
+                        figureText(r["ppm"]["expected_under"]) + " / " + figureText(r["ppm"]["expected_over"])});
+        const json& w = r["shapiro_wilk"];
+        rows.push_back({"Shapiro-Wilk W / p", w.is_null() ? "-" : figureText(w["w"]) + " / " + figureText(w["p"])});
+    }
     return rows;
 }
 

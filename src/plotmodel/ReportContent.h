@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plotmodel/CapabilityVerdict.h"
+#include "plotmodel/PlotStatistics.h"
 #include "stats/ControlChart.h"
 #include "stats/NormalityTests.h"
 #include "stats/ProcessCapability.h"
@@ -36,6 +37,7 @@ struct ReportDataset {
     const std::optional<ControlChart>& control;
     std::optional<NormalityTest> andersonDarling;
     std::span<const CapabilityRequirement> requirements;
+    const DatasetStatistics* row = nullptr;  // the plot's row figures, as zyl stats writes them
 };
 
 struct ReportRow {

@@ -190,6 +190,14 @@ std::string csvField(const nlohmann::ordered_json& value)
     return value.dump();
 }
 
+json datasetObject(const DatasetStatistics& s)
+{
+    json dataset = json::object();
+    for (const auto& [name, value] : datasetFields(s))
+        dataset[name] = value;
+    return dataset;
+}
+
 std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics, const json& provenance)
 {
     const PlotHeader& lines = header.header;
@@ -213,9 +221,7 @@ std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics&
     document["confidence"] = statistics.confidence;
     json datasets = json::array();
     for (const DatasetStatistics& s : statistics.datasets) {
-        json dataset = json::object();
-        for (const auto& [name, value] : datasetFields(s))
-            dataset[name] = value;
+        json dataset = datasetObject(s);
         // Not among the fields of the rows: the chart's lists have no columns.
         dataset["control"] = s.control ? controlObject(*s.control) : json(nullptr);
         if (s.capability && !s.capability->fits.empty())

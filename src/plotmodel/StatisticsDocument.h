@@ -23,6 +23,9 @@ struct StatisticsHeader {
 
 // One JSON document, ended by a line end; its `provenance` first when one
 // is given (plotmodel/ProvenanceDocument.h).
+// One dataset's object as the JSON document writes it (without `fits`).
+nlohmann::ordered_json datasetObject(const DatasetStatistics& s);
+
 std::string statisticsJson(const StatisticsHeader& header, const PlotStatistics& statistics,
                            const nlohmann::ordered_json& provenance = nullptr);
 

@@ -25,7 +25,8 @@ ReportDataset reportDataset(const DatasetStatistics& s, const AnalysedJob& analy
             *s.capability,
             s.control,
             s.andersonDarling,
-            request.analysis.capability.requirements};
+            request.analysis.capability.requirements,
+            &s};
 }
 
 ReportHeader reportHeader(Machine& machine, const AnalysedJob& analysed, const std::string& source,

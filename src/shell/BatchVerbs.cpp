@@ -204,8 +204,8 @@ const std::vector<BatchVerb>& verbs()
          "above 8) with the points breaking the --rules marked, the histogram with the limits and the normal "
          "curves, the probability plot, the figures of zyl stats, the verdicts and warnings; as PDF (NAME.pdf "
          "unless another is given), SVG, PNG at 150 dpi or one HTML file. Status 3 as zyl stats",
-         {&pictureOptions(), &reportOptions(), &overwriteOptions(), &analysisOptions(), &headerOptions(),
-          &sourceOptions(), &datasetOptions(), &csvSourceOptions()},
+         {&pictureOptions(), &reportOptions(), &overwriteOptions(), &analysisOptions(), &distributionOptions(),
+          &headerOptions(), &sourceOptions(), &datasetOptions(), &csvSourceOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",

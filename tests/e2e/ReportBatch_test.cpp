@@ -62,6 +62,10 @@ TEST_F(ReportBatch, ThePageHoldsEveryFigureOfStatsAtA4AndLetter)
     figuresOf(dataset["capability"], figures);
     for (const char* part : {"location", "spread"})
         figuresOf(dataset["control"][part], figures);
+    // The plot's row and its tests, as the dataset's own fields give them.
+    for (const char* field : {"average", "sd", "min", "max", "under_percent", "over_percent", "cp", "cpk",
+                              "anderson_darling", "shapiro_wilk", "cp_interval", "cpk_interval", "cpm", "ppm"})
+        figuresOf(dataset[field], figures);
     const struct {
         const char* paper;
         int width, height;  // of the PNG at 150 dpi
@@ -88,6 +92,22 @@ TEST_F(ReportBatch, ThePageHoldsEveryFigureOfStatsAtA4AndLetter)
     // The digest of the source's bytes, as sha256sum gives it.
     const std::string digest = commandOutput("sha256sum '" + (dir.path / "s.csv").string() + "'").substr(0, 64);
     EXPECT_NE(commandOutput("pdftotext '" + (dir.path / "r.pdf").string() + "' -").find(digest), std::string::npos);
+}
+
+// A fitted distribution's figures are the page's, as zyl stats gives them.
+TEST_F(ReportBatch, AFittedDistributionIsOnThePage)
+{
+    const std::vector<std::string> fit{"--usl", "16", "--distribution", "logistic"};
+    const auto stats = runZyl(dir.path, with({"stats", "s.csv", "--json"}, fit));
+    ASSERT_EQ(stats.status, 0) << stats.err;
+    std::vector<std::string> figures;
+    figuresOf(ordered_json::parse(stats.out)["datasets"][0]["capability"], figures);
+    const auto r = runZyl(dir.path, with({"report", "s.csv", "--pdf", "d.pdf"}, fit));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = commandOutput("pdftotext -layout '" + (dir.path / "d.pdf").string() + "' -");
+    EXPECT_NE(text.find("Distribution (logistic)"), std::string::npos) << text;
+    for (const std::string& figure : figures)
+        EXPECT_NE(text.find(figure), std::string::npos) << figure;
 }
 
 TEST_F(ReportBatch, TheHtmlFileParsesCleanlyAndFetchesNothing)
