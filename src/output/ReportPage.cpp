@@ -192,10 +192,20 @@ void drawHistogram(const Page& page, PageBox b, const ReportDataset& d)
     for (const double v : d.values)
         counts[static_cast<std::size_t>(std::clamp(static_cast<int>((v - *lowest) / width), 0, cells - 1))] += 1;
     const double n = static_cast<double>(d.values.size());
+    // The curves over the bars: the fitted distribution's density, or the
+    // normal's with each sigma; none where the figures are of transformed
+    // values, which the bars are not.
+    const std::optional<Distribution> fitted =
+        c.distribution && c.distribution->name != DistributionName::Normal ? c.distribution->fit : std::nullopt;
+    const bool normalCurves = !c.transform && !c.distribution;
+    const auto fittedHeight = [&](double v) { return n * width * std::exp(logDensity(*fitted, v)); };
     double top = *std::max_element(counts.begin(), counts.end());
     for (const auto& s : {c.sigmaWithin.value, c.sdOverall})
-        if (s && *s > 0)
+        if (normalCurves && s && *s > 0)
             top = std::max(top, n * width * normalDensity(mean, mean, *s));
+    if (fitted)
+        for (int k = 0; k <= 100; ++k)
+            top = std::max(top, fittedHeight(from + (to - from) * k / 100));
     const PageBox area{b.x + 4, b.y + 30, b.width - 8, b.height - 42};
     const Scale x{from, to, area.x, area.x + area.width};
     const Scale y{0, top * 1.05, area.y + area.height, area.y};
@@ -207,7 +217,7 @@ void drawHistogram(const Page& page, PageBox b, const ReportDataset& d)
         page.line({bar[0], bar[1], bar[2], bar[3], bar[0]}, darkGrey, 0.3);
     }
     const auto curve = [&](const std::optional<double>& s, std::uint8_t ink, double dash) {
-        if (!s || *s <= 0 || !c.mean)
+        if (!normalCurves || !s || *s <= 0 || !c.mean)
             return;
         std::vector<PagePoint> points;
         for (int k = 0; k <= 100; ++k) {
@@ -218,6 +228,15 @@ void drawHistogram(const Page& page, PageBox b, const ReportDataset& d)
     };
     curve(c.sigmaWithin.value, red, 0);
     curve(c.sdOverall, blue, 2.5);
+    if (fitted) {
+        std::vector<PagePoint> points;
+        for (int k = 0; k <= 100; ++k) {
+            const double v = from + (to - from) * k / 100;
+            const double h = fittedHeight(v);
+            points.push_back({x(v), y(std::isfinite(h) ? std::min(h, top * 1.05) : 0)});
+        }
+        page.line(points, blue, 0.9);
+    }
     const auto mark = [&](const std::optional<double>& v, const char* name, std::uint8_t ink, double dash) {
         if (!v)
             return;
@@ -229,8 +248,13 @@ void drawHistogram(const Page& page, PageBox b, const ReportDataset& d)
     mark(d.limits.target, "Target", green, 1.5);
     page.text(shortNumber(from), area.x, b.y + b.height - 3, 6.5, darkGrey);
     page.text(shortNumber(to), area.x + area.width, b.y + b.height - 3, 6.5, darkGrey, false, TextAnchor::right);
-    page.text("\u2014 within", b.x + b.width - 3, b.y + 9, 6.5, red, false, TextAnchor::right);
-    page.text("- - overall", b.x + b.width - 3, b.y + 17, 6.5, blue, false, TextAnchor::right);
+    if (normalCurves) {
+        page.text("\u2014 within", b.x + b.width - 3, b.y + 9, 6.5, red, false, TextAnchor::right);
+        page.text("- - overall", b.x + b.width - 3, b.y + 17, 6.5, blue, false, TextAnchor::right);
+    } else if (fitted) {
+        page.text("\u2014 " + std::string(distributionText(fitted->name)), b.x + b.width - 3, b.y + 9, 6.5, blue, false,
+                  TextAnchor::right);
+    }
 }
 
 void drawTexts(const Page& page, double x, double& y, const std::vector<std::string>& lines, double size,

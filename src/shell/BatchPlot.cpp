@@ -29,13 +29,7 @@ std::string figureText(double v)
     return text.str();
 }
 
-// The fit of dataset #1 the plot's paper is drawn for, and its line of the
-// statistics block; a refusal when there is no paper or no fit.
-struct PaperChoice {
-    std::optional<Distribution> fit;
-    std::string line;
-    std::string refusal;
-};
+}  // namespace
 
 PaperChoice paperChoiceOf(DistributionName name, const PlotInput& input)
 {
@@ -69,8 +63,6 @@ PaperChoice paperChoiceOf(DistributionName name, const PlotInput& input)
             line += std::string("  ") + label + " " + figureText(*figure);
     return {fit, line, {}};
 }
-
-}  // namespace
 
 int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTargets& pictures, std::ostream& out,
                  std::ostream& err, RowLayouts layouts, std::optional<DistributionName> distribution)

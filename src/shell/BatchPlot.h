@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "plotmodel/PlotInput.h"
 #include "plotmodel/StatisticsText.h"
 #include "shell/BatchPictures.h"
 #include "shell/BatchSource.h"
@@ -33,6 +34,16 @@ struct RowLayouts {
 // #1, without the curves, bands and histograms of the normal, and the
 // statistics block ends with the fit and its percentile Pp and Ppk; the
 // gamma, which has no paper, is refused.
+// The fit of dataset #1 a plot's paper of that distribution is drawn for,
+// and its line of the statistics block; a refusal when there is no paper
+// (the gamma's) or no fit.
+struct PaperChoice {
+    std::optional<Distribution> fit;
+    std::string line;
+    std::string refusal;
+};
+PaperChoice paperChoiceOf(DistributionName name, const PlotInput& input);
+
 int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTargets& pictures, std::ostream& out,
                  std::ostream& err, RowLayouts layouts = {}, std::optional<DistributionName> distribution = {});
 

@@ -8,6 +8,7 @@
 #include "output/ReportPage.h"
 #include "platform/ContentDigest.h"
 #include "shell/BatchPictures.h"
+#include "shell/BatchPlot.h"
 #include "shell/CommandLine.h"
 
 namespace zyl {
@@ -112,9 +113,20 @@ int runBatchReport(Machine& machine, VectorDocuments& documents, const PlotSourc
         err << "zyl: " << source.name << " has no dataset to report\n";
         return batchRefused;
     }
+    // The probability plot on the fitted distribution's paper, where it has one.
+    PlotInput plotInput = plotInputOf(*analysed.job);
+    if (const auto& name = request.analysis.capability.nonNormal.distribution;
+        name && *name != DistributionName::Normal) {
+        const PaperChoice paper = paperChoiceOf(*name, plotInput);
+        if (paper.fit) {
+            plotInput.paper = paper.fit;
+            plotInput.settings.histogram = false;
+            plotInput.settings.normalityBands = false;
+        }
+    }
     PlotRecords records;
-    const std::string plotStream = hpglPlot(plotInputOf(*analysed.job), records,
-                                            {OutputDevice::hpglPlotter, machine.clock.date(), machine.clock.time()});
+    const std::string plotStream =
+        hpglPlot(plotInput, records, {OutputDevice::hpglPlotter, machine.clock.date(), machine.clock.time()});
 
     // Every file is made before any is written.
     std::vector<std::pair<std::string, std::string>> made;
