@@ -63,10 +63,11 @@ std::optional<std::string> moduleLoadFault(const std::string& path)
 {
     if (const std::string fault = moduleFileFault(path); !fault.empty())
         return fault;
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
+    // Loaded with every symbol bound, and left loaded, as the program keeps
+    // the modules it uses: unloading one would drop the memory its own copy
+    // of the C++ runtime set aside at load, which the leak checks report.
+    if (!dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
         return std::string(dlerror());
-    dlclose(handle);
     return std::nullopt;
 }
 
