@@ -302,6 +302,7 @@ void drawReportPage(VectorDocument& document, Paper paper, ReportParts parts, do
         drawTexts(page, left + width * 0.42, ry, std::vector<std::string>(lines.end() - own, lines.end()), 7, black);
         y += headerBand;
         page.line({{left, y - 4}, {left + width, y - 4}}, darkGrey, 0.5);
+        page.text(cut(header.footer, 180), left, top + size.height - margin / 2, 6, darkGrey);
     }
     // The HTML file writes the dataset's name and the tests' lines as text.
     const bool texts = parts == ReportParts::page;

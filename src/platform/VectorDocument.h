@@ -57,6 +57,11 @@ struct PageFont {
     std::uint8_t ink = 0;
 };
 
+// An entry of the document's information, as a PDF keeps it beside its
+// pages: the date is ISO 8601 ("2027-01-05T14:30:00Z"), an empty one
+// leaving the document without a date.
+enum class DocumentEntry : std::uint8_t { title, author, subject, keywords, creator, createDate };
+
 class VectorDocument {
 public:
     virtual ~VectorDocument() = default;
@@ -87,6 +92,13 @@ public:
     virtual void fill(const std::vector<PagePoint>& outline, std::uint8_t ink)
     {
         static_cast<void>(outline), static_cast<void>(ink);
+    }
+    // An entry of the document's information, given at most once each,
+    // anywhere before finish; a format without such entries (SVG, PNG) leaves
+    // it out.
+    virtual void describe(DocumentEntry entry, const std::string& utf8)
+    {
+        static_cast<void>(entry), static_cast<void>(utf8);
     }
     // A picture of palette colours into the rectangle, each pixel a sharp block.
     virtual void picture(const PaletteImage& image, PagePoint topLeft, double width, double height) = 0;

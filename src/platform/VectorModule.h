@@ -11,7 +11,7 @@ namespace zyl {
 
 // Changes whenever the entry point or the table changes, so that a module
 // left over from another build is refused instead of misread.
-inline constexpr int vectorModuleVersion = 4;
+inline constexpr int vectorModuleVersion = 5;
 inline constexpr char vectorModuleFile[] = "zyl-cairo.so";
 inline constexpr char openVectorDocumentSymbol[] = "zyl_open_vector_document";
 inline constexpr int vectorModulePdf = 0, vectorModuleSvg = 1, vectorModulePng = 2;
@@ -51,6 +51,9 @@ struct ZylVectorCalls {
     void (*text)(ZylVectorDocument* document, const char* utf8, std::size_t length, double x, double y, double size,
                  int bold, int anchor, std::uint32_t colour);
     void (*fill)(ZylVectorDocument* document, const double* points, std::size_t count, std::uint32_t colour);
+    // An entry of the document's information (zyl::DocumentEntry's number),
+    // `length` bytes of UTF-8.
+    void (*describe)(ZylVectorDocument* document, int entry, const char* utf8, std::size_t length);
 };
 
 // A new document of the format (vectorModulePdf, vectorModuleSvg or

@@ -41,6 +41,30 @@ json methods()
 
 }  // namespace
 
+std::string provenanceProgram(const Provenance& provenance)
+{
+    return "Velmaris " + provenance.program + " " + provenance.version + " (build " + provenance.build + ")";
+}
+
+std::string provenanceSource(const Provenance& provenance, std::size_t digestLength)
+{
+    std::string text = shownText(provenance.sourceName == "-" ? "standard input" : provenance.sourceName);
+    if (provenance.sourceSize)
+        text += ", " + std::to_string(*provenance.sourceSize) + " bytes";
+    if (provenance.sourceSha256)
+        text += ", SHA-256 " + provenance.sourceSha256->substr(0, digestLength) +
+                (digestLength < provenance.sourceSha256->size() ? "..." : "");
+    return text;
+}
+
+std::string provenanceFooter(const Provenance& provenance)
+{
+    std::string command = provenance.program;
+    for (const std::string& argument : provenance.arguments)
+        command += " " + shownText(argument);
+    return provenanceProgram(provenance) + " | " + provenanceSource(provenance, 16) + " | " + command;
+}
+
 json provenanceObject(const Provenance& provenance)
 {
     json settings = json::object();

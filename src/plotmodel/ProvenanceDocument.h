@@ -26,6 +26,16 @@ struct Provenance {
     std::optional<std::string> timestamp;     // ISO 8601 UTC, only when asked for
 };
 
+// "Velmaris zyl 3.30 (build 1a2b3c4)", as a document names its maker.
+std::string provenanceProgram(const Provenance& provenance);
+// "s.csv, 1234 bytes, SHA-256 0123...": the source with its size and
+// digest, the digest cut to its first `digestLength` hexadecimal digits
+// and "..." when shorter than it is.
+std::string provenanceSource(const Provenance& provenance, std::size_t digestLength = 64);
+// One line for the foot of a page: the program, the source with the
+// first 16 digits of its digest, and the command line.
+std::string provenanceFooter(const Provenance& provenance);
+
 nlohmann::ordered_json provenanceObject(const Provenance& provenance);
 
 // The object as comment lines "# provenance: {...}" (one compact JSON line),

@@ -23,6 +23,7 @@ struct ReportHeader {
     std::string source;                 // the source's name as given
     std::optional<std::string> sha256;  // nothing where the build has no digest
     std::string program;                // "Velmaris zyl 3.30"
+    std::string footer;                 // the provenance at the foot of every page
 };
 
 // "label: value" lines of the header, in the order of the page.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "datafile/FieldText.h"
+#include "output/DocumentInformation.h"
 #include "output/HpglStream.h"
 #include "output/ReportHtml.h"
 #include "output/ReportPage.h"
@@ -31,12 +32,19 @@ ReportDataset reportDataset(const DatasetStatistics& s, const AnalysedJob& analy
 }
 
 ReportHeader reportHeader(Machine& machine, const AnalysedJob& analysed, const std::string& source,
-                          const std::optional<std::string>& digest, const std::string& program)
+                          const Provenance& provenance)
 {
     const PlotHeader& h = analysed.figures->input.header;
-    return {trim(h.title),  h.description1, h.description2,
-            h.scaleHeading, h.userId,       machine.clock.date() + " " + machine.clock.time(),
-            source,         digest,         program};
+    return {trim(h.title),
+            h.description1,
+            h.description2,
+            h.scaleHeading,
+            h.userId,
+            machine.clock.date() + " " + machine.clock.time(),
+            source,
+            provenance.sourceSha256,
+            provenanceProgram(provenance),
+            provenanceFooter(provenance)};
 }
 
 // The bytes of the source as its file holds them; nothing where it cannot be read again.
@@ -102,8 +110,13 @@ int runBatchReport(Machine& machine, VectorDocuments& documents, const PlotSourc
         return status;
     if (!bytes)
         bytes = sourceBytes(machine, source.name);
-    const ReportHeader header = reportHeader(machine, analysed, source.name == "-" ? "standard input" : source.name,
-                                             bytes ? sha256Hex(*bytes) : std::nullopt, request.program);
+    Provenance provenance = provenanceOf(machine, source, *analysed.job, request.analysis);
+    if (bytes && !provenance.sourceSha256) {
+        provenance.sourceSize = static_cast<long long>(bytes->size());
+        provenance.sourceSha256 = sha256Hex(*bytes);
+    }
+    const ReportHeader header =
+        reportHeader(machine, analysed, source.name == "-" ? "standard input" : source.name, provenance);
 
     std::vector<ReportDataset> datasets;
     for (const DatasetStatistics& s : analysed.statistics.datasets)
@@ -134,6 +147,10 @@ int runBatchReport(Machine& machine, VectorDocuments& documents, const PlotSourc
         if (!file)
             return;
         std::unique_ptr<VectorDocument> document = documents.create(format);
+        describeDocument(*document,
+                         {header.title.empty() ? "Capability report" : header.title, trim(header.user),
+                          "Capability report of " + header.source},
+                         provenance);
         const ReportSize size = reportSize(request.paper, ReportParts::page);
         if (document->onePage())
             document->page(size.width, size.height * static_cast<double>(datasets.size()));

@@ -26,7 +26,6 @@ struct ReportRequest {
     std::optional<std::string> html;  // --html FILE
     Paper paper = a4Paper;
     bool overwrite = false;
-    std::string program;  // the name and version the header shows
 };
 
 // --html.

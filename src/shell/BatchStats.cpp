@@ -38,8 +38,8 @@ std::string rowsOf(const PlotInput& input, const PlotStatistics& statistics, Row
     return text;
 }
 
-// Where the figures come from: the program, the source's bytes, the
-// settings and the command line.
+}  // namespace
+
 Provenance provenanceOf(Machine& machine, const PlotSource& source, const AnalysisJob& job, const StatsRequest& request)
 {
     Provenance provenance{"zyl",
@@ -62,6 +62,8 @@ Provenance provenanceOf(Machine& machine, const PlotSource& source, const Analys
         provenance.timestamp = utcTimestamp();
     return provenance;
 }
+
+namespace {
 
 // The one form of the figures: a second of --json and --csv is refused.
 void chooseForm(CommandLine& cl, FiguresForm form)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "plotmodel/ProvenanceDocument.h"
 #include "shell/AnalysisJob.h"
 #include "shell/BatchCapability.h"
 #include "shell/BatchSource.h"
@@ -51,6 +52,11 @@ struct AnalysedJob {
     std::unique_ptr<PlotFigures> figures;
     PlotStatistics statistics;
 };
+// Where the figures of the source come from: the program, the source's
+// bytes, the settings and the command line.
+Provenance provenanceOf(Machine& machine, const PlotSource& source, const AnalysisJob& job,
+                        const StatsRequest& request);
+
 // 0 and the analysis in `into`; else the status of the refusal, after its
 // one line on err.
 int analyseSource(Machine& machine, const PlotSource& source, const StatsRequest& request, std::ostream& err,

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "output/DocumentInformation.h"
 #include "output/ValidationReport.h"
 #include "platform/ContentDigest.h"
 #include "platform/InstalledFiles.h"
@@ -160,16 +161,24 @@ std::string report(BatchRun& run, const ValidateRequest& request, const Validati
     std::string command = "zyl";
     for (const std::string& argument : request.arguments)
         command += " " + argument;
-    ValidationSheet sheet{
-        {{"Program", "zyl " + std::string(programVersion()) + " (build " + std::string(buildIdentity()) + ")"},
-         {"Command", command},
-         {"Reference cases", folder.path},
-         {"Installation", folder.prefix.empty() ? "a build folder" : folder.prefix},
-         {"Machine", machineName()},
-         {"Run by", userName()},
-         {"When (UTC)", utcTimestamp()}},
-        {},
-        summary};
+    const Provenance provenance{"zyl",
+                                std::string(programVersion()),
+                                std::string(buildIdentity()),
+                                "",
+                                {},
+                                {},
+                                Configuration{},
+                                request.arguments,
+                                utcTimestamp()};
+    ValidationSheet sheet{{{"Program", provenanceProgram(provenance)},
+                           {"Command", command},
+                           {"Reference cases", folder.path},
+                           {"Installation", folder.prefix.empty() ? "a build folder" : folder.prefix},
+                           {"Machine", machineName()},
+                           {"Run by", userName()},
+                           {"When (UTC)", *provenance.timestamp}},
+                          {},
+                          summary};
     for (const std::string& file : folder.caseFiles) {
         const std::optional<std::string> bytes = hostFileBytes(file);
         sheet.facts.emplace_back("Cases file", file);
@@ -182,6 +191,7 @@ std::string report(BatchRun& run, const ValidateRequest& request, const Validati
         sheet.checks.push_back(checkLine(c));
     }
     std::unique_ptr<VectorDocument> document = run.documents.create(VectorFormat::pdf);
+    describeDocument(*document, {"Validation of zyl", userName(), "Validation report: " + summary}, provenance);
     drawValidationReport(*document, sheet);
     return document->finish();
 }

@@ -14,7 +14,6 @@
 #include "shell/BatchReport.h"
 #include "shell/BatchStats.h"
 #include "shell/BatchValidate.h"
-#include "shell/BuildIdentity.h"
 
 namespace zyl {
 
@@ -89,15 +88,13 @@ int stats(BatchRun& run, const CommandLine& cl)
 
 int report(BatchRun& run, const CommandLine& cl)
 {
-    return runBatchReport(
-        run.machine, run.documents, sourceOf(run, cl),
-        {{FiguresForm::rows, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability},
-         cl.pictures,
-         cl.reportHtml,
-         cl.frontEnd.paper,
-         cl.destination.overwrite,
-         "Velmaris zyl " + std::string(programVersion()) + " (build " + std::string(buildIdentity()) + ")"},
-        run.out, run.err);
+    return runBatchReport(run.machine, run.documents, sourceOf(run, cl),
+                          {{FiguresForm::rows, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability},
+                           cl.pictures,
+                           cl.reportHtml,
+                           cl.frontEnd.paper,
+                           cl.destination.overwrite},
+                          run.out, run.err);
 }
 
 int hardcopy(BatchRun& run, const CommandLine& cl)

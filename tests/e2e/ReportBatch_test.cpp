@@ -94,6 +94,26 @@ TEST_F(ReportBatch, ThePageHoldsEveryFigureOfStatsAtA4AndLetter)
     EXPECT_NE(commandOutput("pdftotext '" + (dir.path / "r.pdf").string() + "' -").find(digest), std::string::npos);
 }
 
+// The PDF's information and the foot of its page tell the program, the
+// source's bytes and the command line, and no time beside the page's own.
+TEST_F(ReportBatch, ThePdfCarriesItsProvenance)
+{
+    const std::string digest = commandOutput("sha256sum '" + (dir.path / "s.csv").string() + "'").substr(0, 64);
+    ASSERT_EQ(runZyl(dir.path, {"report", "s.csv", "--pdf", "r.pdf", "--lsl", "8", "--usl", "15"}).status, 0);
+    const std::string plain = commandOutput("pdfinfo '" + (dir.path / "r.pdf").string() + "'");
+    for (const std::string& entry :
+         {std::string("Subject:         Capability report of s.csv"), std::string("Creator:         Velmaris zyl "),
+          "Keywords:        source s.csv, " + std::to_string(std::string_view(shiftCsv).size()) + " bytes, SHA-256 " +
+              digest})
+        EXPECT_NE(plain.find(entry), std::string::npos) << entry << "\n" << plain;
+    EXPECT_EQ(plain.find("CreationDate:"), std::string::npos) << plain;
+    const std::string text = commandOutput("pdftotext -layout '" + (dir.path / "r.pdf").string() + "' -");
+    EXPECT_NE(text.find("s.csv, " + std::to_string(std::string_view(shiftCsv).size()) + " bytes, SHA-256 " +
+                        digest.substr(0, 16) + "... | zyl report s.csv --pdf r.pdf --lsl 8 --usl 15"),
+              std::string::npos)
+        << text;
+}
+
 // A fitted distribution's figures are the page's, as zyl stats gives them.
 TEST_F(ReportBatch, AFittedDistributionIsOnThePage)
 {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/PlotFixture.h"
+#include "support/CommandOutput.h"
 
 namespace zyl {
 namespace {
@@ -36,6 +37,11 @@ TEST(Validate, EveryReferenceCasePassesAndIsListed)
     const auto pdf = runZyl(dir.path, {"validate", "--pdf", "report.pdf"});
     EXPECT_EQ(pdf.status, 0) << pdf.err;
     EXPECT_EQ(test::readText(dir.path / "report.pdf").substr(0, 5), "%PDF-");
+    // The filed report says what made it and when in its information too.
+    const std::string info = test::commandOutput("pdfinfo '" + (dir.path / "report.pdf").string() + "'");
+    for (const char* entry : {"Title:           Validation of zyl", "Subject:         Validation report: ",
+                              "Creator:         Velmaris zyl ", "CreationDate:    "})
+        EXPECT_NE(info.find(entry), std::string::npos) << entry << "\n" << info;
 }
 
 }  // namespace

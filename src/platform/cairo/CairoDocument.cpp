@@ -52,6 +52,8 @@ struct ZylVectorDocument {
     // The text face's layout, made at the first text; the page's size for a PNG.
     PangoLayout* layout = nullptr;
     double pageWidth = 0, pageHeight = 0;
+    // The entries of a PDF's information, given to cairo as it finishes.
+    std::vector<std::pair<cairo_pdf_metadata_t, std::string>> entries;
     std::string bytes;
     // The first failure, of cairo or of the memory the bytes are kept in:
     // drawing stops there, and finish reports it.
@@ -376,6 +378,20 @@ void fill(ZylVectorDocument* d, const double* points, std::size_t count, std::ui
     cairo_fill(d->cr);
 }
 
+void describe(ZylVectorDocument* d, int entry, const char* utf8, std::size_t length)
+{
+    static constexpr cairo_pdf_metadata_t keys[] = {CAIRO_PDF_METADATA_TITLE,   CAIRO_PDF_METADATA_AUTHOR,
+                                                    CAIRO_PDF_METADATA_SUBJECT, CAIRO_PDF_METADATA_KEYWORDS,
+                                                    CAIRO_PDF_METADATA_CREATOR, CAIRO_PDF_METADATA_CREATE_DATE};
+    if (d->format != zyl::vectorModulePdf || entry < 0 || entry >= static_cast<int>(std::size(keys)))
+        return;
+    try {
+        d->entries.emplace_back(keys[entry], std::string(utf8, length));
+    } catch (const std::bad_alloc&) {
+        d->error = CAIRO_STATUS_NO_MEMORY;
+    }
+}
+
 void reason(char* whyNot, std::size_t size, const char* text)
 {
     if (size == 0)
@@ -402,6 +418,10 @@ int finish(ZylVectorDocument* d, const char** bytes, std::size_t* size, char* wh
         return failed(d, whyNot, whyNotSize);
     cairo_destroy(d->cr);
     d->cr = nullptr;
+    // An empty date takes away the one cairo would give, the time of the run.
+    for (const auto& [key, value] : d->entries)
+        cairo_pdf_surface_set_metadata(
+            d->surface, key, value.empty() && key == CAIRO_PDF_METADATA_CREATE_DATE ? nullptr : value.c_str());
     if (d->format == zyl::vectorModulePng) {
         cairo_surface_flush(d->surface);
         d->error = cairo_surface_write_to_png_stream(d->surface, collect, d);
@@ -429,7 +449,8 @@ void close(ZylVectorDocument* d)
     delete d;
 }
 
-const ZylVectorCalls calls = {page, polyline, defineCharacter, characters, picture, finish, close, text, fill};
+const ZylVectorCalls calls = {page, polyline, defineCharacter, characters, picture, finish, close,
+                              text, fill,     describe};
 
 }  // namespace
 

@@ -30,7 +30,7 @@ namespace zyl {
 #ifndef __EMSCRIPTEN__
 namespace {
 
-enum class Call : std::uint8_t { page, polyline, defineCharacter, characters, picture, text, fill, finish };
+enum class Call : std::uint8_t { page, polyline, defineCharacter, characters, picture, text, fill, describe, finish };
 
 // A call and its arguments as bytes: plain values as they lie in memory
 // (both ends are the same program), a vector as its count and then its
@@ -203,6 +203,12 @@ void apply(VectorDocument& document, Call call, Arguments a)
         document.fill(outline, a.get<std::uint8_t>());
         return;
     }
+    case Call::describe: {
+        const auto entry = a.get<DocumentEntry>();
+        const auto characters = a.getVector<char>();
+        document.describe(entry, std::string(characters.begin(), characters.end()));
+        return;
+    }
     case Call::finish: return;
     }
 }
@@ -337,6 +343,10 @@ public:
     void fill(const std::vector<PagePoint>& outline, std::uint8_t ink) override
     {
         send(Message(Call::fill).put(outline).put(ink));
+    }
+    void describe(DocumentEntry entry, const std::string& utf8) override
+    {
+        send(Message(Call::describe).put(entry).put(std::vector<char>(utf8.begin(), utf8.end())));
     }
 
     std::string finish() override

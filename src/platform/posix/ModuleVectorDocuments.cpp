@@ -93,6 +93,11 @@ public:
         calls_.fill(document_, coordinates_.data(), outline.size(), rgbOf(ink));
     }
 
+    void describe(DocumentEntry entry, const std::string& utf8) override
+    {
+        calls_.describe(document_, static_cast<int>(entry), utf8.data(), utf8.size());
+    }
+
     std::string finish() override
     {
         const char* bytes = nullptr;
