@@ -3,7 +3,8 @@
 namespace zyl {
 
 StreamDrawing drawStreamDocuments(std::string_view stream, StreamKind kind, Paper paper, const PictureFiles& files,
-                                  VectorDocuments& documents, const DocumentSink& write)
+                                  VectorDocuments& documents, const DocumentSink& write,
+                                  const std::function<void(VectorDocument&)>& describe)
 {
     StreamDrawing drawing;
     // The SVG first: cairo numbers its surfaces across the process, and an
@@ -14,6 +15,8 @@ StreamDrawing drawStreamDocuments(std::string_view stream, StreamKind kind, Pape
         if (!file)
             continue;
         const auto document = documents.create(format);
+        if (describe)
+            describe(*document);
         drawing = drawStream(stream, kind, paper, *document);
         if (drawing.refusal)
             return drawing;

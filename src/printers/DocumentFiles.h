@@ -17,11 +17,13 @@ struct PictureFiles {
 };
 
 // Draws the stream into the PDF and the SVG that `files` names, if any, and
-// hands each finished document with its name to `write`. A stream that
-// cannot be drawn hands over nothing and comes back refused.
+// hands each finished document with its name to `write`; `describe`, where
+// given, gives each new document its information. A stream that cannot be
+// drawn hands over nothing and comes back refused.
 using DocumentSink = std::function<void(const std::string& file, const std::string& bytes)>;
 StreamDrawing drawStreamDocuments(std::string_view stream, StreamKind kind, Paper paper, const PictureFiles& files,
-                                  VectorDocuments& documents, const DocumentSink& write);
+                                  VectorDocuments& documents, const DocumentSink& write,
+                                  const std::function<void(VectorDocument&)>& describe = {});
 
 // The same written as host files.
 StreamDrawing writeStreamDocuments(FileSystem& fileSystem, std::string_view stream, StreamKind kind, Paper paper,

@@ -22,6 +22,7 @@ struct PictureTargets {
     Paper paper;
     bool overwrite = false;
     VectorDocuments& documents;
+    std::vector<std::string> arguments;  // the command line, for the provenance of the PDF
 };
 
 // --png, --pdf, --svg.

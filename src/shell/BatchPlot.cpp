@@ -1,5 +1,7 @@
 #include "shell/BatchPlot.h"
 
+#include "datafile/FieldText.h"
+#include "output/DocumentInformation.h"
 #include "output/HpglStream.h"
 #include "platform/Failure.h"
 #include "platform/ScreenImage.h"
@@ -9,6 +11,7 @@
 #include "plotmodel/StatisticsBlock.h"
 #include "shell/AnalysisJob.h"
 #include "shell/BatchJob.h"
+#include "shell/BatchStats.h"
 #include "stats/NonNormalCapability.h"
 
 #include <algorithm>
@@ -106,11 +109,19 @@ int runBatchPlot(Machine& machine, const PlotSource& source, const PictureTarget
         // statistics block was read from, as key 1 of the options box would.
         const std::string stream =
             hpglPlot(input, records, {OutputDevice::hpglPlotter, machine.clock.date(), machine.clock.time()});
-        const StreamDrawing drawing =
-            drawStreamDocuments(stream, StreamKind::hpgl, pictures.paper, files, pictures.documents,
-                                [&](const std::string& file, const std::string& bytes) {
-                                    deliverPicture(machine.files, file, bytes, out);
-                                });
+        StatsRequest request;
+        request.arguments = pictures.arguments;
+        const Provenance provenance = provenanceOf(machine, source, *prepared.job, request);
+        const StreamDrawing drawing = drawStreamDocuments(
+            stream, StreamKind::hpgl, pictures.paper, files, pictures.documents,
+            [&](const std::string& file, const std::string& bytes) { deliverPicture(machine.files, file, bytes, out); },
+            [&](VectorDocument& document) {
+                describeDocument(document,
+                                 {trim(input.header.title).empty() ? "Probability plot" : trim(input.header.title),
+                                  trim(input.header.userId),
+                                  "Probability plot of " + (source.name == "-" ? "standard input" : source.name)},
+                                 provenance);
+            });
         if (drawing.refusal)
             throw Failure(FailureCode::Unexpected, "the plot's HP-GL at byte " +
                                                        std::to_string(drawing.refusal->offset) + ": " +

@@ -54,8 +54,8 @@ void checkPlot(const CommandLine& cl)
 int plot(BatchRun& run, const CommandLine& cl)
 {
     return runBatchPlot(run.machine, sourceOf(run, cl),
-                        {cl.pictures, cl.frontEnd.paper, cl.destination.overwrite, run.documents}, run.out, run.err,
-                        {layoutOf(run.outIsTerminal), layoutOf(run.errIsTerminal)},
+                        {cl.pictures, cl.frontEnd.paper, cl.destination.overwrite, run.documents, cl.arguments},
+                        run.out, run.err, {layoutOf(run.outIsTerminal), layoutOf(run.errIsTerminal)},
                         cl.analysis.capability.nonNormal.distribution);
 }
 
@@ -116,7 +116,7 @@ void checkRender(const CommandLine& cl)
 int render(BatchRun& run, const CommandLine& cl)
 {
     return runBatchRender(run.machine.files, cl.batchFiles[0],
-                          {cl.pictures, cl.frontEnd.paper, cl.destination.overwrite, run.documents}, cl.streamKind,
+                          {cl.pictures, cl.frontEnd.paper, cl.destination.overwrite, run.documents, {}}, cl.streamKind,
                           run.out, run.err);
 }
 

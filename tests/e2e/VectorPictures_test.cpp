@@ -269,6 +269,21 @@ TEST_F(VectorPictures, ThePdfIsA4OrLetterAndHasItsInksWhereTheStreamDraws)
     EXPECT_TRUE(fs::exists(dir.path / "plot.png")) << "--png beside --pdf";
     EXPECT_NE(pdfInfo(dir.path / "plot.pdf").find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos)
         << pdfInfo(dir.path / "plot.pdf");
+    // Made again at the same clock, the file is the same: it names its maker
+    // and its source's digest, and no time of its own.
+    const std::string first = readText(dir.path / "plot.pdf");
+    ASSERT_EQ(
+        runZyl(dir.path, {"plot", "MIXED", "--pdf", "plot.pdf", "--png", "plot.png", "--clock", clock, "--overwrite"})
+            .status,
+        0);
+    EXPECT_EQ(readText(dir.path / "plot.pdf"), first);
+    const std::string info = pdfInfo(dir.path / "plot.pdf");
+    EXPECT_NE(info.find("Creator:         Velmaris zyl "), std::string::npos) << info;
+    EXPECT_NE(info.find("Keywords:        source MIXED, "), std::string::npos) << info;
+    EXPECT_NE(info.find(commandOutput("sha256sum '" + (dir.path / "MIXED.ZYL").string() + "'").substr(0, 64)),
+              std::string::npos)
+        << info;
+    EXPECT_EQ(info.find("CreationDate:"), std::string::npos) << info;
     ASSERT_EQ(runZyl(dir.path, {"plot", "MIXED", "--pdf", "letter.pdf", "--paper", "letter"}).status, 0);
     EXPECT_NE(pdfInfo(dir.path / "letter.pdf").find("Page size:       612 x 792 pts (letter)"), std::string::npos)
         << pdfInfo(dir.path / "letter.pdf");

@@ -87,7 +87,7 @@ struct Injection {
         // The picture is a host path: give it inside the folder.
         NoDocuments documents;
         const PictureTargets pictures{
-            {(folder.dir.path / (name + ".png")).string(), {}, {}}, Paper{}, false, documents};
+            {(folder.dir.path / (name + ".png")).string(), {}, {}}, Paper{}, false, documents, {}};
         Outcome o;
         PlotSource source;
         source.name = name;
