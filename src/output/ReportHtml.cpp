@@ -66,6 +66,7 @@ std::string reportHtml(const ReportHeader& header, Paper paper, const std::vecto
             "th, td { text-align: left; padding: 0.2mm 2mm; border-bottom: 0.2mm solid #ccc; font-weight: normal; }\n"
             "td { text-align: right; font-variant-numeric: tabular-nums; }\n"
             ".verdict { font-weight: bold; font-size: 10pt; } .warning { color: #a00000; }\n"
+            ".provenance { color: #666; font-size: 6pt; margin-top: 3mm; }\n"
             "</style>\n</head>\n<body>\n";
     for (const ReportHtmlSection& section : sections) {
         const ReportDataset& d = section.dataset;
@@ -90,7 +91,7 @@ std::string reportHtml(const ReportHeader& header, Paper paper, const std::vecto
         html += "</table>\n";
         paragraphs(html, reportVerdictLines(d), "verdict");
         paragraphs(html, reportWarnings(d), "warning");
-        html += "</div>\n";
+        html += "<p class=\"provenance\">" + escaped(header.footer) + "</p>\n</div>\n";
     }
     return html + "</body>\n</html>\n";
 }

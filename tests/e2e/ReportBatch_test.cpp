@@ -148,7 +148,8 @@ TEST_F(ReportBatch, TheHtmlFileParsesCleanlyAndFetchesNothing)
         EXPECT_EQ(r.out.find(absent), std::string::npos) << absent;
     for (const char* present :
          {"<img alt=\"The control chart", "src=\"data:image/svg+xml,", "<th scope=\"row\">Ppk</th>",
-          "class=\"verdict\"", "Test 2 (location): values 29, 30, 31, 32", "@page"})
+          "class=\"verdict\"", "Test 2 (location): values 29, 30, 31, 32", "@page",
+          "<p class=\"provenance\">Velmaris zyl "})
         EXPECT_NE(r.out.find(present), std::string::npos) << present;
 }
 
