@@ -134,7 +134,7 @@ void writeCharacteristicsCsv(std::ostream& out, const std::vector<Characteristic
     }
 }
 
-void writeCharacteristicsText(std::ostream& out, const std::vector<CharacteristicResult>& results)
+std::vector<std::vector<std::string>> characteristicsTable(std::span<const CharacteristicResult> results)
 {
     static const std::vector<std::string> heads = {"characteristic", "n",   "mean", "sd_overall",
                                                    "sigma_within",   "cpk", "ppk",  "verdict"};
@@ -146,7 +146,13 @@ void writeCharacteristicsText(std::ostream& out, const std::vector<Characteristi
                          c.is_null() ? "-" : figureText(c["sigma_within"]["value"]), figure("cpk"), figure("ppk"),
                          r.verdict ? std::string(verdictName(r.verdict->verdict)) : "-"});
     }
-    std::vector<std::size_t> widths(heads.size(), 0);
+    return table;
+}
+
+void writeCharacteristicsText(std::ostream& out, const std::vector<CharacteristicResult>& results)
+{
+    const std::vector<std::vector<std::string>> table = characteristicsTable(results);
+    std::vector<std::size_t> widths(table[0].size(), 0);
     for (const auto& row : table)
         for (std::size_t i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], row[i].size());

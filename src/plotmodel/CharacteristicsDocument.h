@@ -7,6 +7,7 @@
 // verdict with its reason (null without requirements).
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ bool sortableFigure(std::string_view figure);
 void writeCharacteristicsJson(std::ostream& out, const CharacteristicsSource& source,
                               const std::vector<CharacteristicResult>& results);
 void writeCharacteristicsCsv(std::ostream& out, const std::vector<CharacteristicResult>& results);
+// The header's cells and a row per characteristic: its name, n, mean,
+// sigmas, Cpk, Ppk, verdict ("-" where it has none).
+std::vector<std::vector<std::string>> characteristicsTable(std::span<const CharacteristicResult> results);
 // A header line and a line per characteristic: n, mean, sigmas, Cpk, Ppk,
 // verdict, in columns as wide as their longest entry.
 void writeCharacteristicsText(std::ostream& out, const std::vector<CharacteristicResult>& results);

@@ -86,25 +86,13 @@ std::optional<std::map<std::string, CharacteristicLimits>> readLimits(Machine& m
     return table.rows();
 }
 
-// The options of one characteristic: its row's subgroup size and
-// requirements in place of the command line's.
-CapabilityOptions optionsFor(const CapabilityOptions& given, const CharacteristicLimits* row)
-{
-    CapabilityOptions options = given;
-    if (row && row->subgroup)
-        options.subgroup = row->subgroup;
-    if (row && !row->requirements.empty())
-        options.requirements = row->requirements;
-    return options;
-}
-
 CharacteristicResult analysed(CharacteristicSample& sample, const CharacteristicLimits* row,
                               const CapabilityLimits& fallback, const CharacteristicsRequest& request, bool table)
 {
     CharacteristicResult result;
     result.name = sample.name;
     result.limits = row ? CapabilityLimits{row->lsl, row->usl, row->target ? row->target : request.target} : fallback;
-    const CapabilityOptions options = optionsFor(request.capability, row);
+    const CapabilityOptions options = characteristicCapabilityOptions(request.capability, row);
     Subgrouping subgroups{options.subgroup.value_or(1), std::move(sample.subgroupSizes)};
     const CapabilityRequest capability{result.limits, std::move(subgroups), options.within, options.confidence, true};
     result.capability = capabilityAnalysis(sample.values, sample.missing, capability);
@@ -114,16 +102,17 @@ CharacteristicResult analysed(CharacteristicSample& sample, const Characteristic
                                    "no limits: " + request.characteristics.limits.value_or("") + " has no row for it"};
     else if (!options.requirements.empty())
         result.verdict = judgeCapability(*result.capability, options.requirements, options.minimumCount);
-    sample.values = {};
+    if (!request.keepValues)
+        sample.values = {};
     return result;
 }
 
-void writeRecords(std::ostream& out, const CharacteristicsRequest& request, const CsvCharacteristics& source,
-                  const std::vector<CharacteristicResult>& results)
+void writeRecords(std::ostream& out, const CharacteristicsRequest& request, const CharacteristicsAnalysis& analysis)
 {
+    const std::vector<CharacteristicResult>& results = analysis.results;
     switch (request.form) {
     case FiguresForm::json:
-        writeCharacteristicsJson(out, {request.source, *request.characteristics.by, source.valueName()}, results);
+        writeCharacteristicsJson(out, {request.source, *request.characteristics.by, analysis.valueName}, results);
         return;
     case FiguresForm::csv: writeCharacteristicsCsv(out, results); return;
     default: writeCharacteristicsText(out, results);
@@ -179,8 +168,18 @@ void checkCharacteristicOptions(const CharacteristicOptions& options, bool csvSo
                                     "characteristic is analysed as normal");
 }
 
-int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& request, std::istream& in,
-                            std::ostream& out, std::ostream& err)
+CapabilityOptions characteristicCapabilityOptions(const CapabilityOptions& given, const CharacteristicLimits* row)
+{
+    CapabilityOptions options = given;
+    if (row && row->subgroup)
+        options.subgroup = row->subgroup;
+    if (row && !row->requirements.empty())
+        options.requirements = row->requirements;
+    return options;
+}
+
+int analyseCharacteristics(Machine& machine, const CharacteristicsRequest& request, std::istream& in, std::ostream& err,
+                           CharacteristicsAnalysis& into)
 {
     CapabilityLimits fallback;
     try {
@@ -191,14 +190,14 @@ int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& requ
         err << "zyl: " << e.what() << '\n';
         return batchRefused;
     }
-    std::optional<std::map<std::string, CharacteristicLimits>> limits;
+    std::optional<std::map<std::string, CharacteristicLimits>>& limits = into.limits;
     if (request.characteristics.limits) {
         limits = readLimits(machine, *request.characteristics.limits, request.rules, err);
         if (!limits)
             return batchRefused;
         for (const auto& [name, row] : *limits) {
             try {
-                checkCapabilityOptions(optionsFor(request.capability, &row));
+                checkCapabilityOptions(characteristicCapabilityOptions(request.capability, &row));
             } catch (const std::invalid_argument& e) {
                 err << "zyl: " << *request.characteristics.limits << ":" << row.line << ": the subgroup of \""
                     << shownText(name) << "\": " << e.what() << '\n';
@@ -213,7 +212,7 @@ int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& requ
     const std::string& name = request.source == "-" ? std::string("standard input") : request.source;
     CsvCharacteristics source({*request.characteristics.by, request.characteristics.value,
                                request.capability.subgroupColumn, request.characteristics.order});
-    std::vector<CharacteristicSample> samples;
+    std::vector<CharacteristicSample>& samples = into.samples;
     {
         ProgressLine progress(machine.clock, err, request.progress);
         source.onProgress([&](std::uint64_t rows) { progress.rows(rows); });
@@ -229,7 +228,10 @@ int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& requ
         return batchRefused;
     }
 
-    std::vector<CharacteristicResult> results;
+    into.sourceName = name;
+    into.valueName = source.valueName();
+    into.withoutCharacteristic = source.rowsWithoutCharacteristic();
+    std::vector<CharacteristicResult>& results = into.results;
     results.reserve(samples.size());
     std::map<std::string, bool> seen;
     for (CharacteristicSample& sample : samples) {
@@ -259,16 +261,17 @@ int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& requ
     if (request.characteristics.sort)
         sortCharacteristics(results, *request.characteristics.sort);
 
-    // Every refusal is behind: the records go out as they are written.
-    writeRecords(out, request, source, results);
+    return batchDone;
+}
+
+int characteristicNotes(const CharacteristicsRequest& request, const CharacteristicsAnalysis& analysis,
+                        std::ostream& err)
+{
     int status = batchDone;
-    // After a failed write the run reports it in place of the notes.
-    if (!out.flush())
-        return status;
-    if (const std::uint64_t without = source.rowsWithoutCharacteristic(); without > 0)
-        err << "zyl: " << without << (without == 1 ? " row of " : " rows of ") << name << " without a "
+    if (const std::uint64_t without = analysis.withoutCharacteristic; without > 0)
+        err << "zyl: " << without << (without == 1 ? " row of " : " rows of ") << analysis.sourceName << " without a "
             << shownText(*request.characteristics.by) << (without == 1 ? " was" : " were") << " left out\n";
-    for (const CharacteristicResult& r : results) {
+    for (const CharacteristicResult& r : analysis.results) {
         if (!r.verdict || r.verdict->verdict == Verdict::pass)
             continue;
         err << "zyl: " << shownText(r.name) << ": " << verdictName(r.verdict->verdict) << ": " << r.verdict->reason
@@ -276,6 +279,21 @@ int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& requ
         status = batchRequirementsUnmet;
     }
     return status;
+}
+
+int runBatchCharacteristics(Machine& machine, const CharacteristicsRequest& request, std::istream& in,
+                            std::ostream& out, std::ostream& err)
+{
+    CharacteristicsAnalysis analysis;
+    if (const int status = analyseCharacteristics(machine, request, in, err, analysis))
+        return status;
+    analysis.samples = {};
+    // Every refusal is behind: the records go out as they are written.
+    writeRecords(out, request, analysis);
+    // After a failed write the run reports it in place of the notes.
+    if (!out.flush())
+        return batchDone;
+    return characteristicNotes(request, analysis, err);
 }
 
 }  // namespace zyl

@@ -9,12 +9,16 @@
 // one document (plotmodel/CharacteristicsDocument.h), made whole before any
 // of it is written.
 #include <istream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "datafile/CsvCharacteristics.h"
 #include "datafile/CsvSource.h"
 #include "platform/Machine.h"
+#include "plotmodel/CharacteristicLimits.h"
+#include "plotmodel/CharacteristicsDocument.h"
 #include "plotmodel/HeaderOptions.h"
 #include "shell/BatchCapability.h"
 #include "shell/BatchStats.h"
@@ -45,8 +49,32 @@ struct CharacteristicsRequest {
     std::optional<double> target;
     CapabilityOptions capability;
     FiguresForm form;
-    bool progress = false;  // a progress line on err once reading takes longer than a second
+    bool progress = false;    // a progress line on err once reading takes longer than a second
+    bool keepValues = false;  // the values of each characteristic stay in its sample
 };
+
+// The characteristics of a long table, analysed.
+struct CharacteristicsAnalysis {
+    std::string sourceName;  // "standard input" for -
+    std::string valueName;   // the column of values
+    std::uint64_t withoutCharacteristic = 0;
+    std::vector<CharacteristicResult> results;                          // sorted by --sort
+    std::vector<CharacteristicSample> samples;                          // in the order of first appearance
+    std::optional<std::map<std::string, CharacteristicLimits>> limits;  // the table's rows, where one was given
+};
+
+// The options of one characteristic: its row's subgroup size and
+// requirements in place of the command line's.
+CapabilityOptions characteristicCapabilityOptions(const CapabilityOptions& given, const CharacteristicLimits* row);
+
+// 0 and the analysis in `into`; else 2 after the refusal's line on err.
+int analyseCharacteristics(Machine& machine, const CharacteristicsRequest& request, std::istream& in, std::ostream& err,
+                           CharacteristicsAnalysis& into);
+
+// The rows left out and every verdict that is no pass, a line each on err;
+// 3 when a characteristic does not pass, else 0.
+int characteristicNotes(const CharacteristicsRequest& request, const CharacteristicsAnalysis& analysis,
+                        std::ostream& err);
 
 // Status: 0 written, 2 refused (one line on err), 3 written but a
 // characteristic does not pass (one line on err for each).

@@ -14,6 +14,7 @@
 #include "platform/VectorDocument.h"
 #include "printers/DocumentFiles.h"
 #include "printers/Paper.h"
+#include "shell/BatchCharacteristics.h"
 #include "shell/BatchSource.h"
 #include "shell/BatchStats.h"
 #include "shell/CommandOption.h"
@@ -35,5 +36,13 @@ const OptionGroup& reportOptions();
 // requirements (one line on err for each).
 int runBatchReport(Machine& machine, VectorDocuments& documents, const PlotSource& source, const ReportRequest& request,
                    std::ostream& out, std::ostream& err);
+
+// `zyl report DATA.csv --by COLUMN`: a page summing up the characteristics
+// (n, Cpk, Ppk and verdict, worst Cpk first), then the page of each
+// characteristic with values, in the same order, as the report of one
+// dataset draws it. The pages are drawn one characteristic at a time.
+// Status as zyl stats --by.
+int runCharacteristicsReport(Machine& machine, VectorDocuments& documents, CharacteristicsRequest characteristics,
+                             const ReportRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace zyl

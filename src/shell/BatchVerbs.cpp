@@ -59,6 +59,12 @@ int plot(BatchRun& run, const CommandLine& cl)
                         cl.analysis.capability.nonNormal.distribution);
 }
 
+CharacteristicsRequest characteristicsOf(BatchRun& run, const CommandLine& cl, FiguresForm form)
+{
+    return {cl.batchFiles[0],       cl.source.csv, cl.characteristics, cl.header.lsl, cl.header.usl, cl.analysis.target,
+            cl.analysis.capability, form,          run.errIsTerminal};
+}
+
 void checkStats(const CommandLine& cl)
 {
     checkSource(cl);
@@ -76,11 +82,7 @@ int stats(BatchRun& run, const CommandLine& cl)
     // Rows in columns for a terminal.
     const FiguresForm form = cl.figures == FiguresForm::rows && run.outIsTerminal ? FiguresForm::columns : cl.figures;
     if (cl.characteristics.by)
-        return runBatchCharacteristics(run.machine,
-                                       {cl.batchFiles[0], cl.source.csv, cl.characteristics, cl.header.lsl,
-                                        cl.header.usl, cl.analysis.target, cl.analysis.capability, form,
-                                        run.errIsTerminal},
-                                       run.in, run.out, run.err);
+        return runBatchCharacteristics(run.machine, characteristicsOf(run, cl, form), run.in, run.out, run.err);
     return runBatchStats(run.machine, sourceOf(run, cl),
                          {form, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability}, run.out,
                          run.err);
@@ -88,13 +90,16 @@ int stats(BatchRun& run, const CommandLine& cl)
 
 int report(BatchRun& run, const CommandLine& cl)
 {
-    return runBatchReport(run.machine, run.documents, sourceOf(run, cl),
-                          {{FiguresForm::rows, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability},
-                           cl.pictures,
-                           cl.reportHtml,
-                           cl.frontEnd.paper,
-                           cl.destination.overwrite},
-                          run.out, run.err);
+    const ReportRequest request{
+        {FiguresForm::rows, cl.provenance, cl.arguments, cl.analysis.target, cl.analysis.capability},
+        cl.pictures,
+        cl.reportHtml,
+        cl.frontEnd.paper,
+        cl.destination.overwrite};
+    if (cl.characteristics.by)
+        return runCharacteristicsReport(run.machine, run.documents, characteristicsOf(run, cl, FiguresForm::rows),
+                                        request, run.in, run.out, run.err);
+    return runBatchReport(run.machine, run.documents, sourceOf(run, cl), request, run.out, run.err);
 }
 
 int hardcopy(BatchRun& run, const CommandLine& cl)
@@ -200,9 +205,10 @@ const std::vector<BatchVerb>& verbs()
          "with the source's SHA-256, the control chart of the values in time order (I-MR, X-bar-R, or X-bar-S "
          "above 8) with the points breaking the --rules marked, the histogram with the limits and the normal "
          "curves, the probability plot, the figures of zyl stats, the verdicts and warnings; as PDF (NAME.pdf "
-         "unless another is given), SVG, PNG at 150 dpi or one HTML file. Status 3 as zyl stats",
+         "unless another is given), SVG, PNG at 150 dpi or one HTML file. Status 3 as zyl stats. With --by "
+         "COLUMN a long table: a page summing up the characteristics, worst Cpk first, then a page each",
          {&pictureOptions(), &reportOptions(), &overwriteOptions(), &analysisOptions(), &distributionOptions(),
-          &headerOptions(), &sourceOptions(), &datasetOptions(), &csvSourceOptions()},
+          &characteristicOptions(), &headerOptions(), &sourceOptions(), &datasetOptions(), &csvSourceOptions()},
          1,
          1,
          "exactly one SOURCE: a datafile name, a .csv file or -",
