@@ -52,9 +52,11 @@ void drawSummaryPage(VectorDocument& document, Paper paper, double top, const Re
         const std::vector<std::string>& row = table[r];
         const bool failed = r > 0 && row.back() != "pass" && row.back() != "-";
         const std::uint8_t ink = failed ? red : black;
-        text(row[0].substr(0, 48), left, y, textSize, ink, r == 0, TextAnchor::left);
+        // The heads a little smaller, so that the long ones keep apart.
+        const double points = r == 0 ? textSize - 1 : textSize;
+        text(row[0].substr(0, 48), left, y, points, ink, r == 0, TextAnchor::left);
         for (std::size_t c = 1; c < row.size(); ++c)
-            text(row[c], left + nameColumn + static_cast<double>(c) * column, y, textSize, ink, r == 0,
+            text(row[c], left + nameColumn + static_cast<double>(c) * column, y, points, ink, r == 0,
                  TextAnchor::right);
         y += lineStep;
     }
