@@ -83,7 +83,9 @@ public:
         if (count > bytes_.size() / sizeof(T))
             throw Failure(FailureCode::Unexpected, "a call to the document's writer is cut short");
         std::vector<T> values(count);
-        std::memcpy(values.data(), take(count * sizeof(T)), count * sizeof(T));
+        // An empty vector has no data to copy into (memcpy takes no null).
+        if (count > 0)
+            std::memcpy(values.data(), take(count * sizeof(T)), count * sizeof(T));
         return values;
     }
 
