@@ -1,10 +1,12 @@
 #include "shell/BatchReport.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
 #include "datafile/FieldText.h"
+#include "datafile/NumberConversion.h"
 #include "datafile/TextEncoding.h"
 #include "output/CharacteristicsSummaryPage.h"
 #include "output/DocumentInformation.h"
@@ -95,9 +97,17 @@ std::optional<std::string> limitText(const std::optional<double>& limit)
 {
     if (!limit)
         return "NONE";
+    // The fewest significant digits that read back to the limit, in the
+    // plain or exponent form printf chooses (the browser's library has no
+    // floating-point to_chars).
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, *limit).ptr;
-    return end - text <= 7 ? std::string(text, end) : "NONE";
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, *limit);
+        if (std::strtod(text, nullptr) == *limit)
+            break;
+    }
+    const std::string shortest = text;
+    return shortest.size() <= 7 ? shortest : "NONE";
 }
 
 // The values of one characteristic as a source of one dataset: a column
@@ -108,7 +118,7 @@ std::string characteristicCsv(const CharacteristicSample& sample)
     std::size_t group = 0, left = sample.subgroupSizes.empty() ? 0 : sample.subgroupSizes[0];
     char text[40];
     for (const double v : sample.values) {
-        csv.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+        csv.append(text, writeShortest(text, text + sizeof text, v).ptr);
         if (!sample.subgroupSizes.empty()) {
             while (left == 0 && group + 1 < sample.subgroupSizes.size())
                 left = sample.subgroupSizes[++group];
