@@ -28,9 +28,10 @@ foreach(library IN ITEMS fmt fast_float boost nlohmann)
 endforeach()
 target_include_directories(zyl_model SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
 # The batch verbs write the capability figures as JSON too, and the report
-# prints them as the JSON's text does.
+# prints them as the JSON's text does; the shell's headers carry the JSON's
+# to whatever includes them (main.cpp among them).
 target_include_directories(zyl_features SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
-target_include_directories(zyl_shell SYSTEM PRIVATE ${ZYL_PORTABLE_INCLUDE})
+target_include_directories(zyl_shell SYSTEM PUBLIC ${ZYL_PORTABLE_INCLUDE})
 target_compile_definitions(zyl_model PRIVATE FMT_HEADER_ONLY)
 
 zyl_sources(WEB_BACKEND_SOURCES src/platform/headless/*.cpp src/platform/posix/*.cpp)
