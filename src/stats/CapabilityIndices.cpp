@@ -1,6 +1,6 @@
-// The capability indices of a normal process against its specification
-// limits (AIAG, Statistical Process Control reference manual, 2nd ed.,
-// chapter IV): the spread of the limits over six sigma, and each limit's
+// The capability indices of a normal process against its lower and upper
+// limits, LSL and USL (AIAG, Statistical Process Control reference manual,
+// 2nd ed., chapter IV): the spread of the limits over six sigma, and each limit's
 // distance from the mean over three sigma; the nearer of them is Cpk.
 #include <algorithm>
 
